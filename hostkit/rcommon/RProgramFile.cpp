@@ -1,0 +1,292 @@
+#include "RProgramFile.h"
+
+#include "INodePlugin.h"
+#include "RAreaNode.h"
+#include "RList.h"
+#include "RNode.h"
+#include "RPluginRegistry.h"
+#include "RProgramNode.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace Ro {
+
+const char *const RProgramFile::RootElement = "RoProgramFile";
+
+namespace {
+
+// The largest area side a program may declare; anything above is a damaged file.
+const int MaxAreaSide = 16384;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("RProgramFile", text);
+}
+
+void writeNode(QDomDocument &doc, QDomElement &parentElement, RNode *node)
+{
+    QDomElement element = doc.createElement(QStringLiteral("node"));
+    element.setAttribute(QStringLiteral("type"), node->type());
+    element.setAttribute(QStringLiteral("name"), node->name());
+    if (auto *area = qobject_cast<RAreaNode *>(node)) {
+        const QRect rect = area->Rect();
+        element.setAttribute(QStringLiteral("x"), rect.x());
+        element.setAttribute(QStringLiteral("y"), rect.y());
+        element.setAttribute(QStringLiteral("width"), rect.width());
+        element.setAttribute(QStringLiteral("height"), rect.height());
+    }
+    for (const QString &key : node->AttributeKeys()) {
+        QDomElement attribute = doc.createElement(QStringLiteral("attribute"));
+        attribute.setAttribute(QStringLiteral("key"), key);
+        attribute.setAttribute(QStringLiteral("value"), node->GetAttribute(key));
+        element.appendChild(attribute);
+    }
+    for (const QString &key : node->ListKeys()) {
+        RList *list = node->GetList(key);
+        QDomElement listElement = doc.createElement(QStringLiteral("list"));
+        listElement.setAttribute(QStringLiteral("key"), key);
+        listElement.setAttribute(QStringLiteral("name"), list->Name());
+        for (const RList::Item *item : list->Items()) {
+            QDomElement itemElement = doc.createElement(QStringLiteral("item"));
+            QStringList fields = item->keys();
+            fields.sort();
+            for (const QString &field : fields) {
+                QDomElement fieldElement = doc.createElement(QStringLiteral("field"));
+                fieldElement.setAttribute(QStringLiteral("key"), field);
+                fieldElement.setAttribute(QStringLiteral("value"), item->value(field));
+                itemElement.appendChild(fieldElement);
+            }
+            listElement.appendChild(itemElement);
+        }
+        element.appendChild(listElement);
+    }
+    for (const QString &key : node->FileKeys()) {
+        QDomElement fileElement = doc.createElement(QStringLiteral("file"));
+        fileElement.setAttribute(QStringLiteral("key"), key);
+        for (const RData::FileEntry &entry : node->GetFiles(key)) {
+            QDomElement entryElement = doc.createElement(QStringLiteral("entry"));
+            entryElement.setAttribute(QStringLiteral("path"), entry.path);
+            entryElement.setAttribute(QStringLiteral("name"), entry.name);
+            entryElement.setAttribute(QStringLiteral("size"), QString::number(entry.size));
+            fileElement.appendChild(entryElement);
+        }
+        element.appendChild(fileElement);
+    }
+    for (RNode *child : node->Children())
+        writeNode(doc, element, child);
+    parentElement.appendChild(element);
+}
+
+class Reader
+{
+public:
+    explicit Reader(const RPluginRegistry &plugins)
+        : m_plugins(plugins)
+    {
+    }
+
+    // Reads the node elements below \a element into \a parent, whose tree level is \a parentLevel.
+    bool readChildren(const QDomElement &element, RNode *parent, RLevel parentLevel)
+    {
+        for (QDomElement child = element.firstChildElement(QStringLiteral("node")); !child.isNull();
+             child = child.nextSiblingElement(QStringLiteral("node"))) {
+            RNode *node = createNode(child, parentLevel);
+            if (!node)
+                return false;
+            parent->InsertChild(parent->ChildCount(), node);
+            if (!readContents(child, node))
+                return false;
+        }
+        return true;
+    }
+
+    QString error;
+
+private:
+    bool fail(const QDomElement &element, const QString &message)
+    {
+        error = tr("line %1: %2").arg(element.lineNumber()).arg(message);
+        return false;
+    }
+
+    RNode *createNode(const QDomElement &element, RLevel parentLevel)
+    {
+        const QString type = element.attribute(QStringLiteral("type"));
+        RNode *node = nullptr;
+        if (parentLevel == RLevelRoot) {
+            if (type != QLatin1String(RProgramNode::TypeName)) {
+                fail(element, tr("expected a program, found \"%1\"").arg(type));
+                return nullptr;
+            }
+            node = new RProgramNode;
+        } else if (parentLevel == RLevelProgram) {
+            if (type != QLatin1String(RAreaNode::TypeName)) {
+                fail(element, tr("expected an area, found \"%1\"").arg(type));
+                return nullptr;
+            }
+            QRect rect;
+            if (!readRect(element, &rect))
+                return nullptr;
+            node = new RAreaNode(rect);
+        } else {
+            INodePlugin *plugin = m_plugins.Plugin(type);
+            if (type.isEmpty() || !plugin) {
+                fail(element, tr("no plug-in for the content type \"%1\"").arg(type));
+                return nullptr;
+            }
+            node = plugin->Create();
+            if (!node) {
+                fail(element, tr("the plug-in for \"%1\" created no node").arg(type));
+                return nullptr;
+            }
+        }
+        node->set_name(element.attribute(QStringLiteral("name")));
+        return node;
+    }
+
+    bool readRect(const QDomElement &element, QRect *rect)
+    {
+        int values[4];
+        const char *names[4] = {"x", "y", "width", "height"};
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            values[i] = element.attribute(QLatin1String(names[i])).toInt(&ok);
+            if (!ok)
+                return fail(element, tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
+        }
+        if (values[2] <= 0 || values[3] <= 0 || values[2] > MaxAreaSide || values[3] > MaxAreaSide ||
+            qAbs(values[0]) > MaxAreaSide || qAbs(values[1]) > MaxAreaSide)
+            return fail(element, tr("the area rectangle %1,%2 %3x%4 is out of range")
+                                     .arg(values[0])
+                                     .arg(values[1])
+                                     .arg(values[2])
+                                     .arg(values[3]));
+        *rect = QRect(values[0], values[1], values[2], values[3]);
+        return true;
+    }
+
+    bool readContents(const QDomElement &element, RNode *node)
+    {
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            const QString tag = child.tagName();
+            const QString key = child.attribute(QStringLiteral("key"));
+            if (tag == QLatin1String("node"))
+                continue;
+            if (key.isEmpty())
+                return fail(child, tr("<%1> without a key").arg(tag));
+            if (tag == QLatin1String("attribute")) {
+                node->SetAttribute(key, child.attribute(QStringLiteral("value")), false);
+            } else if (tag == QLatin1String("list")) {
+                auto *list = new RList(child.attribute(QStringLiteral("name"), key));
+                node->SetList(key, list);
+                for (QDomElement item = child.firstChildElement(QStringLiteral("item")); !item.isNull();
+                     item = item.nextSiblingElement(QStringLiteral("item"))) {
+                    RList::Item *record = list->AddItem();
+                    for (QDomElement field = item.firstChildElement(QStringLiteral("field")); !field.isNull();
+                         field = field.nextSiblingElement(QStringLiteral("field")))
+                        record->insert(field.attribute(QStringLiteral("key")),
+                                       field.attribute(QStringLiteral("value")));
+                }
+            } else if (tag == QLatin1String("file")) {
+                QStringList paths, names;
+                QList<qint64> sizes;
+                for (QDomElement entry = child.firstChildElement(QStringLiteral("entry")); !entry.isNull();
+                     entry = entry.nextSiblingElement(QStringLiteral("entry"))) {
+                    paths << entry.attribute(QStringLiteral("path"));
+                    names << entry.attribute(QStringLiteral("name"));
+                    bool ok = false;
+                    const qint64 size = entry.attribute(QStringLiteral("size")).toLongLong(&ok);
+                    sizes << (ok ? size : -1);
+                }
+                node->SetFilePath(key, paths, names, sizes);
+            } else {
+                return fail(child, tr("unknown element <%1>").arg(tag));
+            }
+        }
+        const RLevel level = node->Level() == RLevelProgram ? RLevelProgram
+                             : node->Level() == RLevelArea  ? RLevelArea
+                                                            : RLevelContent;
+        if (level == RLevelContent && !element.firstChildElement(QStringLiteral("node")).isNull())
+            return fail(element, tr("a content node cannot hold other nodes"));
+        return readChildren(element, node, level);
+    }
+
+    const RPluginRegistry &m_plugins;
+};
+
+} // namespace
+
+bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
+{
+    if (!top) {
+        if (error)
+            *error = tr("nothing to save");
+        return false;
+    }
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    QDomElement root = doc.createElement(QLatin1String(RootElement));
+    root.setAttribute(QStringLiteral("version"), FormatVersion);
+    doc.appendChild(root);
+    for (RNode *program : top->Children())
+        writeNode(doc, root, program);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    file.write(doc.toByteArray(2));
+    if (!file.commit()) {
+        if (error)
+            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &plugins, QString *error)
+{
+    auto setError = [error, &path](const QString &message) {
+        if (error)
+            *error = tr("%1: %2").arg(path, message);
+        return false;
+    };
+    if (!top)
+        return setError(tr("no tree to load into"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return setError(file.errorString());
+
+    QDomDocument doc;
+    QString parseError;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(&file, false, &parseError, &line, &column))
+        return setError(tr("not a program file (line %1, column %2: %3)").arg(line).arg(column).arg(parseError));
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String(RootElement))
+        return setError(tr("not a program file (the document is <%1>)").arg(root.tagName()));
+    bool versionOk = false;
+    const int version = root.attribute(QStringLiteral("version")).toInt(&versionOk);
+    if (!versionOk || version < 1 || version > FormatVersion)
+        return setError(tr("unsupported program file version \"%1\"").arg(root.attribute(QStringLiteral("version"))));
+
+    // Read everything into a scratch top first: a file that fails half-way leaves the tree as it was.
+    RNode scratch;
+    Reader reader(plugins);
+    if (!reader.readChildren(root, &scratch, RLevelRoot))
+        return setError(reader.error);
+    while (scratch.ChildCount() > 0)
+        top->InsertChild(top->ChildCount(), scratch.Child(0));
+    return true;
+}
+
+} // namespace Ro

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QString>
+#include <QVector>
+
+class QTextDocument;
+
+namespace Ro::RNodeAnimationText {
+
+// Turns the first paragraph of a rich text into one outline per glyph (relative to the glyph's
+// origin on the baseline) and the font descent of each glyph's fragment.
+class GlyphOutlineBuilder
+{
+public:
+    /// Lays out \a html in \a document and replaces \a outlines and \a descents. Both vectors get
+    /// one entry per UTF-16 unit of the paragraph, so that entry k always belongs to character k
+    /// of the node's text: the second half of a surrogate pair gets an empty outline.
+    static void Build(QTextDocument *document, const QString &html, QVector<QPainterPath> *outlines,
+                      QVector<int> *descents);
+};
+
+} // namespace Ro::RNodeAnimationText

@@ -1,0 +1,209 @@
+#include "node/PlayDurationCalculator.h"
+
+#include "node/AttributeKeys.h"
+#include "node/RAnimationTextNode.h"
+
+#include <MainWindowRender.h>
+
+#include <limits>
+
+namespace Ro::RNodeAnimationText {
+
+namespace {
+
+constexpr int TickMs = 66;     // one engine frame
+constexpr int HoldUnitMs = 100; // one "HoldTime" unit
+constexpr int FallbackMs = 6000;
+
+// Speeds are stored as the panel's choice plus 1. A program written elsewhere may hold anything:
+// out-of-range values are clamped, as the engine clamps them, so no divisor can reach 0.
+int clampSpeed(int speed)
+{
+    return qBound(1, speed, 9);
+}
+
+int clampToInt(qint64 value)
+{
+    return int(qBound<qint64>(0, value, std::numeric_limits<int>::max()));
+}
+
+// S = trunc(S + term) for the terms computed in double precision.
+qint64 addTruncated(qint64 sum, double term)
+{
+    return qint64(double(sum) + term);
+}
+
+} // namespace
+
+PlayDurationCalculator::PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts,
+                                               const QList<int> &pageOffsets, const QVector<int> &descents)
+    : m_node(node)
+    , m_pageStarts(pageStarts)
+    , m_pageOffsets(pageOffsets)
+    , m_descents(descents)
+    , m_speed(clampSpeed(node.GetAnimationSpeed()))
+    , m_continueSpeed(clampSpeed(node.GetContinueSpeed()))
+    , m_width(node.Size().width())
+    , m_height(node.Size().height())
+{
+}
+
+int PlayDurationCalculator::PageDescent(int p) const
+{
+    // The descents cover the glyphs of the first paragraph only; outside them a page's descent
+    // counts as 0.
+    const int index = m_pageStarts.at(p) - 1;
+    return index >= 0 && index < m_descents.size() ? m_descents.at(index) : 0;
+}
+
+int PlayDurationCalculator::Duration() const
+{
+    const int effectType = m_node.GetEffectType();
+    if (effectType == 1)
+        return ContinuousDuration();
+    if (effectType != 0)
+        return FallbackMs;
+    const qint64 sum = EntranceSum(m_node.GetAttributeToInt(Attr::AnimationEffect));
+    if (sum < 0)
+        return FallbackMs;
+    const qint64 plays = m_node.GetPlayTimes();
+    const qint64 hold = qint64(m_node.GetHoldTime()) * HoldUnitMs * PageCount();
+    return clampToInt(plays * (sum + hold));
+}
+
+int PlayDurationCalculator::ContinuousDuration() const
+{
+    const qint64 plays = m_node.GetPlayTimes();
+    const int c = m_continueSpeed;
+    switch (m_node.GetContinueStyle()) {
+    case 0:
+    case 1: {
+        const qint64 across = GeteffectDuration(m_width, m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
+        const qint64 band =
+            GeteffectDuration(m_node.GetTotalTextWidth(), m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
+        return clampToInt(plays * (across + band));
+    }
+    case 2:
+    case 3: {
+        const qint64 totalHeight = m_node.GetTotalTextHeight();
+        if (c >= 5)
+            return clampToInt(qint64(double(plays) * (double(totalHeight) / (c - 4) * 66.0)));
+        return clampToInt(plays * (6 - c) * totalHeight * TickMs);
+    }
+    default:
+        return FallbackMs;
+    }
+}
+
+qint64 PlayDurationCalculator::EntranceSum(int effect) const
+{
+    const int s = m_speed;
+    const bool fast = s >= 5;
+    const qint64 q = s - 4; // only used when fast
+    const qint64 r = 6 - s; // only used when slow
+    const qint64 n = m_node.GetText().size();
+    const qint64 P = PageCount();
+    const qint64 W = m_width;
+    const qint64 H = m_height;
+    const qint64 M = m_node.GetMaxTextHeight();
+    const qint64 Wmax = m_node.GetMaxTextWidth();
+
+    qint64 S = 0;
+    switch (effect) {
+    case 0:
+    case 1:
+        for (int i = 0; i < n; ++i) {
+            const qint64 o = m_node.GetTextOffset(i) - m_pageOffsets.value(0);
+            S += fast ? (o / q) * TickMs : r * o * TickMs;
+        }
+        return S;
+    case 2:
+    case 3:
+        for (int i = 0; i < n; ++i) {
+            const double h = m_node.GetTextHeight(i);
+            S = addTruncated(S, fast ? (0.5 * h + 0.5 * double(H)) / double(q) * 66.0
+                                     : (0.5 * h + 0.5 * double(H)) * 66.0 * double(r));
+        }
+        return S;
+    case 4:
+        return (10 - s) * n * TickMs;
+    case 5:
+        for (int p = 1; p <= P; ++p) {
+            const double k = PageLength(p);
+            S = addTruncated(S, fast ? (double(q) * k + 103) / double(q) * 66.0 : (k + 103) * 66.0 * double(r));
+        }
+        return S;
+    case 6:
+    case 7:
+    case 11:
+    case 13:
+    case 27:
+    case 29:
+        return fast ? (360 / q) * P * TickMs : r * P * 23760;
+    case 8:
+        return (10 - s) * P * 3960;
+    case 9:
+    case 10:
+        return fast ? (45 / q) * n * TickMs : r * n * 2970;
+    case 12:
+        return fast ? (W / q) * P * TickMs : r * P * W * TickMs;
+    case 14:
+        for (int p = 1; p <= P; ++p) {
+            const qint64 k = PageLength(p);
+            S += fast ? ((q * k + 180) / q) * TickMs : r * (k + 180) * TickMs;
+        }
+        return S;
+    case 15:
+        return fast ? (200 / q) * P * TickMs : r * P * 13200;
+    case 16:
+        for (int p = 1; p <= P; ++p) {
+            const qint64 k = PageLength(p);
+            const qint64 e = M / 2 + H / 2 - PageDescent(p);
+            S += fast ? ((q * k + e) / q) * TickMs : r * (k + e) * TickMs;
+        }
+        return S;
+    case 17:
+        for (int p = 1; p <= P; ++p) {
+            const double k = PageLength(p);
+            const double e = double(M / 2 + H / 2 - PageDescent(p));
+            S = addTruncated(S, fast ? (double(q) * k + 2.2 * e) / double(q) * 66.0
+                                     : (k + 2.2 * e) * 66.0 * double(r));
+        }
+        return S;
+    case 18:
+        for (int p = 1; p <= P; ++p) {
+            const qint64 k = PageLength(p);
+            S += fast ? ((q * k + W) / (3 * q)) * TickMs : ((k + W) / 3) * r * TickMs;
+        }
+        return S;
+    case 19:
+    case 20:
+        return (10 - s) * n * 330;
+    case 21:
+        return fast ? (Wmax / q) * P * TickMs : r * P * Wmax * TickMs;
+    case 22:
+        for (int p = 1; p <= P; ++p) {
+            const qint64 k = PageLength(p);
+            S += fast ? ((q * k + W) / q) * TickMs : r * (k + W) * TickMs;
+        }
+        return S;
+    case 23:
+        return fast ? (100 / q) * P * TickMs : r * P * 6600;
+    case 24:
+        for (int p = 1; p <= P; ++p) {
+            const qint64 k = PageLength(p);
+            S += fast ? ((q * k + Wmax) / q) * 132 : r * (k + Wmax) * 132;
+        }
+        return S;
+    case 25:
+        return fast ? (41 / q) * P * TickMs : r * P * 2706;
+    case 26:
+        return fast ? (360 / (3 * q)) * P * TickMs : r * P * 7920;
+    case 28:
+        return fast ? (240 / q) * P * TickMs : r * P * 15840;
+    default:
+        return -1;
+    }
+}
+
+} // namespace Ro::RNodeAnimationText

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <RNeonNodeBase.h>
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QString>
+#include <QVector>
+
+class QTextDocument;
+
+namespace Ro::RNodeAnimationText {
+
+// One Animation item of an area: a line of rich text with its entrance effect or continuous motion,
+// fill and neon background. Every setting is an attribute of the store (see AttributeKeys.h); the
+// node adds the glyph outlines of its text, the files it generates for the display controller, and
+// its play duration.
+class RAnimationTextNode : public RNeonNodeBase
+{
+    Q_OBJECT
+
+public:
+    static const char *const TypeString; ///< "RO_animationText_Plugin"
+
+    RAnimationTextNode();
+    ~RAnimationTextNode() override;
+
+    // The editor's operations.
+    QString type() override;
+    void RenewId() override;
+    void RemoveFiles() override;
+    void ExportFiles(QString dir, QList<FileInfo> *files) override;
+    void RenewIdFor(QString reference) override;
+    bool QueryFlag() override;
+    void InitAttributes() override;
+    int PlayDuration() override;
+    void Refresh(quintptr first, quintptr second) override;
+
+    // Attributes.
+    QString GetText() const;
+    QString GetHtmlString() const;
+    QString GetSystemFontName() const;
+    void SetText(const QString &text);
+    void SetHtmlString(const QString &html);
+    void SetSystemFontName(const QString &family);
+    void SetStrokeColor(int color);
+    void SetNeonBox(int number);
+    void SetEffectType(int type);
+    /// Writes an attribute that makes the generated files stale: writes, deletes the files, emits.
+    void SetAttributeAndRemoveFiles(const QString &key, int value);
+    void SetAttributeAndRemoveFiles(const QString &key, const QString &value);
+    void SetFillImage(const QString &path);
+    QString GetFillImage() const;
+    int GetPlayTimes() const;
+    int GetAnimationSpeed() const;
+    int GetContinueSpeed() const;
+    int GetEffectType() const;
+    int GetContinueStyle() const;
+
+    // Per-character metrics from the "TextWidth" and "TextHeight" lists; 0 outside the lists.
+    int GetTextWidth(int i) const;
+    /// Sum of the widths before character \a n; 0 when \a n is not below the list's size.
+    int GetTextOffset(int n) const;
+    int GetTotalTextWidth() const;
+    int GetMaxTextWidth() const;
+    int GetTextHeight(int i) const;
+    int GetMaxTextHeight() const;
+    /// Sum of the heights of every character of "Text".
+    int GetTotalTextHeight() const;
+    /// Colour of character \a i; opaque red outside the "TextAttribute" list.
+    QColor GetTextColor(int i) const;
+
+    // Glyph outlines of the first paragraph of "HtmlString", one per glyph, with one font descent
+    // per glyph.
+    void BuildOutlines();
+    const QVector<QPainterPath> &GetOutlines();
+    const QVector<int> &GetDescents();
+    /// Writes "<Id>PathData.bin" and "<Id>DescentVector.bin" and records them.
+    void SaveOutlineFiles(const QVector<QPainterPath> &outlines, const QVector<int> &descents);
+
+    /// Copies \a source into \a dir as "<md5>.<suffix>"; returns that name, or an empty string
+    /// when the source cannot be read.
+    QString CopyAsHashName(QString dir, QString source);
+    /// Scales a neon GIF to the area into "<Id>current_gif_.gif" and makes it the node's neon GIF.
+    void ScaleNeonGif(QString source);
+
+    /// Splits the text into area-wide pages (used by the play duration).
+    void SplitIntoPages();
+    const QList<int> &PageStarts() const { return pageStarts; }
+    const QList<int> &PageOffsets() const { return pageOffsets; }
+
+    /// The directory of the node's generated files: "<application dir>/outputpath/AnimationText/".
+    static QString OutputDirectory();
+    /// The editor's neon GIF number \a fileNumber (0..19):
+    /// "<application dir>/neon_gif_background/neon_gif_<n>.gif".
+    static QString NeonSourceGif(int fileNumber);
+    /// Neon backgrounds 1..28 are drawn; 29..48 play the editor's GIF files 0..19.
+    static constexpr int DrawNeonBgCount = 28;
+
+signals:
+    void ReDrawImage();
+
+private:
+    int DrawId() const;
+    int ListValue(const char *listKey, const char *field, int i) const;
+
+    QTextDocument *document;
+    QVector<int> descents;
+    QVector<QPainterPath> outlines;
+    QList<int> pageStarts;
+    QList<int> pageOffsets;
+};
+
+} // namespace Ro::RNodeAnimationText

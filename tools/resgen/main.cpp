@@ -1,0 +1,53 @@
+// Regenerates the plug-in's pictures under images/ from our own drawing code.
+//
+//   animtext-resgen <images directory>
+#include "IconPainter.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+bool save(const QImage &image, const QDir &dir, const QString &name, QTextStream &err)
+{
+    const QString path = dir.filePath(name);
+    if (!image.save(path)) {
+        err << "cannot write " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Drawing needs no screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws the Animation plug-in's embedded pictures."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("directory"), QStringLiteral("the images/ directory to write into"));
+    parser.process(app);
+    QTextStream err(stderr);
+    if (parser.positionalArguments().size() != 1) {
+        err << "usage: animtext-resgen <images directory>\n";
+        return 2;
+    }
+    const QDir dir(parser.positionalArguments().first());
+    if (!dir.exists()) {
+        err << "no such directory: " << dir.path() << '\n';
+        return 2;
+    }
+    bool ok = save(IconPainter::NodeIcon(), dir, QStringLiteral("animationtext.png"), err);
+    ok &= save(IconPainter::DropDownArrow(), dir, QStringLiteral("down123.png"), err);
+    ok &= save(IconPainter::Letter(QLatin1Char('B'), true, false, false), dir, QStringLiteral("textbold.png"), err);
+    ok &= save(IconPainter::Letter(QLatin1Char('I'), false, true, false), dir, QStringLiteral("textitalic.png"), err);
+    ok &= save(IconPainter::Letter(QLatin1Char('U'), false, false, true), dir, QStringLiteral("textunder.png"), err);
+    ok &= save(IconPainter::TextColor(), dir, QStringLiteral("an_text_color.png"), err);
+    return ok ? 0 : 1;
+}
