@@ -10,8 +10,7 @@ struct FileInfo
     FileInfo(const QString &filePath, const QString &fileBaseName)
         : path(filePath)
         , baseName(fileBaseName)
-    {
-    }
+    {}
 
     QString path;
     QString baseName;

@@ -26,7 +26,10 @@ public:
         QString path;
         QString name;
         qint64 size = -1;
-        bool operator==(const FileEntry &o) const { return path == o.path && name == o.name && size == o.size; }
+        bool operator==(const FileEntry &o) const
+        {
+            return path == o.path && name == o.name && size == o.size;
+        }
     };
 
     explicit RData(QObject *parent = nullptr);

@@ -22,7 +22,8 @@ public:
     static bool Save(RNode *top, const QString &path, QString *error = nullptr);
     /// Reads \a path and appends its programs to \a top. Content nodes are made by the plug-in of
     /// their type string. A damaged or foreign file changes nothing and returns false with a reason.
-    static bool Load(const QString &path, RNode *top, const RPluginRegistry &plugins, QString *error = nullptr);
+    static bool Load(const QString &path, RNode *top, const RPluginRegistry &plugins,
+                     QString *error = nullptr);
 };
 
 } // namespace Ro

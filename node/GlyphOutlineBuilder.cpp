@@ -42,7 +42,8 @@ void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QV
         // A surrogate pair maps to one glyph: keep the vectors aligned with the characters.
         int g = 0;
         for (int i = 0; i < text.size(); ++i) {
-            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const bool pair =
+                text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
             outlines->append(g < glyphs.size() ? rawFont.pathForGlyph(glyphs.at(g)) : QPainterPath());
             descents->append(descent);
             ++g;

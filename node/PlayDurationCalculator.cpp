@@ -11,7 +11,7 @@ namespace Ro::RNodeAnimationText {
 
 namespace {
 
-constexpr int TickMs = 66;     // one engine frame
+constexpr int TickMs = 66;      // one engine frame
 constexpr int HoldUnitMs = 100; // one "HoldTime" unit
 constexpr int FallbackMs = 6000;
 
@@ -45,8 +45,7 @@ PlayDurationCalculator::PlayDurationCalculator(RAnimationTextNode &node, const Q
     , m_continueSpeed(clampSpeed(node.GetContinueSpeed()))
     , m_width(node.Size().width())
     , m_height(node.Size().height())
-{
-}
+{}
 
 int PlayDurationCalculator::PageDescent(int p) const
 {
@@ -130,7 +129,8 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
     case 5:
         for (int p = 1; p <= P; ++p) {
             const double k = PageLength(p);
-            S = addTruncated(S, fast ? (double(q) * k + 103) / double(q) * 66.0 : (k + 103) * 66.0 * double(r));
+            S = addTruncated(S,
+                             fast ? (double(q) * k + 103) / double(q) * 66.0 : (k + 103) * 66.0 * double(r));
         }
         return S;
     case 6:

@@ -14,8 +14,8 @@ class PlayDurationCalculator
 {
 public:
     /// \a pageStarts and \a pageOffsets are the node's page split; \a descents its glyph descents.
-    PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts, const QList<int> &pageOffsets,
-                           const QVector<int> &descents);
+    PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts,
+                           const QList<int> &pageOffsets, const QVector<int> &descents);
 
     int Duration() const;
 

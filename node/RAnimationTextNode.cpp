@@ -10,14 +10,14 @@
 #include <RList.h>
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QFileInfo>
-#include <QLoggingCategory>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTextDocument>
 
@@ -121,7 +121,8 @@ void RAnimationTextNode::InitAttributes()
 
 void RAnimationTextNode::RemoveFiles()
 {
-    for (const QString &path : {GetFirstFile(Attr::DescentVector), GetFirstFile(Attr::PathData), GetNeonGifPath()}) {
+    for (const QString &path :
+         {GetFirstFile(Attr::DescentVector), GetFirstFile(Attr::PathData), GetNeonGifPath()}) {
         if (!path.isEmpty() && QFile::exists(path))
             QFile::remove(path);
     }
@@ -350,12 +351,14 @@ QString RAnimationTextNode::CopyAsHashName(QString dir, QString source)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcAnimationNode).noquote() << QStringLiteral("open [%1]error").arg(source) << file.errorString();
+        qCDebug(lcAnimationNode).noquote()
+            << QStringLiteral("open [%1]error").arg(source) << file.errorString();
         return QString();
     }
     QCryptographicHash md5(QCryptographicHash::Md5);
     md5.addData(&file);
-    const QString name = QString::fromLatin1(md5.result().toHex()) + QLatin1Char('.') + QFileInfo(source).suffix();
+    const QString name =
+        QString::fromLatin1(md5.result().toHex()) + QLatin1Char('.') + QFileInfo(source).suffix();
     // A file of that name holds the same bytes already: it is never replaced.
     if (!file.copy(dir + name))
         qCDebug(lcAnimationNode).noquote() << QStringLiteral("copy error") << file.errorString();
@@ -373,7 +376,8 @@ void RAnimationTextNode::ScaleNeonGif(QString source)
     gifEdit.SetGifPathOut(out);
     SetNeonGifPath(out);
     if (!gifEdit.ScaledSize())
-        qCDebug(lcAnimationNode).noquote() << QStringLiteral("neon gif [%1]").arg(source) << gifEdit.ErrorString();
+        qCDebug(lcAnimationNode).noquote()
+            << QStringLiteral("neon gif [%1]").arg(source) << gifEdit.ErrorString();
 }
 
 void RAnimationTextNode::ExportFiles(QString dir, QList<FileInfo> *files)

@@ -48,7 +48,8 @@ extern "C" Q_DECL_EXPORT const char *qt_plugin_query_verification_data()
     return "pattern=QT_PLUGIN_VERIFICATION_DATA\n"
            "version=" QT_VERSION_STR "\n"
            "debug=" ANIMATION_BUILD_DEBUG "\n"
-           "buildkey=" ANIMATION_BUILD_ARCH " " ANIMATION_BUILD_OS " " ANIMATION_BUILD_COMPILER " full-config";
+           "buildkey=" ANIMATION_BUILD_ARCH " " ANIMATION_BUILD_OS " " ANIMATION_BUILD_COMPILER
+           " full-config";
 }
 
 namespace Ro::RNodeAnimationText {
@@ -98,7 +99,8 @@ RNode *RNodeAnimationText::AddFile(RModel *model, QModelIndex &parent, int row)
     auto *node = new RAnimationTextNode;
     node->InitAttributes();
     model->AddNode(row, parent, node);
-    node->set_name(RAppConfig::instance()->GetNodeIdentifier(node->Parent(), RNodeAnimationText::tr("Animation")));
+    node->set_name(
+        RAppConfig::instance()->GetNodeIdentifier(node->Parent(), RNodeAnimationText::tr("Animation")));
     return node;
 }
 

@@ -10,8 +10,7 @@ namespace Ro {
 
 DrawNeonBg::DrawNeonBg(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 DrawNeonBg::~DrawNeonBg()
 {
@@ -71,7 +70,8 @@ void DrawNeonBg::DrawPattern()
     m_image.fill(QColor::fromHsv((m_frameNumber * 12 + m_number * 7) % 360, 200, 120));
 }
 
-void DrawNeonBg::DrawGifFrame() {}
+void DrawNeonBg::DrawGifFrame()
+{}
 
 bool DrawNeonBg::EnsureMovie()
 {

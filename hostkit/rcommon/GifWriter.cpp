@@ -10,8 +10,7 @@ struct GifWriter::Private
 
 GifWriter::GifWriter()
     : d(new Private)
-{
-}
+{}
 GifWriter::~GifWriter() = default;
 bool GifWriter::Open(const QString &, const QSize &, int)
 {
@@ -25,7 +24,8 @@ bool GifWriter::Close()
 {
     return false;
 }
-void GifWriter::Abort() {}
+void GifWriter::Abort()
+{}
 bool GifWriter::IsOpen() const
 {
     return false;

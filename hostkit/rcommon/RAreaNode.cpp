@@ -9,8 +9,7 @@ const char *const RAreaNode::TypeName = "Area";
 RAreaNode::RAreaNode(const QRect &rect, QObject *parent)
     : RNode(parent)
     , m_rect(rect)
-{
-}
+{}
 
 RAreaNode::~RAreaNode() = default;
 

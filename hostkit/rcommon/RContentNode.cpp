@@ -6,8 +6,7 @@ namespace Ro {
 
 RContentNode::RContentNode(QObject *parent)
     : RNode(parent)
-{
-}
+{}
 
 RContentNode::~RContentNode() = default;
 

@@ -8,8 +8,7 @@ namespace Ro {
 
 RData::RData(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 RData::~RData()
 {

@@ -4,8 +4,7 @@ namespace Ro {
 
 REffectNode::REffectNode(QObject *parent)
     : RContentNode(parent)
-{
-}
+{}
 
 REffectNode::~REffectNode() = default;
 

@@ -4,8 +4,7 @@ namespace Ro {
 
 RList::RList(const QString &name)
     : m_name(name)
-{
-}
+{}
 
 RList::~RList()
 {

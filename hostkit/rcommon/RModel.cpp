@@ -19,8 +19,7 @@ public:
 RModel::RModel(QObject *parent)
     : QAbstractItemModel(parent)
     , m_top(new TopNode)
-{
-}
+{}
 
 RModel::~RModel()
 {

@@ -7,8 +7,7 @@ const char *const RNeonNodeBase::NeonGifPathKey = "NeonCurrentGif";
 
 RNeonNodeBase::RNeonNodeBase(QObject *parent)
     : REffectNode(parent)
-{
-}
+{}
 
 RNeonNodeBase::~RNeonNodeBase() = default;
 

@@ -4,8 +4,7 @@ namespace Ro {
 
 RNode::RNode(QObject *parent)
     : RData(parent)
-{
-}
+{}
 
 RNode::~RNode()
 {
@@ -34,33 +33,42 @@ bool RNode::UpdateNode(QDomElement &, QList<FileInfo> &)
     return false;
 }
 
-void RNode::RenewId() {}
+void RNode::RenewId()
+{}
 
-void RNode::RemoveFiles() {}
+void RNode::RemoveFiles()
+{}
 
-void RNode::Close(bool) {}
+void RNode::Close(bool)
+{}
 
-void RNode::ExportFiles(QString, QList<FileInfo> *) {}
+void RNode::ExportFiles(QString, QList<FileInfo> *)
+{}
 
-void RNode::RenewIdFor(QString) {}
+void RNode::RenewIdFor(QString)
+{}
 
-void RNode::Import(QString) {}
+void RNode::Import(QString)
+{}
 
 bool RNode::QueryFlag()
 {
     return false;
 }
 
-void RNode::ControllerChange() {}
+void RNode::ControllerChange()
+{}
 
-void RNode::InitAttributes() {}
+void RNode::InitAttributes()
+{}
 
 int RNode::SDKInitData(void *)
 {
     return 0;
 }
 
-void RNode::ReloadAtrrbute(RNode *) {}
+void RNode::ReloadAtrrbute(RNode *)
+{}
 
 int RNode::PlayDuration()
 {
@@ -82,7 +90,8 @@ QPoint RNode::Pos()
     return QPoint(0, 0);
 }
 
-void RNode::Refresh(quintptr, quintptr) {}
+void RNode::Refresh(quintptr, quintptr)
+{}
 
 RNode *RNode::Child(int row) const
 {

@@ -35,8 +35,9 @@ INodePlugin *RPluginRegistry::Load(const QString &path, QString *error)
     }
     auto *plugin = qobject_cast<INodePlugin *>(root);
     if (!plugin) {
-        const QString reason = QCoreApplication::translate("RPluginRegistry", "%1 is a Qt plug-in but offers no %2")
-                                   .arg(path, QLatin1String(INodePlugin_iid));
+        const QString reason =
+            QCoreApplication::translate("RPluginRegistry", "%1 is a Qt plug-in but offers no %2")
+                .arg(path, QLatin1String(INodePlugin_iid));
         qCWarning(lcPlugins).noquote() << reason;
         if (error)
             *error = reason;

@@ -87,8 +87,7 @@ class Reader
 public:
     explicit Reader(const RPluginRegistry &plugins)
         : m_plugins(plugins)
-    {
-    }
+    {}
 
     // Reads the node elements below \a element into \a parent, whose tree level is \a parentLevel.
     bool readChildren(const QDomElement &element, RNode *parent, RLevel parentLevel)
@@ -172,7 +171,8 @@ private:
 
     bool readContents(const QDomElement &element, RNode *node)
     {
-        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        for (QDomElement child = element.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
             const QString tag = child.tagName();
             const QString key = child.attribute(QStringLiteral("key"));
             if (tag == QLatin1String("node"))
@@ -270,14 +270,16 @@ bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &
     int line = 0;
     int column = 0;
     if (!doc.setContent(&file, false, &parseError, &line, &column))
-        return setError(tr("not a program file (line %1, column %2: %3)").arg(line).arg(column).arg(parseError));
+        return setError(
+            tr("not a program file (line %1, column %2: %3)").arg(line).arg(column).arg(parseError));
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String(RootElement))
         return setError(tr("not a program file (the document is <%1>)").arg(root.tagName()));
     bool versionOk = false;
     const int version = root.attribute(QStringLiteral("version")).toInt(&versionOk);
     if (!versionOk || version < 1 || version > FormatVersion)
-        return setError(tr("unsupported program file version \"%1\"").arg(root.attribute(QStringLiteral("version"))));
+        return setError(
+            tr("unsupported program file version \"%1\"").arg(root.attribute(QStringLiteral("version"))));
 
     // Read everything into a scratch top first: a file that fails half-way leaves the tree as it was.
     RNode scratch;

@@ -6,8 +6,7 @@ const char *const RProgramNode::TypeName = "Program";
 
 RProgramNode::RProgramNode(QObject *parent)
     : RNode(parent)
-{
-}
+{}
 
 RProgramNode::~RProgramNode() = default;
 

@@ -5,7 +5,6 @@
 #include <RAppConfig.h>
 #include <RProgramNode.h>
 
-
 using namespace Ro;
 using namespace Ro::RNodeAnimationText;
 
@@ -37,8 +36,8 @@ QFont NodeFixture::TestFont(int pixelSize)
     return font;
 }
 
-void NodeFixture::SetText(RAnimationTextNode *node, const QString &text, const QFont &font, const QColor &color,
-                          int interval)
+void NodeFixture::SetText(RAnimationTextNode *node, const QString &text, const QFont &font,
+                          const QColor &color, int interval)
 {
     TextRecords::Write(node, text, font, color, interval);
 }

@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the Animation plug-in's embedded pictures."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("directory"), QStringLiteral("the images/ directory to write into"));
+    parser.addPositionalArgument(QStringLiteral("directory"),
+                                 QStringLiteral("the images/ directory to write into"));
     parser.process(app);
     QTextStream err(stderr);
     if (parser.positionalArguments().size() != 1) {
@@ -45,9 +46,12 @@ int main(int argc, char *argv[])
     }
     bool ok = save(IconPainter::NodeIcon(), dir, QStringLiteral("animationtext.png"), err);
     ok &= save(IconPainter::DropDownArrow(), dir, QStringLiteral("down123.png"), err);
-    ok &= save(IconPainter::Letter(QLatin1Char('B'), true, false, false), dir, QStringLiteral("textbold.png"), err);
-    ok &= save(IconPainter::Letter(QLatin1Char('I'), false, true, false), dir, QStringLiteral("textitalic.png"), err);
-    ok &= save(IconPainter::Letter(QLatin1Char('U'), false, false, true), dir, QStringLiteral("textunder.png"), err);
+    ok &= save(IconPainter::Letter(QLatin1Char('B'), true, false, false), dir, QStringLiteral("textbold.png"),
+               err);
+    ok &= save(IconPainter::Letter(QLatin1Char('I'), false, true, false), dir,
+               QStringLiteral("textitalic.png"), err);
+    ok &= save(IconPainter::Letter(QLatin1Char('U'), false, false, true), dir,
+               QStringLiteral("textunder.png"), err);
     ok &= save(IconPainter::TextColor(), dir, QStringLiteral("an_text_color.png"), err);
     return ok ? 0 : 1;
 }

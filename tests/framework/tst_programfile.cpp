@@ -1,0 +1,213 @@
+#include <INodePlugin.h>
+#include <RAreaNode.h>
+#include <RList.h>
+#include <RModel.h>
+#include <RPluginRegistry.h>
+#include <RProgramFile.h>
+#include <RProgramNode.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Ro;
+
+namespace {
+
+// Everything a node stores, as one comparable text.
+QString describe(RNode *node, int depth = 0)
+{
+    QString text;
+    QTextStream out(&text);
+    out << QString(depth * 2, QLatin1Char(' ')) << node->type() << " \"" << node->name() << "\"";
+    if (auto *area = qobject_cast<RAreaNode *>(node))
+        out << " rect=" << area->Rect().x() << ',' << area->Rect().y() << ' ' << area->Rect().width() << 'x'
+            << area->Rect().height();
+    out << '\n';
+    for (const QString &key : node->AttributeKeys())
+        out << "  attr " << key << '=' << node->GetAttribute(key) << '\n';
+    for (const QString &key : node->ListKeys()) {
+        RList *list = node->GetList(key);
+        out << "  list " << key << " (" << list->Name() << ")\n";
+        for (const RList::Item *item : list->Items()) {
+            QStringList fields = item->keys();
+            fields.sort();
+            for (const QString &field : fields)
+                out << "    " << field << '=' << item->value(field);
+            out << '\n';
+        }
+    }
+    for (const QString &key : node->FileKeys())
+        for (const RData::FileEntry &entry : node->GetFiles(key))
+            out << "  file " << key << ' ' << entry.path << ' ' << entry.name << ' ' << entry.size << '\n';
+    for (RNode *child : node->Children())
+        out << describe(child, depth + 1);
+    return text;
+}
+
+QString describeTree(RNode *top)
+{
+    QString text;
+    for (RNode *program : top->Children())
+        text += describe(program);
+    return text;
+}
+
+} // namespace
+
+// Program files: a whole tree saved and loaded again, and damaged files refused cleanly.
+class tst_ProgramFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void saveAndLoadKeepsEveryAttribute();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void failedSaveKeepsTheOldFile();
+
+private:
+    void buildTree(RModel &model);
+    QString writeFile(const QByteArray &contents);
+
+    RPluginRegistry m_plugins;
+    INodePlugin *m_plugin = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void tst_ProgramFile::initTestCase()
+{
+    QString error;
+    m_plugin = m_plugins.Load(QStringLiteral(ANIMATION_PLUGIN_PATH), &error);
+    QVERIFY2(m_plugin, qPrintable(error));
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_ProgramFile::buildTree(RModel &model)
+{
+    for (int p = 0; p < 2; ++p) {
+        auto *program = new RProgramNode;
+        program->set_name(QStringLiteral("Program%1").arg(p + 1));
+        program->SetAttribute(QStringLiteral("Comment"), QStringLiteral("<\"quoted\" & 'odd'>"), false);
+        model.AddNode(p, QModelIndex(), program);
+        auto *area = new RAreaNode(QRect(10 * p, 5, 128 + p, 32));
+        area->set_name(QStringLiteral("Area1"));
+        model.AddNode(0, model.IndexFromNode(program), area);
+        QModelIndex areaIndex = model.IndexFromNode(area);
+        RNode *first = m_plugin->AddFile(&model, areaIndex, 0);
+        RNode *second = m_plugin->AddFile(&model, areaIndex, 1);
+        first->SetAttribute(QStringLiteral("Text"), QString::fromUtf8("Grüße 😀\nline"), false);
+        RList *widths = first->GetList(QStringLiteral("TextWidth"));
+        for (int i = 0; i < 3; ++i)
+            widths->AddItem()->insert(QStringLiteral("text_width"), QString::number(10 + i));
+        second->SetFilePath(QStringLiteral("PathData"), QStringLiteral("/out/1234PathData.bin"),
+                            QStringLiteral("1234PathData"), 77);
+    }
+}
+
+QString tst_ProgramFile::writeFile(const QByteArray &contents)
+{
+    static int counter = 0;
+    const QString path = m_dir.filePath(QStringLiteral("damaged%1.xml").arg(++counter));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(contents);
+    return path;
+}
+
+void tst_ProgramFile::saveAndLoadKeepsEveryAttribute()
+{
+    RModel model;
+    buildTree(model);
+    const QString path = m_dir.filePath(QStringLiteral("program.xml"));
+    QString error;
+    QVERIFY2(RProgramFile::Save(model.Top(), path, &error), qPrintable(error));
+
+    RModel loaded;
+    QVERIFY2(RProgramFile::Load(path, loaded.Top(), m_plugins, &error), qPrintable(error));
+    QCOMPARE(describeTree(loaded.Top()), describeTree(model.Top()));
+
+    // Content nodes come back as the plug-in's own nodes, able to report their area.
+    RNode *content = loaded.Top()->Child(1)->Child(0)->Child(1);
+    QCOMPARE(content->type(), QStringLiteral("RO_animationText_Plugin"));
+    QCOMPARE(content->Size(), QSize(129, 32));
+    QCOMPARE(content->GetFirstFile(QStringLiteral("PathData")), QStringLiteral("/out/1234PathData.bin"));
+
+    // Saving the loaded tree gives the same file.
+    const QString again = m_dir.filePath(QStringLiteral("again.xml"));
+    QVERIFY(RProgramFile::Save(loaded.Top(), again, &error));
+    QFile a(path), b(again);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+}
+
+void tst_ProgramFile::damagedFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    const QByteArray head = "<?xml version=\"1.0\"?><RoProgramFile version=\"1\">";
+    const QByteArray area = "<node type=\"Area\" name=\"A\" x=\"0\" y=\"0\" width=\"64\" height=\"32\">";
+    const QByteArray goodItem = "<node type=\"RO_animationText_Plugin\" name=\"Animation1\"/>";
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("not a program file");
+    QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n....") << QStringLiteral("not a program file");
+    QTest::newRow("truncated") << head + "<node type=\"Program\" name=\"P\">" + area
+                               << QStringLiteral("not a program file");
+    QTest::newRow("foreign document") << QByteArray("<html><body/></html>") << QStringLiteral("<html>");
+    QTest::newRow("newer version") << QByteArray("<RoProgramFile version=\"9\"/>")
+                                   << QStringLiteral("version");
+    QTest::newRow("area at the top") << head + area + "</node></RoProgramFile>"
+                                     << QStringLiteral("expected a program");
+    QTest::newRow("unknown content") << head + "<node type=\"Program\" name=\"P\">" + area +
+                                            "<node type=\"RO_clock_Plugin\"/></node></node></RoProgramFile>"
+                                     << QStringLiteral("RO_clock_Plugin");
+    QTest::newRow("negative area") << head + "<node type=\"Program\" name=\"P\">" +
+                                          "<node type=\"Area\" x=\"0\" y=\"0\" width=\"-5\" height=\"32\"/>" +
+                                          "</node></RoProgramFile>"
+                                   << QStringLiteral("out of range");
+    QTest::newRow("area without height")
+        << head + "<node type=\"Program\" name=\"P\">" + "<node type=\"Area\" x=\"0\" y=\"0\" width=\"5\"/>" +
+               "</node></RoProgramFile>"
+        << QStringLiteral("height");
+    QTest::newRow("content inside content")
+        << head + "<node type=\"Program\" name=\"P\">" + area + "<node type=\"RO_animationText_Plugin\">" +
+               goodItem + "</node></node></node></RoProgramFile>"
+        << QStringLiteral("cannot hold");
+    QTest::newRow("attribute without key")
+        << head + "<node type=\"Program\" name=\"P\"><attribute value=\"1\"/>" + "</node></RoProgramFile>"
+        << QStringLiteral("without a key");
+}
+
+void tst_ProgramFile::damagedFilesAreRefused()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    const QString path = writeFile(contents);
+    QVERIFY(!path.isEmpty());
+
+    RModel model;
+    buildTree(model);
+    const QString before = describeTree(model.Top());
+    QString error;
+    QVERIFY(!RProgramFile::Load(path, model.Top(), m_plugins, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY(!error.contains(QLatin1Char('\n')));
+    QCOMPARE(describeTree(model.Top()), before);
+}
+
+void tst_ProgramFile::failedSaveKeepsTheOldFile()
+{
+    RModel model;
+    buildTree(model);
+    QString error;
+    QVERIFY(
+        !RProgramFile::Save(model.Top(), m_dir.filePath(QStringLiteral("missing/dir/program.xml")), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(
+        !RProgramFile::Load(m_dir.filePath(QStringLiteral("nothing.xml")), model.Top(), m_plugins, &error));
+}
+
+QTEST_MAIN(tst_ProgramFile)
+#include "tst_programfile.moc"
