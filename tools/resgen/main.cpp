@@ -2,6 +2,7 @@
 //
 //   animtext-resgen <images directory>
 #include "IconPainter.h"
+#include "PicturePainter.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -10,10 +11,10 @@
 
 namespace {
 
-bool save(const QImage &image, const QDir &dir, const QString &name, QTextStream &err)
+bool save(const QImage &image, const QDir &dir, const QString &name, QTextStream &err, int quality = -1)
 {
     const QString path = dir.filePath(name);
-    if (!image.save(path)) {
+    if (!image.save(path, nullptr, quality)) {
         err << "cannot write " << path << '\n';
         return false;
     }
@@ -53,5 +54,9 @@ int main(int argc, char *argv[])
     ok &= save(IconPainter::Letter(QLatin1Char('U'), false, false, true), dir,
                QStringLiteral("textunder.png"), err);
     ok &= save(IconPainter::TextColor(), dir, QStringLiteral("an_text_color.png"), err);
+    ok &= save(PicturePainter::Aurora(), dir, QStringLiteral("picture100.jpg"), err, 88);
+    ok &= save(PicturePainter::Gold(), dir, QStringLiteral("picture200.jpg"), err, 88);
+    ok &= save(PicturePainter::StarField(), dir, QStringLiteral("picture300.jpg"), err, 88);
+    ok &= save(PicturePainter::Flames(), dir, QStringLiteral("picture400.jpg"), err, 88);
     return ok ? 0 : 1;
 }
