@@ -1,6 +1,7 @@
 // Regenerates the plug-in's pictures under images/ from our own drawing code.
 //
 //   animtext-resgen <images directory>
+#include "FrogPainter.h"
 #include "IconPainter.h"
 #include "PicturePainter.h"
 
@@ -58,5 +59,7 @@ int main(int argc, char *argv[])
     ok &= save(PicturePainter::Gold(), dir, QStringLiteral("picture200.jpg"), err, 88);
     ok &= save(PicturePainter::StarField(), dir, QStringLiteral("picture300.jpg"), err, 88);
     ok &= save(PicturePainter::Flames(), dir, QStringLiteral("picture400.jpg"), err, 88);
+    for (int frame = 0; frame < FrogPainter::FrameCount; ++frame)
+        ok &= save(FrogPainter::Frame(frame), dir, QStringLiteral("Frog%1.png").arg(frame), err);
     return ok ? 0 : 1;
 }
