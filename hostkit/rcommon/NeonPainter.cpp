@@ -268,7 +268,7 @@ void NeonPainter::RibbonOpeningClosing(const Scene &s) const
 // Concentric circles that open out of the centre together and close again.
 void NeonPainter::CircularOpeningClosing(const Scene &s) const
 {
-    const qreal open = Triangle(s.f, 48);
+    const qreal open = 0.12 + 0.88 * Triangle(s.f, 48); // never quite shut
     const qreal reach = std::hypot(s.w, s.h) / 2;
     for (int k = 0; k < 6; ++k) {
         const qreal r = open * reach * (k + 1) / 6;
@@ -317,7 +317,7 @@ void NeonPainter::Burst(const Scene &s, const QPointF &c, qreal age, qreal radiu
 
 void NeonPainter::RhombicOpeningClosing(const Scene &s) const
 {
-    const qreal open = Triangle(s.f, 48);
+    const qreal open = 0.12 + 0.88 * Triangle(s.f, 48);
     const qreal widest = s.w / 2 + s.h;
     for (int k = 0; k < 5; ++k) {
         const qreal hw = open * widest * (k + 1) / 5;
