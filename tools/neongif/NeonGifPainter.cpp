@@ -478,7 +478,8 @@ void NeonGifPainter::FlowerButterfly(QPainter &p, qreal t)
         p.setPen(QPen(QColor(40, 120, 30), 1.2));
         p.drawLine(c, QPointF(c.x(), H));
         p.setPen(Qt::NoPen);
-        const QColor petal = QColor::fromHsvF(std::fmod(Rand(i, 71) * 0.2 + (i % 2 ? 0.85 : 0.05), 1.0), 0.7, 1);
+        const QColor petal =
+            QColor::fromHsvF(std::fmod(Rand(i, 71) * 0.2 + (i % 2 ? 0.85 : 0.05), 1.0), 0.7, 1);
         for (int k = 0; k < 6; ++k) {
             const qreal a = TwoPi * k / 6 + std::sin(TwoPi * t + i) * 0.1;
             p.setBrush(petal);
