@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QSet>
 
-class QMovie;
+#include <memory>
+
+class QImageReader;
 
 namespace Ro {
 
+class NeonPainter;
 class RNeonNodeBase;
 
 // The editor's neon background animator. It keeps one ARGB32 image of the node's area size and
@@ -22,20 +25,23 @@ class RCOMMON_EXPORT DrawNeonBg : public QObject
 
 public:
     static const int DrawnBackgrounds = 28; ///< backgrounds 1..28 are drawn, the rest are GIFs
+    static const int GifBackgrounds = 20;   ///< backgrounds 29..48
 
     explicit DrawNeonBg(QObject *parent = nullptr);
     ~DrawNeonBg() override;
 
-    /// Takes the node's area size and neon choice and draws the first picture.
+    /// Takes the node's area size and neon choice and draws the first picture. Random-looking
+    /// backgrounds start from the same seed every time, so a run can be repeated exactly.
     void InitData(RNeonNodeBase *node);
-    /// Starts the animation timer with a period of \a ms milliseconds (restarting it if it runs).
+    /// Starts the animation timer with a period of \a ms milliseconds (stopping every timer that
+    /// drove it before).
     void StartTimerDraw(int ms);
-    /// Stops every timer that drives the animation.
+    /// Stops every timer that drives the animation, including timers others started on this object.
     void StopTimerDraw();
     /// The current picture: ARGB32, the area's size (a null image before InitData()).
     QImage &GetNeonImage();
 
-    /// Draws the next picture at once; the timer calls this on every tick.
+    /// Draws the next picture at once; every timer tick calls this.
     void Advance();
     int FrameNumber() const { return m_frameNumber; }
 
@@ -44,18 +50,22 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void Redraw();
+    bool FollowAreaSize();
     void DrawPattern();
     void DrawGifFrame();
-    bool EnsureMovie();
+    QImage NextGifFrame();
+    bool OpenGif();
 
     QPointer<RNeonNodeBase> m_node;
+    std::unique_ptr<NeonPainter> m_painter;
     QImage m_image;
     int m_number = 1;
     int m_frameNumber = 0;
     int m_timerId = 0;
     QSet<int> m_foreignTimers;
-    QMovie *m_movie = nullptr;
-    QString m_moviePath;
+    std::unique_ptr<QImageReader> m_gif;
+    QString m_gifPath;
 };
 
 } // namespace Ro

@@ -25,11 +25,14 @@ public:
     /// writes no loop block (the GIF plays once).
     bool Open(const QString &path, const QSize &size, int loopCount = 0);
     /// Appends a frame shown for \a delayMs milliseconds. The image is scaled to the file's size if
-    /// it differs.
+    /// it differs. A frame with at most 256 colours keeps them exactly. A null image is refused
+    /// and leaves the file open; a write error fails the file.
     bool AddFrame(const QImage &image, int delayMs);
-    /// Finishes the file. On any failure the partial file is removed.
+    /// Finishes the file. The file appears only when everything was written; on any failure
+    /// nothing is left behind (an existing file of that name is kept as it was) and ErrorString()
+    /// says why. Closing without frames fails.
     bool Close();
-    /// Drops a file being written.
+    /// Drops a file being written, leaving nothing behind.
     void Abort();
 
     bool IsOpen() const;

@@ -1,42 +1,95 @@
 #include "MainWindowRender.h"
 
-// Placeholder until the display library lands: it creates nothing.
-quint32 CreateTexture(int, int)
+#include "DisplayRegistry.h"
+
+#include <limits>
+
+quint32 CreateTexture(int width, int height)
 {
-    return 0;
+    return DisplayRegistry::Instance().CreateTexture(QSize(width, height));
 }
-void UpdateTextureData(quint32, const uchar *, int, int) {}
-void FreeTexture(quint32) {}
-quint32 CreatePictureSession(int, const quint32 *, int, const int *, const int *, quint32)
+
+void UpdateTextureData(quint32 texture, const uchar *bits, int width, int height)
 {
-    return 0;
+    DisplayRegistry::Instance().UpdateTexture(texture, bits, width, height);
 }
-void AddPictureSession(quint32, quint32, int) {}
-void UpdatePictureSessionFillType(quint32, quint32, int) {}
-void RemovePictureSession(quint32, quint32) {}
-void FreePictureSession(quint32) {}
-int GeteffectDuration(int, int, int, int)
+
+void FreeTexture(quint32 texture)
 {
-    return 0;
+    DisplayRegistry::Instance().FreeTexture(texture);
 }
-quint32 CreateRenderWindow(int, int)
+
+quint32 CreatePictureSession(int kind, const quint32 *textures, int bytesPerPixel, const int *params,
+                             const int *rect, quint32 format)
 {
-    return 0;
+    Q_UNUSED(params); // the picture effects and frame period are the renderer's business
+    if (kind != MWR_SESSION_TEXTURE_PICTURE || bytesPerPixel != MWR_BYTES_PER_PIXEL ||
+        format != MWR_FORMAT_ARGB32 || !textures || !rect)
+        return 0;
+    return DisplayRegistry::Instance().CreateSession(textures[0], QRect(rect[0], rect[1], rect[2], rect[3]),
+                                                     QRect(rect[4], rect[5], rect[6], rect[7]));
 }
-void DestroyRenderWindow(quint32) {}
-QImage ComposeRenderWindow(quint32)
+
+void AddPictureSession(quint32 windowId, quint32 session, int layer)
 {
-    return QImage();
+    Q_UNUSED(layer);
+    DisplayRegistry::Instance().AddSession(windowId, session);
 }
+
+void UpdatePictureSessionFillType(quint32 windowId, quint32 session, int fillType)
+{
+    DisplayRegistry::Instance().SetFillType(windowId, session, fillType);
+}
+
+void RemovePictureSession(quint32 windowId, quint32 session)
+{
+    DisplayRegistry::Instance().RemoveSession(windowId, session);
+}
+
+void FreePictureSession(quint32 session)
+{
+    DisplayRegistry::Instance().FreeSession(session);
+}
+
+// The renderer moves the band on the shared clock: from speed 5 up by speed - 4 pixels on every
+// tick, below 5 by one pixel every 6 - speed ticks.
+int GeteffectDuration(int distance, int height, int effect, int speedIndex)
+{
+    Q_UNUSED(height);
+    if (effect != MWR_EFFECT_CONTINUOUS_SHIFT || distance <= 0)
+        return 0;
+    const int speed = qBound(1, speedIndex + 1, 9);
+    const qint64 ticks =
+        speed >= 5 ? (qint64(distance) + (speed - 4) - 1) / (speed - 4) : qint64(distance) * (6 - speed);
+    return int(qMin<qint64>(ticks * MWR_SHARED_CLOCK_MS, std::numeric_limits<int>::max()));
+}
+
+quint32 CreateRenderWindow(int width, int height)
+{
+    return DisplayRegistry::Instance().CreateScene(QSize(width, height));
+}
+
+void DestroyRenderWindow(quint32 windowId)
+{
+    DisplayRegistry::Instance().DestroyScene(windowId);
+}
+
+QImage ComposeRenderWindow(quint32 windowId)
+{
+    return DisplayRegistry::Instance().Compose(windowId);
+}
+
 int LiveTextureCount()
 {
-    return 0;
+    return DisplayRegistry::Instance().TextureCount();
 }
+
 int LiveSessionCount()
 {
-    return 0;
+    return DisplayRegistry::Instance().SessionCount();
 }
-int WindowSessionCount(quint32)
+
+int WindowSessionCount(quint32 windowId)
 {
-    return 0;
+    return DisplayRegistry::Instance().WindowSessionCount(windowId);
 }

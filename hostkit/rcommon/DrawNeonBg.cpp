@@ -1,32 +1,44 @@
 #include "DrawNeonBg.h"
 
+#include "NeonPainter.h"
 #include "RNeonNodeBase.h"
 
-#include <QMovie>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
 #include <QTimerEvent>
 
-// Placeholder: a plain animated fill until the neon drawings land.
 namespace Ro {
+
+namespace {
+
+// Every run of a random-looking background starts from this seed.
+constexpr quint32 NeonSeed = 0x4E656F6Eu;
+
+} // namespace
 
 DrawNeonBg::DrawNeonBg(QObject *parent)
     : QObject(parent)
+    , m_painter(new NeonPainter(NeonSeed))
 {}
 
-DrawNeonBg::~DrawNeonBg()
-{
-    delete m_movie;
-}
+DrawNeonBg::~DrawNeonBg() = default;
 
 void DrawNeonBg::InitData(RNeonNodeBase *node)
 {
     m_node = node;
     m_frameNumber = 0;
-    if (!node)
+    m_gif.reset();
+    m_gifPath.clear();
+    m_painter->SetSeed(NeonSeed);
+    if (!node) {
+        m_image = QImage();
         return;
-    const QSize size = node->Size();
+    }
     m_number = node->GetNeonEffect();
-    m_image = size.isEmpty() ? QImage() : QImage(size, QImage::Format_ARGB32);
-    DrawPattern();
+    m_image = QImage();
+    FollowAreaSize();
+    Redraw();
 }
 
 void DrawNeonBg::StartTimerDraw(int ms)
@@ -53,7 +65,8 @@ QImage &DrawNeonBg::GetNeonImage()
 void DrawNeonBg::Advance()
 {
     ++m_frameNumber;
-    DrawPattern();
+    FollowAreaSize();
+    Redraw();
 }
 
 void DrawNeonBg::timerEvent(QTimerEvent *event)
@@ -63,19 +76,90 @@ void DrawNeonBg::timerEvent(QTimerEvent *event)
     Advance();
 }
 
-void DrawNeonBg::DrawPattern()
+// The image always has the area's size, also when the area is resized while playing.
+bool DrawNeonBg::FollowAreaSize()
+{
+    if (!m_node)
+        return !m_image.isNull();
+    const QSize size = m_node->Size();
+    if (size.isEmpty()) {
+        m_image = QImage();
+        return false;
+    }
+    if (m_image.size() != size)
+        m_image = QImage(size, QImage::Format_ARGB32);
+    return !m_image.isNull();
+}
+
+void DrawNeonBg::Redraw()
 {
     if (m_image.isNull())
         return;
-    m_image.fill(QColor::fromHsv((m_frameNumber * 12 + m_number * 7) % 360, 200, 120));
+    if (m_number > DrawnBackgrounds && m_number <= DrawnBackgrounds + GifBackgrounds)
+        DrawGifFrame();
+    else
+        DrawPattern();
+}
+
+void DrawNeonBg::DrawPattern()
+{
+    // Painting on a premultiplied view of the same pixels is much faster than on ARGB32, and
+    // identical here: everything is drawn over opaque black, so every pixel stays opaque, and
+    // opaque pixels read the same in both formats. bits() first detaches from any copy a caller
+    // still holds.
+    uchar *bits = m_image.bits();
+    QImage canvas(bits, m_image.width(), m_image.height(), m_image.bytesPerLine(),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    m_painter->Draw(painter, QSizeF(canvas.size()), m_number, m_frameNumber);
 }
 
 void DrawNeonBg::DrawGifFrame()
-{}
-
-bool DrawNeonBg::EnsureMovie()
 {
-    return false;
+    const QImage frame = NextGifFrame();
+    if (frame.isNull()) {
+        // Nothing to play yet: the node's GIF may still be on its way.
+        m_image.fill(Qt::transparent);
+        return;
+    }
+    const QImage scaled = frame.size() == m_image.size()
+                              ? frame
+                              : frame.scaled(m_image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_image = scaled.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The next frame of the node's GIF, from the start again after the last one. The file is opened
+// lazily: the node's GIF is often written only after the animation has started, and a node may
+// switch to another file at any time.
+QImage DrawNeonBg::NextGifFrame()
+{
+    const QString path = m_node ? m_node->GetNeonGifPath() : m_gifPath;
+    if (path != m_gifPath) {
+        m_gifPath = path;
+        m_gif.reset();
+    }
+    if (!m_gif && !OpenGif())
+        return QImage();
+    QImage frame = m_gif->read();
+    if (frame.isNull() && OpenGif())
+        frame = m_gif->read();
+    if (frame.isNull())
+        m_gif.reset();
+    return frame;
+}
+
+bool DrawNeonBg::OpenGif()
+{
+    m_gif.reset();
+    if (m_gifPath.isEmpty() || !QFileInfo(m_gifPath).isFile())
+        return false;
+    auto reader = std::make_unique<QImageReader>(m_gifPath);
+    reader->setDecideFormatFromContent(true);
+    if (!reader->canRead())
+        return false;
+    m_gif = std::move(reader);
+    return true;
 }
 
 } // namespace Ro

@@ -1,0 +1,382 @@
+#include <GifWriter.h>
+
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using Ro::GifWriter;
+
+namespace {
+
+QImage Solid(const QSize &size, QRgb colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A picture with exactly \a colours distinct opaque colours, spread over its pixels.
+QImage DistinctColours(const QSize &size, int colours)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator random(7);
+    QVector<QRgb> palette;
+    for (int i = 0; i < colours; ++i)
+        palette.append(qRgb(i, 255 - i, (i * 97) % 256));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int i = y * size.width() + x;
+            image.setPixel(x, y, palette[i < colours ? i : int(random.bounded(colours))]);
+        }
+    }
+    return image;
+}
+
+// Rainbow text on glowing rings: far more than 256 colours, as LED frames with gradients have.
+QImage RichFrame(const QSize &size, int n)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 5; ++i) {
+        const QColor c = QColor::fromHsv((i * 70 + n * 9) % 360, 255, 255);
+        QRadialGradient glow(QPointF(size.width() * (0.1 + 0.2 * i), size.height() / 2.0),
+                             size.height() / 2.0);
+        glow.setColorAt(0, c);
+        glow.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(size.width() * (0.1 + 0.2 * i), size.height() / 2.0), size.height() / 2.0,
+                      size.height() / 2.0);
+    }
+    QLinearGradient rainbow(0, 0, size.width(), 0);
+    for (int i = 0; i <= 6; ++i)
+        rainbow.setColorAt(i / 6.0, QColor::fromHsv((i * 60 + n * 10) % 360, 255, 255));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(size.height() * 2 / 3);
+    font.setBold(true);
+    QPainterPath text;
+    text.addText(4 + n, size.height() * 0.75, font, QStringLiteral("Happy LED"));
+    p.fillPath(text, rainbow);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+double Psnr(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            const int dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = sum / (3.0 * x.width() * x.height());
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+QVector<QImage> ReadFrames(const QString &path, QVector<int> *delays = nullptr)
+{
+    QImageReader reader(path);
+    QVector<QImage> frames;
+    while (reader.canRead()) {
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        frames.append(frame.convertToFormat(QImage::Format_ARGB32));
+        if (delays)
+            delays->append(reader.nextImageDelay());
+    }
+    return frames;
+}
+
+bool Write(const QString &path, const QVector<QImage> &frames, const QVector<int> &delays, int loopCount = 0)
+{
+    GifWriter writer;
+    if (!writer.Open(path, frames.first().size(), loopCount))
+        return false;
+    for (int i = 0; i < frames.size(); ++i) {
+        if (!writer.AddFrame(frames[i], delays.value(i, 100)))
+            return false;
+    }
+    return writer.Close();
+}
+
+} // namespace
+
+class tst_GifWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void delaysKeepTheirSum_data();
+    void delaysKeepTheirSum();
+    void loopCount_data();
+    void loopCount();
+    void fewColoursAreExact_data();
+    void fewColoursAreExact();
+    void richFramesQuantizeWell();
+    void transparentPixelsShowNothingOfThePreviousFrame();
+    void transparencyAfterAFullPalette();
+    void framesAreScaledToTheFileSize();
+    void failuresLeaveNoFile();
+    void writeErrorLeavesNoFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_GifWriter::delaysKeepTheirSum_data()
+{
+    QTest::addColumn<QVector<int>>("delays");
+    QTest::addColumn<QVector<int>>("expected"); // as read back, in ms
+
+    QTest::newRow("66 ms frames") << QVector<int>(7, 66) << QVector<int>{70, 60, 70, 60, 70, 70, 60};
+    QTest::newRow("whole centiseconds") << QVector<int>{100, 250, 30} << QVector<int>{100, 250, 30};
+    QTest::newRow("33 ms frames") << QVector<int>(6, 33) << QVector<int>{30, 40, 30, 30, 40, 30};
+    QTest::newRow("long and short") << QVector<int>{1234, 25, 25, 25} << QVector<int>{1230, 30, 20, 30};
+}
+
+void tst_GifWriter::delaysKeepTheirSum()
+{
+    QFETCH(QVector<int>, delays);
+    QFETCH(QVector<int>, expected);
+    const QString path = m_dir.filePath(QStringLiteral("delays.gif"));
+    QVector<QImage> frames;
+    for (int i = 0; i < delays.size(); ++i)
+        frames.append(Solid(QSize(8, 4), qRgb(10 * i, 0, 0)));
+    QVERIFY(Write(path, frames, delays));
+
+    QVector<int> read;
+    QCOMPARE(ReadFrames(path, &read).size(), delays.size());
+    QCOMPARE(read, expected);
+    int sum = 0;
+    int trueSum = 0;
+    for (int i = 0; i < delays.size(); ++i) {
+        sum += read[i];
+        trueSum += qMax(0, delays[i]);
+    }
+    QVERIFY2(qAbs(sum - trueSum) <= 5, qPrintable(QStringLiteral("%1 vs %2").arg(sum).arg(trueSum)));
+}
+
+void tst_GifWriter::loopCount_data()
+{
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("read"); // QImageReader: -1 for ever, 0 plays once
+
+    QTest::newRow("for ever") << 0 << -1;
+    QTest::newRow("three more times") << 3 << 3;
+    QTest::newRow("no loop block") << -1 << 0;
+}
+
+void tst_GifWriter::loopCount()
+{
+    QFETCH(int, written);
+    QFETCH(int, read);
+    const QString path = m_dir.filePath(QStringLiteral("loop.gif"));
+    QVERIFY(Write(path, {Solid(QSize(4, 4), qRgb(255, 0, 0)), Solid(QSize(4, 4), qRgb(0, 255, 0))},
+                  {100, 100}, written));
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), 2);
+    QCOMPARE(reader.loopCount(), read);
+}
+
+void tst_GifWriter::fewColoursAreExact_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("200") << 200;
+    QTest::newRow("256") << 256;
+}
+
+void tst_GifWriter::fewColoursAreExact()
+{
+    QFETCH(int, colours);
+    const QImage first = DistinctColours(QSize(64, 32), colours);
+    const QImage second = first.mirrored(true, false);
+    const QString path = m_dir.filePath(QStringLiteral("exact.gif"));
+    QVERIFY(Write(path, {first, second}, {100, 100}));
+    const QVector<QImage> frames = ReadFrames(path);
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames[0], first);
+    QCOMPARE(frames[1], second);
+}
+
+void tst_GifWriter::richFramesQuantizeWell()
+{
+    const QSize size(256, 64);
+    QVector<QImage> source;
+    for (int n = 0; n < 3; ++n)
+        source.append(RichFrame(size, n * 5));
+    const QString path = m_dir.filePath(QStringLiteral("rich.gif"));
+    QVERIFY(Write(path, source, {66, 66, 66}));
+    const QVector<QImage> frames = ReadFrames(path);
+    QCOMPARE(frames.size(), source.size());
+    for (int i = 0; i < source.size(); ++i) {
+        const double psnr = Psnr(source[i], frames[i]);
+        QVERIFY2(psnr > 36, qPrintable(QStringLiteral("frame %1: %2 dB").arg(i).arg(psnr)));
+    }
+}
+
+void tst_GifWriter::transparentPixelsShowNothingOfThePreviousFrame()
+{
+    const QSize size(20, 10);
+    QImage holed = Solid(size, qRgb(0, 0, 255));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width() / 2; ++x)
+            holed.setPixel(x, y, qRgba(255, 255, 255, x % 2 ? 127 : 0)); // both below half
+    }
+    holed.setPixel(15, 5, qRgba(0, 255, 0, 128)); // half counts as opaque
+    const QVector<QImage> source = {Solid(size, qRgb(255, 0, 0)), holed, Solid(size, qRgb(0, 255, 0))};
+    const QString path = m_dir.filePath(QStringLiteral("transparent.gif"));
+    QVERIFY(Write(path, source, {100, 100, 100}));
+
+    const QVector<QImage> frames = ReadFrames(path);
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames[0].pixel(3, 3), qRgb(255, 0, 0));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb pixel = frames[1].pixel(x, y);
+            if (x < size.width() / 2)
+                QCOMPARE(qAlpha(pixel), 0);
+            else if (x == 15 && y == 5)
+                QCOMPARE(pixel, qRgb(0, 255, 0));
+            else
+                QCOMPARE(pixel, qRgb(0, 0, 255));
+        }
+    }
+    QCOMPARE(frames[2].pixel(2, 2), qRgb(0, 255, 0));
+}
+
+void tst_GifWriter::transparencyAfterAFullPalette()
+{
+    // The first frame uses every palette entry; the second needs it cleared away.
+    const QImage full = DistinctColours(QSize(32, 16), 256);
+    QImage holed = Solid(full.size(), qRgb(0, 0, 255));
+    holed.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const QString path = m_dir.filePath(QStringLiteral("full.gif"));
+    QVERIFY(Write(path, {full, holed}, {100, 100}));
+    const QVector<QImage> frames = ReadFrames(path);
+    QCOMPARE(frames.size(), 2);
+    QVERIFY(Psnr(full, frames[0]) > 40);
+    QCOMPARE(qAlpha(frames[1].pixel(0, 0)), 0);
+    QCOMPARE(frames[1].pixel(1, 0), qRgb(0, 0, 255));
+}
+
+void tst_GifWriter::framesAreScaledToTheFileSize()
+{
+    const QString path = m_dir.filePath(QStringLiteral("scaled.gif"));
+    GifWriter writer;
+    QVERIFY(writer.Open(path, QSize(30, 12)));
+    QVERIFY(writer.AddFrame(Solid(QSize(7, 3), qRgb(0, 128, 255)), 100));
+    QVERIFY(!writer.AddFrame(QImage(), 100)); // refused, the file goes on
+    QVERIFY(writer.AddFrame(Solid(QSize(30, 12), qRgb(255, 128, 0)), 100));
+    QCOMPARE(writer.FrameCount(), 2);
+    QVERIFY(writer.Close());
+    const QVector<QImage> frames = ReadFrames(path);
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames[0].size(), QSize(30, 12));
+    QCOMPARE(frames[0].pixel(29, 11), qRgb(0, 128, 255));
+}
+
+void tst_GifWriter::failuresLeaveNoFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.gif"));
+    {
+        GifWriter writer;
+        QVERIFY(!writer.Open(dir.filePath(QStringLiteral("missing/out.gif")), QSize(4, 4)));
+        QVERIFY(!writer.ErrorString().isEmpty());
+        QVERIFY(!writer.Open(path, QSize(0, 4)));
+        QVERIFY(!writer.ErrorString().isEmpty());
+    }
+    {
+        GifWriter writer;
+        QVERIFY(writer.Open(path, QSize(4, 4)));
+        QVERIFY(!writer.Close()); // no frames
+        QVERIFY(!writer.ErrorString().isEmpty());
+    }
+    {
+        GifWriter writer;
+        QVERIFY(writer.Open(path, QSize(4, 4)));
+        QVERIFY(writer.AddFrame(Solid(QSize(4, 4), qRgb(1, 2, 3)), 100));
+        writer.Abort();
+        QVERIFY(!writer.IsOpen());
+    }
+    {
+        GifWriter writer; // dropped unfinished
+        QVERIFY(writer.Open(path, QSize(4, 4)));
+        QVERIFY(writer.AddFrame(Solid(QSize(4, 4), qRgb(1, 2, 3)), 100));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void tst_GifWriter::writeErrorLeavesNoFile()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.gif"));
+    QVERIFY(Write(path, {Solid(QSize(4, 4), qRgb(9, 9, 9))}, {100}));
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // Files may not grow beyond 4 KB while noise frames of 64 KB each are written.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous = {};
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit old = {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+
+    GifWriter writer;
+    bool ok = writer.Open(path, QSize(256, 256));
+    QRandomGenerator random(1);
+    for (int n = 0; ok && n < 4; ++n) {
+        QImage noise(256, 256, QImage::Format_ARGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = 0xFF000000u | random.generate();
+        }
+        ok = writer.AddFrame(noise, 100);
+    }
+    ok = ok && writer.Close();
+
+    setrlimit(RLIMIT_FSIZE, &old);
+    sigaction(SIGXFSZ, &previous, nullptr);
+
+    QVERIFY(!ok);
+    QVERIFY(!writer.ErrorString().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.gif")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before); // the earlier file is kept as it was
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+QTEST_MAIN(tst_GifWriter)
+#include "tst_gifwriter.moc"
