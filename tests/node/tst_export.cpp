@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +74,8 @@ private:
 void tst_Export::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The node reports unreadable sources on its debug channel.
+    QLoggingCategory::setFilterRules(QStringLiteral("ro.animationtext.node.debug=true"));
     // This suite has an application directory of its own, so the editor's neon GIF files can be
     // replaced by fixtures of one known colour each.
     m_neonDir = QCoreApplication::applicationDirPath() + QStringLiteral("/neon_gif_background");

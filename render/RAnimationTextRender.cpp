@@ -1,0 +1,231 @@
+#include "render/RAnimationTextRender.h"
+
+#include "engine/animationRealization.h"
+#include "node/AttributeKeys.h"
+#include "node/RAnimationTextNode.h"
+
+#include <MainWindowRender.h>
+#include <PureClockSignal.h>
+
+namespace Ro::RNodeAnimationText {
+
+namespace {
+// The rectangle the texture fills, and what the display library needs to know of the picture.
+constexpr int SessionKind = MWR_SESSION_TEXTURE_PICTURE;
+constexpr int BytesPerPixel = MWR_BYTES_PER_PIXEL;
+constexpr quint32 PixelFormat = MWR_FORMAT_ARGB32;
+const int PictureParams[6] = {0, 0, 0, 0, 0, RAnimationTextRender::FrameIntervalMs};
+} // namespace
+
+RAnimationTextRender::RAnimationTextRender(RAnimationTextNode *node)
+    : QObject(nullptr)
+    , node(node)
+    , engine(new animationRealization(nullptr))
+    , clock(PureClockSignal::instance())
+{
+    connect(&redrawDelayTimer, &QTimer::timeout, this, &RAnimationTextRender::ONChangeDisplay);
+    if (node)
+        connect(node, &RAnimationTextNode::ReDrawImage, this, &RAnimationTextRender::ONDelayTime);
+    connect(clock, &PureClockSignal::ClockOut, this, &RAnimationTextRender::BufferPool);
+    connect(&frameTimer, &QTimer::timeout, this, &RAnimationTextRender::BufferPool);
+}
+
+RAnimationTextRender::~RAnimationTextRender()
+{
+    redrawDelayTimer.stop();
+    // Frees the texture too: a renderer destroyed while playing must not leave its picture behind.
+    Stop();
+    delete engine;
+}
+
+bool RAnimationTextRender::MovesOnSharedClock() const
+{
+    if (!node || node->GetEffectType() != 1)
+        return false;
+    const int style = node->GetContinueStyle();
+    return style == 0 || style == 1;
+}
+
+void RAnimationTextRender::Play(quint32 windowId)
+{
+    if (!node || windowId == 0) {
+        playState = 2;
+        return;
+    }
+    this->windowId = windowId;
+    playState = 1;
+    lastPasses = 0;
+    longestAreaDuration = -1;
+    startTime = QDateTime::currentDateTime();
+    Stop();
+    if (node->GetText().trimmed().isEmpty()) {
+        playState = 2;
+        return;
+    }
+    engine->InitFromNode(node);
+    engine->Start();
+    CreateSession(QImage(node->Size(), frameFormat));
+    UpdateDraw();
+    if (MovesOnSharedClock()) {
+        if (PureClockSignal::m_timer_id_ == 0)
+            clock->Start(SharedClockMs);
+    } else {
+        frameTimer.start(FrameIntervalMs);
+    }
+}
+
+void RAnimationTextRender::CreateSession(const QImage &image)
+{
+    Stop();
+    if (node)
+        BuildSession(PictureParams, image);
+}
+
+void RAnimationTextRender::BuildSession(const int params[6], const QImage &image)
+{
+    if (!node)
+        return;
+    const QImage picture = image.format() == QImage::Format_ARGB32 ? image
+                                                                    : image.convertToFormat(QImage::Format_ARGB32);
+    const QPoint pos = node->Pos();
+    const QSize size = node->Size();
+    const int rect[8] = {pos.x(), pos.y(), size.width(), size.height(), 0, 0, picture.width(), picture.height()};
+    texture = CreateTexture(size.width(), size.height());
+    session = CreatePictureSession(SessionKind, &texture, BytesPerPixel, params, rect, PixelFormat);
+    AddPictureSession(windowId, session, 0);
+    UpdatePictureSessionFillType(windowId, session, 0);
+}
+
+void RAnimationTextRender::UpdateDraw()
+{
+    if (paused || texture == 0)
+        return;
+    if (!node || node->GetText().isEmpty())
+        return;
+    engine->Advance();
+    const QImage &frame = engine->frame;
+    UpdateTextureData(texture, frame.constBits(), frame.width(), frame.height());
+    UpdatePlayState();
+}
+
+void RAnimationTextRender::BufferPool()
+{
+    if (sender() == clock) {
+        if (MovesOnSharedClock())
+            UpdateDraw();
+    } else if (sender() == &frameTimer) {
+        UpdateDraw();
+    }
+}
+
+void RAnimationTextRender::ONDelayTime()
+{
+    redrawDelayTimer.start(RedrawDelayMs);
+}
+
+void RAnimationTextRender::ONChangeDisplay()
+{
+    redrawDelayTimer.stop();
+    Play(windowId);
+}
+
+void RAnimationTextRender::TogglePause()
+{
+    if (!engine)
+        return;
+    if (!paused) {
+        paused = true;
+        engine->SetPaused(true);
+        frameTimer.stop();
+    } else {
+        paused = false;
+        engine->SetPaused(false);
+        // Horizontal motion follows the shared clock, which never stopped.
+        if (!MovesOnSharedClock())
+            frameTimer.start(FrameIntervalMs);
+    }
+}
+
+void RAnimationTextRender::Stop()
+{
+    frameTimer.stop();
+    if (texture != 0) {
+        FreeTexture(texture);
+        texture = 0;
+    }
+    if (session != 0) {
+        RemovePictureSession(windowId, session);
+        FreePictureSession(session);
+        session = 0;
+    }
+}
+
+void RAnimationTextRender::Release()
+{
+    Stop();
+}
+
+int RAnimationTextRender::LongestAreaDuration()
+{
+    if (longestAreaDuration < 0) {
+        RNode *program = node && node->Parent() ? node->Parent()->Parent() : nullptr;
+        longestAreaDuration = 0;
+        if (program) {
+            for (RNode *area : program->Children())
+                longestAreaDuration = qMax(longestAreaDuration, area->PlayDuration());
+        }
+    }
+    return longestAreaDuration;
+}
+
+void RAnimationTextRender::UpdatePlayState()
+{
+    // Entrance effects and vertical motion keep the state Play gave them.
+    if (paused || !node || node->GetText().isEmpty() || !MovesOnSharedClock())
+        return;
+    RNode *area = node->Parent();
+    RNode *program = area ? area->Parent() : nullptr;
+    RNode *top = program ? program->Parent() : nullptr;
+    const bool aloneInArea = area && area->ChildCount() == 1;
+
+    if (top && top->ChildCount() == 1 && aloneInArea) {
+        playState = 1; // the only program: it plays on
+        return;
+    }
+    if (top && top->ChildCount() > 1 && aloneInArea) {
+        const qint64 elapsed = startTime.secsTo(QDateTime::currentDateTime()) * 1000;
+        if (elapsed <= LongestAreaDuration()) {
+            playState = 1;
+            return;
+        }
+        lastPasses = engine->CompletedPasses();
+        if (lastPasses >= node->GetPlayTimes()) {
+            lastPasses = 0;
+            playState = 0;
+        } else {
+            playState = 1;
+        }
+        return;
+    }
+    lastPasses = engine->CompletedPasses();
+    if (lastPasses >= node->GetPlayTimes()) {
+        lastPasses = 0;
+        playState = 0;
+    }
+}
+
+int RAnimationTextRender::PlayState()
+{
+    return playState;
+}
+
+void RAnimationTextRender::Reserved1() {}
+
+void RAnimationTextRender::Reserved2(quint32, quint32) {}
+
+bool RAnimationTextRender::Reserved3()
+{
+    return false;
+}
+
+} // namespace Ro::RNodeAnimationText
