@@ -141,26 +141,13 @@ int EffectFrame::Staggered(const animationRealization &e, int k)
 void EffectFrame::AppendMapped(QPainterPath &path, const QPainterPath &glyph, const QTransform *t, double x,
                                double y)
 {
-    const int count = glyph.elementCount();
-    if (count == 0)
+    if (glyph.isEmpty())
         return;
-    if (t && t->type() >= QTransform::TxProject) {
-        // Projective maps need Qt's clipping against the horizon; no effect builds one.
-        path.addPath(t->map(glyph).translated(x, y));
-        return;
-    }
-    // The same elements as addPath(t.map(glyph).translated(x, y)), written in place: no path is
-    // allocated per character.
-    path.addPath(glyph);
-    const int first = path.elementCount() - count;
-    for (int k = first; k < first + count; ++k) {
-        const QPainterPath::Element element = path.elementAt(k);
-        qreal px = element.x;
-        qreal py = element.y;
-        if (t)
-            t->map(px, py, &px, &py);
-        path.setElementPositionAt(k, px + x, py + y);
-    }
+    // One copy of the outline per character, moved in place; Qt's own loops are faster than
+    // editing the frame's path element by element.
+    QPainterPath placed = t ? t->map(glyph) : glyph;
+    placed.translate(x, y);
+    path.addPath(placed);
 }
 
 void EffectFrame::Place(animationRealization &e, int i, double x, double y)

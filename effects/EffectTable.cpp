@@ -20,7 +20,7 @@ struct Entry
     EffectStep step;
 };
 
-// The one effect of two that share a step function with a switch.
+// Effects 9 and 10 share one step function; its switch selects the narrowing one.
 void VerbatimAmplification(animationRealization &e)
 {
     CharacterEntrances::VerbatimScale(e, false);

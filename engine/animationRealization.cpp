@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPainter>
 
+#include <cstring>
 #include <limits>
 
 namespace Ro::RNodeAnimationText {
@@ -319,10 +320,13 @@ int animationRealization::CompletedPasses() const
 
 void animationRealization::PrepareBackground()
 {
-    if (neonOn != 0)
+    if (neonOn != 0) {
         neonCopy.CopyInto(frame, neonDrawer->GetNeonImage());
-    else if (!frame.isNull())
-        frame.fill(0);
+    } else if (!frame.isNull()) {
+        // Not QImage::fill: its streaming stores leave the frame out of the cache, and drawing the
+        // characters next reads the frame back.
+        std::memset(frame.bits(), 0, size_t(frame.sizeInBytes()));
+    }
 }
 
 void animationRealization::ApplyCharacterPaint(int index)
