@@ -62,7 +62,7 @@ public:
     /// Sets the painter's brush and pen for the chosen fill (the painter must be active on frame).
     void ApplyCharacterPaint(int index);
 
-    // Playback state, in the order the engine has always declared it.
+    // The engine's state; the effect steps read and write it directly.
     QPointer<RAnimationTextNode> node;
     QString text;
     int effectIndex = 0;
