@@ -5,9 +5,14 @@
 
 namespace Ro::RNodeAnimationText {
 
+class animationRealization;
+
+/// One step of an effect: draws the next frame into the engine and advances its counters.
+using EffectStep = void (*)(animationRealization &);
+
 // The 30 entrance effects, indexed by the node's "AnimationEffect". The names are the panel's
 // display texts (source texts, translated under the panel's context); the previews are the
-// chooser's animations.
+// chooser's animations; the step functions are the engine's dispatch table.
 class EffectTable
 {
 public:
@@ -26,6 +31,8 @@ public:
     static QString PreviewPath(int index);
     /// The four effects the engine steps only every (10 - speed) ticks: 4, 8, 19 and 20.
     static bool IsSlowPace(int index);
+    /// The step function of effect \a index; null outside the table.
+    static EffectStep Step(int index);
 };
 
 } // namespace Ro::RNodeAnimationText

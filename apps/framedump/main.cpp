@@ -1,0 +1,52 @@
+// Plays an Animation item in memory and writes its frames as PNG files, for looking at effects
+// without the editor.
+#include "FrameDumpOptions.h"
+#include "FrameRecorder.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    FrameDumpOptions options;
+    QString error;
+    if (!options.Parse(app.arguments(), &error)) {
+        err << error << '\n';
+        return 1;
+    }
+    if (!QDir().mkpath(options.outputDir)) {
+        err << "animtext-framedump: cannot create " << options.outputDir << '\n';
+        return 1;
+    }
+
+    FrameRecorder recorder(options);
+    const QVector<int> ticks = recorder.SelectTicks();
+    const QVector<QImage> frames = recorder.Record(ticks);
+    const QDir dir(options.outputDir);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QString path = dir.filePath(
+            QStringLiteral("%1_%2.png").arg(options.prefix).arg(ticks.at(i), 5, 10, QLatin1Char('0')));
+        if (!frames.at(i).save(path)) {
+            err << "animtext-framedump: cannot write " << path << '\n';
+            return 1;
+        }
+        out << path << '\n';
+    }
+    if (!options.sheet.isEmpty()) {
+        const QString path =
+            QDir::isAbsolutePath(options.sheet) ? options.sheet : dir.filePath(options.sheet);
+        if (!FrameRecorder::Sheet(frames).save(path)) {
+            err << "animtext-framedump: cannot write " << path << '\n';
+            return 1;
+        }
+        out << path << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "effects/EffectTable.h"
+
+namespace Ro::RNodeAnimationText {
+
+class animationRealization;
+
+// The continuous motions: the text scrolls across the frame as an endless band that repeats itself
+// without a gap, as one line ("Left Shift", "Right Shift") or as one column of characters ("Up
+// Shift", "Down Shift"). currentChar is the scroll offset in pixels, continueState the running sum
+// while a frame is laid out, scrollOffset the distance scrolled in the current pass.
+class ContinuousMotion
+{
+public:
+    static constexpr int Count = 4;
+
+    static bool IsValid(int style) { return style >= 0 && style < Count; }
+    /// The step function of "ContinueStyle" \a style; null outside 0..3.
+    static EffectStep Step(int style);
+
+    static void LeftShift(animationRealization &e);  ///< 0 "Left Shift"
+    static void RightShift(animationRealization &e); ///< 1 "Right Shift"
+    static void UpShift(animationRealization &e);    ///< 2 "Up Shift"
+    static void DownShift(animationRealization &e);  ///< 3 "Down Shift"
+
+    /// How many characters one frame's layout may visit at most: sound widths end the walk long
+    /// before; a damaged program (widths of 0 or less, lists shorter than the outlines) is cut off
+    /// here instead of hanging.
+    static int LayoutLimit(const animationRealization &e, int extent);
+
+private:
+    /// The common tail: scroll, wrap, count a pass when the band has moved its own length.
+    static void Scroll(animationRealization &e, int extent, int bandLength);
+};
+
+} // namespace Ro::RNodeAnimationText

@@ -1,0 +1,229 @@
+#include "effects/EffectFrame.h"
+
+#include "engine/animationRealization.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+namespace Ro::RNodeAnimationText {
+
+bool EffectFrame::Begin(animationRealization &e)
+{
+    e.PrepareBackground();
+    e.framePath.clear();
+    if (e.frame.isNull() || !e.painter->begin(&e.frame))
+        return false;
+    e.ApplyCharacterPaint(0);
+    return true;
+}
+
+void EffectFrame::DrawPath(animationRealization &e)
+{
+    if (e.painter->isActive())
+        e.painter->drawPath(e.framePath);
+}
+
+void EffectFrame::NewPath(animationRealization &e)
+{
+    // clear() keeps the path's memory for the next batch.
+    e.framePath.clear();
+}
+
+void EffectFrame::End(animationRealization &e)
+{
+    if (e.painter->isActive())
+        e.painter->end();
+}
+
+int EffectFrame::CharCount(const animationRealization &e)
+{
+    return e.text.size();
+}
+
+bool EffectFrame::HasGlyph(const animationRealization &e, int i)
+{
+    return i >= 0 && i < e.glyphPaths.size();
+}
+
+int EffectFrame::Width(const animationRealization &e, int i)
+{
+    return e.charWidths.value(i, 0);
+}
+
+int EffectFrame::Height(const animationRealization &e, int i)
+{
+    return e.charHeights.value(i, 0);
+}
+
+int EffectFrame::Descent(const animationRealization &e, int i)
+{
+    return e.descents.value(i, 0);
+}
+
+int EffectFrame::CharX(const animationRealization &e, int i)
+{
+    return e.charX.value(i, 0);
+}
+
+int EffectFrame::FrameWidth(const animationRealization &e)
+{
+    return e.frame.isNull() ? qMax(0, e.areaSize.width()) : e.frame.width();
+}
+
+int EffectFrame::FrameHeight(const animationRealization &e)
+{
+    return e.frame.isNull() ? qMax(0, e.areaSize.height()) : e.frame.height();
+}
+
+int EffectFrame::LineStart(const animationRealization &e, int index, int fallback)
+{
+    return e.lineStarts.value(index, fallback);
+}
+
+int EffectFrame::LineXAt(const animationRealization &e, int index)
+{
+    return e.lineX.value(index, 0);
+}
+
+int EffectFrame::LineCount(const animationRealization &e)
+{
+    return qMax(0, e.lineX.size() - 1);
+}
+
+int EffectFrame::LineFirst(const animationRealization &e)
+{
+    return LineStart(e, e.currentLine - 1);
+}
+
+int EffectFrame::LineEnd(const animationRealization &e)
+{
+    const int first = LineFirst(e);
+    return qMax(first, LineStart(e, e.currentLine, first));
+}
+
+int EffectFrame::LineLength(const animationRealization &e)
+{
+    return LineEnd(e) - LineFirst(e);
+}
+
+int EffectFrame::LineWidth(const animationRealization &e)
+{
+    return LineXAt(e, e.currentLine) - LineXAt(e, e.currentLine - 1);
+}
+
+int EffectFrame::RestX(const animationRealization &e, int i)
+{
+    return CharX(e, i) - LineXAt(e, e.currentLine - 1);
+}
+
+int EffectFrame::RestY(const animationRealization &e, int i)
+{
+    return FrameHeight(e) / 2 + e.maxCharHeight / 2 - Descent(e, i);
+}
+
+double EffectFrame::RestYExact(const animationRealization &e, int i)
+{
+    return FrameHeight(e) * 0.5 + e.maxCharHeight * 0.5 - Descent(e, i);
+}
+
+int EffectFrame::ReverseRestX(const animationRealization &e, int i, int line)
+{
+    const int last = LineStart(e, line - 1, -1);
+    return FrameWidth(e) - Width(e, last) - (CharX(e, last) - CharX(e, i));
+}
+
+int EffectFrame::Staggered(const animationRealization &e, int k)
+{
+    return e.progress - k * e.step;
+}
+
+void EffectFrame::AppendMapped(QPainterPath &path, const QPainterPath &glyph, const QTransform *t, double x,
+                               double y)
+{
+    if (glyph.isEmpty())
+        return;
+    // One copy of the outline per character, moved in place; Qt's own loops are faster than
+    // editing the frame's path element by element.
+    QPainterPath placed = t ? t->map(glyph) : glyph;
+    placed.translate(x, y);
+    path.addPath(placed);
+}
+
+void EffectFrame::Place(animationRealization &e, int i, double x, double y)
+{
+    if (HasGlyph(e, i))
+        AppendMapped(e.framePath, e.glyphPaths.at(i), nullptr, x, y);
+}
+
+void EffectFrame::Place(animationRealization &e, int i, const QTransform &t, double x, double y)
+{
+    if (HasGlyph(e, i))
+        AppendMapped(e.framePath, e.glyphPaths.at(i), &t, x, y);
+}
+
+void EffectFrame::PlaceAtRest(animationRealization &e, int i)
+{
+    Place(e, i, RestX(e, i), RestY(e, i));
+}
+
+void EffectFrame::PlaceAtRest(animationRealization &e, int i, const QTransform &t)
+{
+    Place(e, i, t, RestX(e, i), RestY(e, i));
+}
+
+void EffectFrame::advanceLine(animationRealization &e, Counter counter)
+{
+    e.heldLine = e.currentLine;
+    e.currentLine += 1;
+    if (counter == Counter::TurnProgress)
+        e.turnProgress = 0;
+    else
+        e.progress = 0;
+    // With a hold time of at least 0.1 s the engine shows the finished line before the next one.
+    e.moving = e.holdTime < 1;
+    if (e.currentLine >= e.lineX.size()) {
+        e.currentLine = 1;
+        e.passes += 1;
+        e.passEnded = true;
+        e.currentChar = 0;
+        e.reverseChar = CharCount(e);
+    }
+}
+
+bool EffectFrame::EndLineAfterLastCharacter(animationRealization &e)
+{
+    if (e.currentChar < LineEnd(e))
+        return false;
+    advanceLine(e);
+    return true;
+}
+
+void EffectFrame::DrawHeldLine(animationRealization &e)
+{
+    if (Begin(e)) {
+        const int line = e.heldLine;
+        if (e.effectIndex == 1) {
+            const int last = LineStart(e, line - 1, -1);
+            const int before = LineStart(e, line, -1);
+            for (int k = last; k > before && k >= 0; --k)
+                Place(e, k, ReverseRestX(e, k, line), RestY(e, k));
+        } else {
+            const int first = LineStart(e, line - 1);
+            const int end = LineStart(e, line, first);
+            const int lineLeft = LineXAt(e, line - 1);
+            for (int k = first; k < end; ++k)
+                Place(e, k, CharX(e, k) - lineLeft, RestY(e, k));
+        }
+        DrawPath(e);
+        End(e);
+    }
+    e.colourPhase += 1;
+}
+
+int EffectFrame::Random(animationRealization &e)
+{
+    return int(e.random.generate() & 0x7fffffffu);
+}
+
+} // namespace Ro::RNodeAnimationText

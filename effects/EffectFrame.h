@@ -1,0 +1,116 @@
+#pragma once
+
+class QPainterPath;
+class QTransform;
+
+namespace Ro::RNodeAnimationText {
+
+class animationRealization;
+
+// What every effect step shares: the frame sequence, bounds-checked access to the per-character
+// tables and the lines, the resting position of a character, placing an outline into the frame's
+// path, the end of a line, and the hold frame.
+//
+// A step draws a complete frame:
+//
+//     if (EffectFrame::Begin(e)) {          // background, painter, character paint, empty path
+//         for (int i = EffectFrame::LineFirst(e); i < EffectFrame::LineEnd(e); ++i)
+//             EffectFrame::PlaceAtRest(e, i);
+//         EffectFrame::DrawPath(e);
+//         EffectFrame::End(e);
+//     }
+//     e.progress += e.step;                 // counters run even when nothing could be painted
+//     e.colourPhase += 1;
+//     if (done) EffectFrame::advanceLine(e);
+//
+// Notation of the effects: cl = currentLine, s0 = LineFirst, s1 = LineEnd, k = i - s0 the place of
+// character i in its line, L = LineLength, W x H the frame, M = maxCharHeight, d(i), w(i), h(i) the
+// descent, width and height of character i.
+class EffectFrame
+{
+public:
+    // The frame sequence.
+
+    /// Starts a frame: PrepareBackground, the painter begun on the frame, ApplyCharacterPaint(0) and
+    /// an empty framePath. False when the frame is null (an area of size 0): nothing is painted, but
+    /// the step still advances its counters.
+    static bool Begin(animationRealization &e);
+    /// Draws framePath (one drawPath call). The path is kept; NewPath() starts a second batch.
+    static void DrawPath(animationRealization &e);
+    /// Empties framePath for a second batch (the fly-ins draw the moving character separately).
+    static void NewPath(animationRealization &e);
+    /// Ends painting on the frame.
+    static void End(animationRealization &e);
+
+    // Per-character tables; 0 (or false) outside them.
+
+    static int CharCount(const animationRealization &e); ///< N, the length of the text
+    static bool HasGlyph(const animationRealization &e, int i);
+    static int Width(const animationRealization &e, int i);
+    static int Height(const animationRealization &e, int i);
+    static int Descent(const animationRealization &e, int i);
+    static int CharX(const animationRealization &e, int i);
+    static int FrameWidth(const animationRealization &e);  ///< W
+    static int FrameHeight(const animationRealization &e); ///< H
+
+    // Lines of the ordinary layout (the reverse layout: see ReverseRestX).
+
+    /// Entry \a index of lineStarts; \a fallback outside the list.
+    static int LineStart(const animationRealization &e, int index, int fallback = 0);
+    /// Entry \a index of lineX; 0 outside the list.
+    static int LineXAt(const animationRealization &e, int index);
+    /// Number of lines (one less than the entries of lineX).
+    static int LineCount(const animationRealization &e);
+    static int LineFirst(const animationRealization &e);  ///< s0 = lineStarts[cl - 1]
+    static int LineEnd(const animationRealization &e);    ///< s1 = lineStarts[cl], never below s0
+    static int LineLength(const animationRealization &e); ///< s1 - s0
+    static int LineWidth(const animationRealization &e);  ///< lineX[cl] - lineX[cl - 1]
+
+    // Resting position of a character of the current line.
+
+    /// restX(i) = charX[i] - lineX[cl - 1]: lines are left-aligned at x = 0.
+    static int RestX(const animationRealization &e, int i);
+    /// restY(i) = H/2 + M/2 - d(i), integer halves.
+    static int RestY(const animationRealization &e, int i);
+    /// restY exact: H*0.5 + M*0.5 - d(i).
+    static double RestYExact(const animationRealization &e, int i);
+    /// Right-aligned resting x in the reverse layout of line \a line (1-based): the line's last
+    /// character ends at x = W.
+    static int ReverseRestX(const animationRealization &e, int i, int line);
+    /// The staggered local counter of the cascades: progress - k*step for the character at place
+    /// \a k of its line.
+    static int Staggered(const animationRealization &e, int k);
+
+    // Placing outlines into framePath. A character without an outline is left out.
+
+    /// Adds the outline of character \a i with its origin at (x, y).
+    static void Place(animationRealization &e, int i, double x, double y);
+    /// Adds the outline mapped through \a t (the operation given last acts first), then moved so
+    /// that its origin lands at (x, y).
+    static void Place(animationRealization &e, int i, const QTransform &t, double x, double y);
+    static void PlaceAtRest(animationRealization &e, int i);
+    static void PlaceAtRest(animationRealization &e, int i, const QTransform &t);
+
+    // The end of a line.
+
+    /// Which per-line counter a line's end resets.
+    enum class Counter { Progress, TurnProgress };
+    /// The line is complete: hold it (or go on at once without a hold time), move to the next
+    /// line, and after the last line count a pass and rewind the character counters.
+    static void advanceLine(animationRealization &e, Counter counter = Counter::Progress);
+    /// The character-by-character end test: runs advanceLine once currentChar has passed the
+    /// line's last character; true when it did.
+    static bool EndLineAfterLastCharacter(animationRealization &e);
+
+    /// The hold frame: line heldLine at rest, in the paint of character 0; colourPhase += 1.
+    static void DrawHeldLine(animationRealization &e);
+
+    /// A non-negative pseudo-random integer from the engine's generator.
+    static int Random(animationRealization &e);
+
+private:
+    static void AppendMapped(QPainterPath &path, const QPainterPath &glyph, const QTransform *t, double x,
+                             double y);
+};
+
+} // namespace Ro::RNodeAnimationText

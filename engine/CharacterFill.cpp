@@ -1,0 +1,103 @@
+#include "engine/CharacterFill.h"
+
+#include "engine/animationRealization.h"
+#include "node/RAnimationTextNode.h"
+
+#include <QPainter>
+
+namespace Ro::RNodeAnimationText {
+
+namespace {
+
+constexpr int Linear = 0;
+constexpr int Radial = 1;
+constexpr int Conical = 2;
+
+QGradient *GradientOf(animationRealization &engine)
+{
+    switch (engine.gradientKind) {
+    case Linear:
+        return &engine.linearGradient;
+    case Radial:
+        return &engine.radialGradient;
+    case Conical:
+        return &engine.conicalGradient;
+    default:
+        return nullptr;
+    }
+}
+
+// Stop k takes ring entry (phase + k) mod ring: one ring step (12 degrees of hue) per drawn frame.
+void SetStops(QGradient &gradient, const QVector<QColor> &ring, int phase, int stops)
+{
+    const int size = ring.size();
+    if (size == 0)
+        return;
+    const int start = int((qint64(phase) % size + size) % size);
+    for (int k = 0; k < stops; ++k)
+        gradient.setColorAt(k / 30.0, ring.at((start + k) % size));
+}
+
+QPen FillPen(const QBrush &brush)
+{
+    return QPen(brush, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+const QBrush &CharacterFill::NoBrush()
+{
+    static const QBrush noBrush(Qt::NoBrush);
+    return noBrush;
+}
+
+int CharacterFill::StopCount(int gradientKind)
+{
+    return gradientKind == Conical ? 15 : 30;
+}
+
+void CharacterFill::Apply(animationRealization &engine, int index)
+{
+    QPainter *painter = engine.painter;
+    if (!painter || !painter->isActive())
+        return;
+
+    if (engine.fillEffectsOn != 1) {
+        const QColor colour = engine.node ? engine.node->GetTextColor(index) : QColor(255, 0, 0, 255);
+        painter->setBrush(engine.hollow == 1 ? NoBrush() : QBrush(colour, Qt::SolidPattern));
+        painter->setPen(colour);
+        return;
+    }
+
+    QGradient *gradient = engine.gradientOn == 1 ? GradientOf(engine) : nullptr;
+    if (gradient) {
+        SetStops(*gradient, engine.gradientColours, engine.colourPhase, StopCount(engine.gradientKind));
+        const QBrush brush(*gradient);
+        if (engine.hollow == 1) {
+            engine.fillPen.setBrush(brush);
+            painter->setPen(engine.fillPen);
+            painter->setBrush(NoBrush());
+        } else {
+            painter->setBrush(brush);
+            painter->setPen(FillPen(brush));
+        }
+        return;
+    }
+
+    if (engine.pictureOn == 1) {
+        // One tile of the picture centred vertically in the area, its left edge at x = 0.
+        const int dy = engine.areaSize.height() / 2 - engine.pictureSize.height() / 2;
+        engine.pictureBrush.setTransform(QTransform(1, 0, 0, 1, 0, dy));
+        engine.fillPen.setBrush(engine.pictureBrush);
+        if (engine.hollow == 1) {
+            painter->setBrush(NoBrush());
+            painter->setPen(engine.fillPen);
+        } else {
+            painter->setBrush(engine.pictureBrush);
+            painter->setPen(FillPen(engine.pictureBrush));
+        }
+    }
+    // Fill effects on without a gradient or a picture: the painter keeps its defaults.
+}
+
+} // namespace Ro::RNodeAnimationText

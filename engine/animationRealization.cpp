@@ -1,0 +1,361 @@
+#include "engine/animationRealization.h"
+
+#include "effects/ContinuousMotion.h"
+#include "effects/EffectFrame.h"
+#include "effects/EffectTable.h"
+#include "engine/CharacterFill.h"
+#include "engine/NeonTable.h"
+#include "node/AttributeKeys.h"
+#include "node/RAnimationTextNode.h"
+
+#include <DrawNeonBg.h>
+#include <RAppConfig.h>
+#include <RList.h>
+
+#include <QFile>
+#include <QPainter>
+
+#include <cstring>
+#include <limits>
+
+namespace Ro::RNodeAnimationText {
+
+namespace {
+
+constexpr int TickMs = 66;      // the renderer's frame timer
+constexpr int HoldUnitMs = 100; // one "HoldTime" unit
+constexpr int RingSteps = 30;   // hues 0, 12 ... 348
+constexpr int SlowestSpeed = 1;
+constexpr int FastestSpeed = 9;
+constexpr int NormalSpeed = 5;
+
+int ClampedSum(qint64 sum)
+{
+    return int(qBound<qint64>(-std::numeric_limits<int>::max(), sum, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+animationRealization::animationRealization(QObject *parent)
+    : QObject(parent)
+    , painter(new QPainter)
+    , neonDrawer(new Ro::DrawNeonBg)
+    , random(QRandomGenerator::global()->generate())
+{
+    gradientColours.reserve(RingSteps + 1);
+    for (int i = 0; i < RingSteps; ++i)
+        gradientColours.append(QColor::fromHsv(i * 12, 207, 255, 255));
+    gradientColours.append(gradientColours.first());
+}
+
+animationRealization::~animationRealization()
+{
+    delete painter;
+    delete neonDrawer;
+}
+
+int animationRealization::ClampedSpeed(int stored)
+{
+    return qBound(SlowestSpeed, stored, FastestSpeed);
+}
+
+bool animationRealization::InitFromNode(RAnimationTextNode *source)
+{
+    if (!source)
+        return false;
+    node = source;
+    maxCharWidth = source->GetMaxTextWidth();
+    totalTextWidth = source->GetTotalTextWidth();
+    text = source->GetText();
+
+    effectIndex = source->GetAttributeToInt(Attr::AnimationEffect);
+    effectType = source->GetAttributeToInt(Attr::EffectType);
+    areaSize = source->Size();
+    playTimes = source->GetAttributeToInt(Attr::PlayTimes);
+    holdTime = source->GetHoldTime();
+    continueStyle = source->GetAttributeToInt(Attr::ContinueStyle);
+    neonOn = source->GetAttributeToInt(Attr::CheckNeonBg);
+    shadowOn = source->GetAttributeToInt(Attr::CheckShadowEffect);
+    fillEffectsOn = source->GetAttributeToInt(Attr::CheckDazzle);
+    gradientOn = source->GetAttributeToInt(Attr::CheckColorGradient);
+    gradientKind = source->GetAttributeToInt(Attr::ColorGradient);
+    stroke = source->GetAttributeToInt(Attr::Stroke);
+    hollow = source->GetAttributeToInt(Attr::Hollow);
+    pictureOn = source->GetAttributeToInt(Attr::CheckPictureFills);
+
+    const int w = areaSize.width();
+    const int h = areaSize.height();
+    linearGradient.setStart(0, 0);
+    linearGradient.setFinalStop(w, 0);
+    radialGradient.setCenter(w / 2, h / 2);
+    radialGradient.setRadius(w / 2);
+    radialGradient.setFocalPoint(w / 2, h / 2);
+    conicalGradient.setAngle(0);
+    conicalGradient.setCenter(w / 2, h);
+
+    strokePen = QPen(RAppConfig::IntToColor(source->GetAttributeToInt(Attr::StrokeColor)));
+    strokePen.setWidth(1);
+    tickInterval = TickMs;
+
+    // Each accessor rebuilds the outlines from the rich text.
+    glyphPaths = source->GetOutlines();
+    descents = source->GetDescents();
+
+    if (pictureOn == 1) {
+        const QImage picture(source->GetFillImage());
+        pictureSize = picture.size();
+        pictureBrush = QBrush(picture);
+    }
+    if (neonOn == 1)
+        neonDrawer->InitData(source);
+    return true;
+}
+
+void animationRealization::Start()
+{
+    scrollOffset = 0.0f;
+    currentLine = 1;
+    heldLine = 1;
+    step = 1;
+    holdTicks = 1;
+    currentChar = 0;
+    progress = 0;
+    colourPhase = 0;
+    tickCount = 0;
+    reverseChar = text.size();
+    turnProgress = 0;
+    moving = true;
+    passes = 0;
+    finished = false;
+    continueState = 0;
+
+    maxCharHeight = node ? node->GetMaxTextHeight() : 0;
+    BuildCharacterTables();
+
+    int stored = NormalSpeed;
+    if (node && node->GetEffectType() == 0)
+        stored = node->GetAnimationSpeed();
+    else if (node && node->GetEffectType() == 1)
+        stored = node->GetContinueSpeed();
+    speed = ClampedSpeed(stored);
+
+    qint64 heights = 0;
+    for (int h : qAsConst(charHeights))
+        heights += h;
+    totalTextHeight = ClampedSum(heights);
+
+    lineStarts.clear();
+    lineX.clear();
+    SplitLines(effectIndex == 1);
+
+    frameFormat = QImage::Format_ARGB32;
+    frame = areaSize.isEmpty() ? QImage() : QImage(areaSize, frameFormat);
+    if (!frame.isNull())
+        frame.fill(0);
+    neonCopy.Reset();
+
+    if (neonOn != 0) {
+        neonDrawer->StartTimerDraw(TickMs);
+        PrepareNeonGif();
+    }
+}
+
+void animationRealization::BuildCharacterTables()
+{
+    const int n = text.size();
+    charWidths.clear();
+    charHeights.clear();
+    charX.clear();
+    charWidths.reserve(n);
+    charHeights.reserve(n);
+    charX.reserve(n);
+    // The x offset of character i is the sum of the widths before it, and 0 for a character the
+    // width list does not reach (as the node's GetTextOffset gives it), summed once here.
+    const RList *widthList = node ? node->GetList(Attr::TextWidth) : nullptr;
+    const int listed = widthList ? widthList->Count() : 0;
+    qint64 offset = 0;
+    for (int i = 0; i < n; ++i) {
+        const int width = node ? node->GetTextWidth(i) : 0;
+        charWidths.append(width);
+        charHeights.append(node ? node->GetTextHeight(i) : 0);
+        charX.append(i < listed ? ClampedSum(offset) : 0);
+        offset += width;
+    }
+}
+
+void animationRealization::PrepareNeonGif()
+{
+    // Backgrounds after the drawn ones play the editor's GIF files, scaled once to the area.
+    if (!node)
+        return;
+    const int number = node->GetNeonEffect();
+    if (number <= NeonTable::DrawnCount || QFile::exists(node->GetNeonGifPath()))
+        return;
+    const int fileNumber = NeonTable::GifFileNumber(number);
+    if (fileNumber >= 0)
+        node->ScaleNeonGif(RAnimationTextNode::NeonSourceGif(fileNumber));
+}
+
+void animationRealization::SplitLines(bool reverse)
+{
+    const int areaWidth = areaSize.width();
+    const int n = text.size();
+    const auto width = [this](int i) { return charWidths.value(i, 0); };
+    const auto xOffset = [this](int i) { return charX.value(i, 0); };
+
+    if (!reverse) {
+        lineStarts.append(0);
+        lineX.append(0);
+        qint64 acc = 0;
+        int lastBreak = 0;
+        for (int j = 1; j <= n; ++j) {
+            acc += width(j - 1);
+            if (acc <= areaWidth)
+                continue;
+            if (j - lastBreak == 1) {
+                // A character wider than the area makes a line of its own.
+                lineStarts.append(j);
+                lineX.append(xOffset(j));
+                lastBreak = j;
+            } else {
+                lineStarts.append(j - 1);
+                lineX.append(xOffset(j - 1));
+                lastBreak = j - 1;
+                --j; // character j - 1 opens the next line
+            }
+            acc = 0;
+        }
+        if (!lineStarts.contains(n)) {
+            lineStarts.append(n);
+            lineX.append(totalTextWidth);
+        } else {
+            lineX.last() = totalTextWidth;
+        }
+        return;
+    }
+
+    lineStarts.append(n - 1);
+    lineX.append(xOffset(n - 1));
+    qint64 acc = 0;
+    for (int k = n - 1; k >= 0; --k) {
+        acc += width(k);
+        if (acc > areaWidth) {
+            lineStarts.append(k);
+            lineX.append(xOffset(k));
+            acc = width(k);
+        }
+    }
+    lineStarts.append(-1);
+    lineX.append(0);
+    // The last character alone wider than the area was entered twice.
+    if (lineStarts.size() > 1 && lineStarts.at(0) == lineStarts.at(1)) {
+        lineStarts.removeFirst();
+        lineX.removeFirst();
+    }
+}
+
+void animationRealization::Advance()
+{
+    if (text.isEmpty() || paused)
+        return;
+    const int s = ClampedSpeed(speed);
+    if (effectType == 0 && EffectTable::IsSlowPace(effectIndex)) {
+        if (tickCount % (10 - s) != 0) {
+            ++tickCount;
+            return;
+        }
+        step = 10 - s;
+        PacedTick(10 - s);
+    } else if (s >= 5) {
+        // Every tick steps, by s - 4.
+        step = s - 4;
+        if (moving)
+            DrawAndUpdateImage();
+        else
+            HoldTick(1);
+    } else {
+        if (tickCount % (6 - s) != 0) {
+            ++tickCount;
+            return;
+        }
+        step = 1;
+        PacedTick(6 - s);
+    }
+}
+
+void animationRealization::PacedTick(int period)
+{
+    if (moving)
+        DrawAndUpdateImage();
+    else
+        HoldTick(period);
+    ++tickCount;
+}
+
+void animationRealization::HoldTick(int period)
+{
+    UpdateStayImage();
+    // The finished line stays for the smallest number of hold frames that covers the hold time.
+    if (qint64(period) * tickInterval * holdTicks < qint64(holdTime) * HoldUnitMs) {
+        ++holdTicks;
+    } else {
+        holdTicks = 1;
+        moving = true;
+    }
+}
+
+void animationRealization::SetPaused(bool pause)
+{
+    paused = pause;
+    if (pause)
+        neonDrawer->StopTimerDraw();
+    else if (neonOn != 0)
+        neonDrawer->StartTimerDraw(TickMs);
+}
+
+int animationRealization::CompletedPasses() const
+{
+    return moving ? passes : 0;
+}
+
+void animationRealization::PrepareBackground()
+{
+    if (neonOn != 0) {
+        neonCopy.CopyInto(frame, neonDrawer->GetNeonImage());
+    } else if (!frame.isNull()) {
+        // Not QImage::fill: its streaming stores leave the frame out of the cache, and drawing the
+        // characters next reads the frame back.
+        std::memset(frame.bits(), 0, size_t(frame.sizeInBytes()));
+    }
+}
+
+void animationRealization::ApplyCharacterPaint(int index)
+{
+    CharacterFill::Apply(*this, index);
+}
+
+void animationRealization::DrawAndUpdateImage()
+{
+    if (text.isEmpty() || paused)
+        return;
+    passEnded = false;
+    EffectStep effectStep = nullptr;
+    if (effectType == 0)
+        effectStep = EffectTable::Step(effectIndex);
+    else if (effectType == 1)
+        effectStep = ContinuousMotion::Step(continueStyle);
+    if (effectStep)
+        effectStep(*this);
+    if (passes >= playTimes)
+        finished = true;
+}
+
+void animationRealization::UpdateStayImage()
+{
+    EffectFrame::DrawHeldLine(*this);
+}
+
+void animationRealization::UpdateDazzleBackground()
+{}
+
+} // namespace Ro::RNodeAnimationText
