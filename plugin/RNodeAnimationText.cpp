@@ -1,6 +1,7 @@
 #include "plugin/RNodeAnimationText.h"
 
 #include "node/RAnimationTextNode.h"
+#include "render/RAnimationTextRender.h"
 
 #include <RAppConfig.h>
 #include <RModel.h>
@@ -89,9 +90,9 @@ INodeClient *RNodeAnimationText::GetClient()
     return nullptr;
 }
 
-IContentRender *RNodeAnimationText::CreateAreaRender(RNode *)
+IContentRender *RNodeAnimationText::CreateAreaRender(RNode *node)
 {
-    return nullptr;
+    return new RAnimationTextRender(qobject_cast<RAnimationTextNode *>(node));
 }
 
 RNode *RNodeAnimationText::AddFile(RModel *model, QModelIndex &parent, int row)

@@ -56,6 +56,18 @@ QSet<QRgb> PixelsOutside(const QImage &frame, const QPainterPath &path)
     return values;
 }
 
+// Whether every pixel of \a frame outside \a path's bounding box (grown by the pen) is the pixel
+// of \a neon at the same place.
+bool MatchesOutside(const QImage &frame, const QImage &neon, const QPainterPath &path)
+{
+    const QRect glyphs = path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (!glyphs.contains(x, y) && frame.pixel(x, y) != neon.pixel(x, y))
+                return false;
+    return true;
+}
+
 // Collects the node's debug lines (the neon GIF scaler reports through them), whatever the
 // environment's logging rules say.
 class LogCapture
@@ -132,14 +144,15 @@ void tst_neonBackground::neonOnCarriesTheAnimatorsPixels()
     QCOMPARE(neon.size(), QSize(128, 32));
 
     QMetaObject::invokeMethod(&engine, "UpdateStayImage", Qt::DirectConnection);
-    QCOMPARE(PixelsOutside(engine.frame, engine.framePath), QSet<QRgb>{neon.pixel(0, 0)});
+    QVERIFY(MatchesOutside(engine.frame, neon, engine.framePath));
+    QVERIFY(PixelsOutside(engine.frame, engine.framePath).size() > 1); // a picture, not a clear
 
     // The next picture of the animator shows in the next frame.
-    const QRgb before = neon.pixel(0, 0);
+    const QImage before = neon.copy();
     engine.neonDrawer->Advance();
-    QVERIFY(neon.pixel(0, 0) != before);
+    QVERIFY(neon != before);
     QMetaObject::invokeMethod(&engine, "UpdateStayImage", Qt::DirectConnection);
-    QCOMPARE(PixelsOutside(engine.frame, engine.framePath), QSet<QRgb>{neon.pixel(0, 0)});
+    QVERIFY(MatchesOutside(engine.frame, neon, engine.framePath));
     engine.SetPaused(true);
 }
 
