@@ -1,6 +1,7 @@
 #include "plugin/RNodeAnimationText.h"
 
 #include "node/RAnimationTextNode.h"
+#include "panel/RAnimationTextClient.h"
 
 #include <RAppConfig.h>
 #include <RModel.h>
@@ -48,7 +49,8 @@ extern "C" Q_DECL_EXPORT const char *qt_plugin_query_verification_data()
     return "pattern=QT_PLUGIN_VERIFICATION_DATA\n"
            "version=" QT_VERSION_STR "\n"
            "debug=" ANIMATION_BUILD_DEBUG "\n"
-           "buildkey=" ANIMATION_BUILD_ARCH " " ANIMATION_BUILD_OS " " ANIMATION_BUILD_COMPILER " full-config";
+           "buildkey=" ANIMATION_BUILD_ARCH " " ANIMATION_BUILD_OS " " ANIMATION_BUILD_COMPILER
+           " full-config";
 }
 
 namespace Ro::RNodeAnimationText {
@@ -85,7 +87,12 @@ RNode *RNodeAnimationText::Create()
 
 INodeClient *RNodeAnimationText::GetClient()
 {
-    return nullptr;
+    // One panel per process, made on first demand and never deleted by the plug-in: the editor
+    // embeds its widget.
+    static RAnimationTextClient *client = nullptr;
+    if (!client)
+        client = new RAnimationTextClient(nullptr);
+    return client;
 }
 
 IContentRender *RNodeAnimationText::CreateAreaRender(RNode *)
@@ -98,7 +105,8 @@ RNode *RNodeAnimationText::AddFile(RModel *model, QModelIndex &parent, int row)
     auto *node = new RAnimationTextNode;
     node->InitAttributes();
     model->AddNode(row, parent, node);
-    node->set_name(RAppConfig::instance()->GetNodeIdentifier(node->Parent(), RNodeAnimationText::tr("Animation")));
+    node->set_name(
+        RAppConfig::instance()->GetNodeIdentifier(node->Parent(), RNodeAnimationText::tr("Animation")));
     return node;
 }
 
