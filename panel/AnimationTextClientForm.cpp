@@ -55,7 +55,7 @@ void AnimationTextClientForm::Build(QWidget *panel)
     // The size limits below are made for an 8-point dialog font; with the larger defaults of some
     // desktops the labels would be cut.
     QFont font = panel->font();
-    font.setPointSize(8);
+    font.setPointSizeF(7.5);
     panel->setFont(font);
 
     gridLayout_7 = named(new QGridLayout(panel), "gridLayout_7");
@@ -194,6 +194,8 @@ void AnimationTextClientForm::Build(QWidget *panel)
     interval_label->setMinimumSize(QSize(54, 0));
     setMaximumWidth(interval_label, 54);
     gridLayout_5->addWidget(interval_label, 0, 10);
+    // The font box takes the width the fixed-size controls leave.
+    gridLayout_5->setColumnStretch(1, 1);
     gridLayout_6->addLayout(gridLayout_5, 0, 0);
     textEdit = named(new AnimationTextEdit(groupBox), "textEdit");
     textEdit->setStyleSheet(QString());
@@ -218,11 +220,15 @@ void AnimationTextClientForm::ApplyTexts(QWidget *panel)
     continue_effects->setToolTip(
         QCoreApplication::translate("animationtext_client", "Select continuous motion."));
     continue_effects->setText(QCoreApplication::translate("animationtext_client", "Continuous Motion"));
+    // The rebuilt lists keep their current item: the shown motion stays the node's.
+    const int motion = continue_effects_box->currentIndex();
     continue_effects_box->clear();
     continue_effects_box->insertItems(0, {QCoreApplication::translate("animationtext_client", "Left Shift"),
                                           QCoreApplication::translate("animationtext_client", "Right Shift"),
                                           QCoreApplication::translate("animationtext_client", "Up Shift"),
                                           QCoreApplication::translate("animationtext_client", "Down Shift")});
+    if (motion >= 0)
+        continue_effects_box->setCurrentIndex(motion);
     continue_effects_box->setToolTip(
         QCoreApplication::translate("animationtext_client", "Continuously move the option box."));
     label->setText(QCoreApplication::translate("animationtext_client", "Speed"));
@@ -256,6 +262,7 @@ void AnimationTextClientForm::ApplyTexts(QWidget *panel)
     check_neon_bg->setText(QCoreApplication::translate("animationtext_client", "Neon Backgrounds"));
     neon_box->setText(QString());
     check_shadow_effect->setText(QCoreApplication::translate("animationtext_client", "Text Projection"));
+    const int shadow = text_shadow_box->currentIndex();
     text_shadow_box->clear();
     text_shadow_box->insertItems(0,
                                  {QCoreApplication::translate("animationtext_client", "Parallel Projection"),
@@ -263,6 +270,8 @@ void AnimationTextClientForm::ApplyTexts(QWidget *panel)
                                   QCoreApplication::translate("animationtext_client", "Back shadow"),
                                   QCoreApplication::translate("animationtext_client", "Stereo Effect"),
                                   QCoreApplication::translate("animationtext_client", "Reflection")});
+    if (shadow >= 0)
+        text_shadow_box->setCurrentIndex(shadow);
 
     groupBox->setTitle(QCoreApplication::translate("animationtext_client", "Text"));
     label_8->setText(QCoreApplication::translate("animationtext_client", "Font"));

@@ -196,7 +196,28 @@ void RAnimationTextClient::Translate()
     neonNames.clear();
     for (int i = 0; i < NeonTable::Count; ++i)
         neonNames.append(NeonTable::Name(i));
+    // The form texts left the two choice buttons empty: show the bound node's choices again, now in
+    // the new language.
+    if (node) {
+        ShowEffectName(node->GetAttributeToInt(Attr::AnimationEffect));
+        ShowNeonName(node->GetNeonEffect());
+    }
     updating = false;
+}
+
+void RAnimationTextClient::ShowEffectName(int effect)
+{
+    if (effect >= 0 && effect < effectNames.size())
+        ui->check_effect_button->setText(effectNames.at(effect));
+}
+
+void RAnimationTextClient::ShowNeonName(int number)
+{
+    // Neon number 0 (never chosen) shows the first background, as the engine plays it.
+    if (number == 0 && !neonNames.isEmpty())
+        ui->neon_box->setText(neonNames.first());
+    else if (number >= 1 && number - 1 < neonNames.size())
+        ui->neon_box->setText(neonNames.at(number - 1));
 }
 
 // ---- Loading a node ------------------------------------------------------------------------------
@@ -213,9 +234,7 @@ void RAnimationTextClient::SetNode(RNode *newNode)
     updating = true;
     textColor = Qt::white;
 
-    const int effect = n->GetAttributeToInt(Attr::AnimationEffect);
-    if (effect >= 0 && effect < effectNames.size())
-        f->check_effect_button->setText(effectNames.at(effect));
+    ShowEffectName(n->GetAttributeToInt(Attr::AnimationEffect));
 
     f->continue_effects_box->setCurrentIndex(n->GetAttributeToInt(Attr::ContinueStyle));
     f->playtimes->setValue(n->GetAttributeToInt(Attr::PlayTimes));
@@ -262,12 +281,7 @@ void RAnimationTextClient::SetNode(RNode *newNode)
     f->check_neon_bg->setChecked(n->GetAttributeToInt(Attr::CheckNeonBg) != 0);
     f->neon_box->setEnabled(f->check_neon_bg->isChecked());
 
-    // Neon number 0 (never chosen) shows the first background, as the engine plays it.
-    const int neon = n->GetNeonEffect();
-    if (neon == 0 && !neonNames.isEmpty())
-        f->neon_box->setText(neonNames.first());
-    else if (neon >= 1 && neon - 1 < neonNames.size())
-        f->neon_box->setText(neonNames.at(neon - 1));
+    ShowNeonName(n->GetNeonEffect());
 
     ResetTypingFormat();
     updating = false;
@@ -381,8 +395,7 @@ void RAnimationTextClient::ONEffectChanged(int index)
     node->SetAttributeAndRemoveFiles(QLatin1String(Attr::AnimationEffect), index);
     if (node)
         emit node->ReDrawImage();
-    if (index >= 0 && index < effectNames.size())
-        ui->check_effect_button->setText(effectNames.at(index));
+    ShowEffectName(index);
     // Chooser wiring: delete effectChooser here (a choice ends its life).
     updating = false;
 }

@@ -92,6 +92,10 @@ private:
     /// Checks the radio button of the mode and enables the controls that belong to it.
     void ShowEffectMode(bool entranceEffect);
     void ShowStrokeColor(const QColor &color);
+    /// The name of entrance effect \a effect on check_effect_button; no change outside the list.
+    void ShowEffectName(int effect);
+    /// The name of neon number \a number (1..48, 0 as 1) on neon_box; no change otherwise.
+    void ShowNeonName(int number);
     /// A plain write: the attribute, then the node's ReDrawImage().
     void WriteAttribute(const char *key, int value);
     QColor PickColor(const QColor &initial);

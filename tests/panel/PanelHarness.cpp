@@ -33,6 +33,12 @@ QTextEdit *PanelHarness::Edit() const
     return Widget<QTextEdit>("textEdit");
 }
 
+void PanelHarness::RemoveNode()
+{
+    fixture.Model().RemoveNode(fixture.Model().IndexFromNode(node));
+    node = nullptr;
+}
+
 void PanelHarness::MoveCursor(int position) const
 {
     QTextCursor cursor = Edit()->textCursor();

@@ -28,6 +28,8 @@ public:
         return panel->findChild<T *>(QLatin1String(name));
     }
     QTextEdit *Edit() const;
+    /// Deletes the node as the editor does when the user removes the item.
+    void RemoveNode();
     /// Places the editor's cursor at \a position without a selection.
     void MoveCursor(int position) const;
     /// Answers the colour dialogs with \a color and counts the dialogs opened.
