@@ -8,11 +8,15 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace Ro::RNodeAnimationText {
 
@@ -90,60 +94,150 @@ Run::Run(const QTextCharFormat &format, CharacterRecords::Reading reading)
     height = QString::number(metrics.height());
 }
 
-RList *clearedList(RAnimationTextNode *node, const char *key)
+// Writes the records of one list in order. The records the list already holds are reused: a record
+// that gets the same fields again is overwritten in place rather than freed and made anew, which
+// is most of the cost of a recomputation.
+using Field = std::pair<const QString &, const QString &>;
+
+// Writes the records of one list in order. The records the list already holds are reused: a record
+// that gets the same fields again is overwritten in place rather than freed and made anew, which
+// would be most of the cost of a recomputation.
+class RecordWriter
 {
-    RList *list = node->GetList(QLatin1String(key));
-    if (!list) {
-        // A node made for loading has no lists until they are written.
-        list = new RList(QLatin1String(key));
-        node->SetList(QLatin1String(key), list);
+public:
+    RecordWriter(RAnimationTextNode *node, const char *key, int count)
+        : list(node->GetList(QLatin1String(key)))
+    {
+        if (!list) {
+            // A node made for loading has no lists until they are written.
+            list = new RList(QLatin1String(key));
+            node->SetList(QLatin1String(key), list);
+        }
+        // Records only leave a list all together.
+        if (list->Count() > count)
+            list->Clear();
     }
-    list->Clear();
-    return list;
+
+    /// Makes the next record hold exactly \a fields.
+    void Write(std::initializer_list<Field> fields)
+    {
+        RList::Item *record = next < list->Count() ? list->items()->at(next) : list->AddItem();
+        ++next;
+        if (record->size() == int(fields.size()) && Overwrite(record, fields))
+            return;
+        record->clear();
+        record->reserve(int(fields.size()));
+        for (const Field &field : fields)
+            record->insert(field.first, field.second);
+    }
+
+private:
+    static bool Overwrite(RList::Item *record, std::initializer_list<Field> fields)
+    {
+        for (const Field &field : fields) {
+            const auto it = record->find(field.first);
+            if (it == record->end())
+                return false;
+            *it = field.second;
+        }
+        return true;
+    }
+
+    RList *list;
+    int next = 0;
+};
+
+// The format index of every character that lies inside a text fragment; -1 elsewhere (block
+// separators and frame markers).
+QVector<int> fragmentFormats(const QTextDocument *document, int length)
+{
+    QVector<int> formats(length, -1);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int end = std::min(fragment.position() + fragment.length(), length);
+            for (int p = std::max(fragment.position(), 0); p < end; ++p)
+                formats[p] = fragment.charFormatIndex();
+        }
+    }
+    return formats;
 }
 
 } // namespace
 
 QVector<int> CharacterRecords::Write(QTextDocument *document, RAnimationTextNode *node, Reading reading)
 {
-    RList *attributes = clearedList(node, Attr::TextAttribute);
-    RList *heights = clearedList(node, Attr::TextHeight);
-    RList *widths = clearedList(node, Attr::TextWidth);
+    // The field names once: every record shares them instead of converting its own copies.
+    const QString fontNameKey = QLatin1String(Attr::Field::FontName);
+    const QString fontSizeKey = QLatin1String(Attr::Field::FontSize);
+    const QString boldKey = QLatin1String(Attr::Field::Bold);
+    const QString italicKey = QLatin1String(Attr::Field::Italic);
+    const QString underlineKey = QLatin1String(Attr::Field::Underline);
+    const QString colorKey = QLatin1String(Attr::Field::Color);
+    const QString indexKey = QLatin1String(Attr::Field::Index);
+    const QString widthKey = QLatin1String(Attr::Field::TextWidth);
+    const QString heightKey = QLatin1String(Attr::Field::TextHeight);
 
     const QString text = document->toPlainText();
+    RecordWriter attributes(node, Attr::TextAttribute, text.size());
+    RecordWriter heights(node, Attr::TextHeight, text.size());
+    RecordWriter widths(node, Attr::TextWidth, text.size());
     QVector<int> written;
     written.reserve(text.size());
 
-    // The format of character i is what a cursor right behind it reads. Consecutive characters
+    // The format of character i is what a cursor right behind it reads: inside a fragment that is
+    // the fragment's own format; at a line break the cursor decides. Consecutive characters
     // usually share a format, so the font and its metrics are built once per run.
+    const QVector<int> fragmentFormat = fragmentFormats(document, text.size());
+    const QVector<QTextFormat> formats = document->allFormats();
     QTextCursor probe(document);
     QTextCharFormat runFormat;
+    int runIndex = -1;
     std::optional<Run> run;
     for (int i = 0; i < text.size(); ++i) {
-        probe.setPosition(i + 1);
-        const QTextCharFormat format = probe.charFormat();
-        if (!run || format != runFormat) {
-            run.emplace(format, reading);
-            runFormat = format;
+        const int index = text.at(i) == QLatin1Char('\n') ? -1 : fragmentFormat.at(i);
+        if (index < 0 || index != runIndex || !run) {
+            QTextCharFormat format;
+            if (index >= 0 && index < formats.size()) {
+                format = formats.at(index).toCharFormat();
+            } else {
+                probe.setPosition(i + 1);
+                format = probe.charFormat();
+            }
+            if (!run || format != runFormat) {
+                run.emplace(format, reading);
+                runFormat = format;
+            }
+            runIndex = index;
         }
 
-        RList::Item *record = attributes->AddItem();
-        record->insert(QLatin1String(Attr::Field::FontName), run->fontName);
-        record->insert(QLatin1String(Attr::Field::FontSize), run->fontSize);
-        record->insert(QLatin1String(Attr::Field::Bold), run->bold);
-        record->insert(QLatin1String(Attr::Field::Italic), run->italic);
-        record->insert(QLatin1String(Attr::Field::Underline), run->underline);
-        record->insert(QLatin1String(Attr::Field::Color), run->color);
-        record->insert(QLatin1String(Attr::Field::Index), QString::number(i));
-
+        attributes.Write({{fontNameKey, run->fontName},
+                          {fontSizeKey, run->fontSize},
+                          {boldKey, run->bold},
+                          {italicKey, run->italic},
+                          {underlineKey, run->underline},
+                          {colorKey, run->color},
+                          {indexKey, decimal(i)}});
         int width = run->metrics.horizontalAdvance(text.at(i));
         if (run->font.style() != QFont::StyleNormal)
             width += width / 2;
         written.append(width);
-        widths->AddItem()->insert(QLatin1String(Attr::Field::TextWidth), QString::number(width));
-        heights->AddItem()->insert(QLatin1String(Attr::Field::TextHeight), run->height);
+        widths.Write({{widthKey, decimal(width)}});
+        heights.Write({{heightKey, run->height}});
     }
     return written;
+}
+
+QString CharacterRecords::decimal(int value)
+{
+    // Indexes and widths are small numbers: their texts are made once and shared.
+    static const QVector<QString> small = [] {
+        QVector<QString> texts;
+        for (int n = 0; n < 1024; ++n)
+            texts.append(QString::number(n));
+        return texts;
+    }();
+    return value >= 0 && value < small.size() ? small.at(value) : QString::number(value);
 }
 
 } // namespace Ro::RNodeAnimationText

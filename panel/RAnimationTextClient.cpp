@@ -710,7 +710,10 @@ void RAnimationTextClient::ResetTypingFormat()
 
 void RAnimationTextClient::SetColorButtonIcon(const QColor &color)
 {
-    QPixmap picture(QStringLiteral(":/images/an_text_color.png"));
+    // Drawn on every cursor move: the picture is loaded once.
+    if (colorButtonPicture.isNull())
+        colorButtonPicture.load(QStringLiteral(":/images/an_text_color.png"));
+    QPixmap picture = colorButtonPicture;
     {
         QPainter painter(&picture);
         painter.setPen(color);

@@ -3,6 +3,7 @@
 #include <INodeClient.h>
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -112,6 +113,7 @@ private:
     QVector<QString> neonNames;
     QTimer intervalTimer;
     ColorPicker colorPicker;
+    QPixmap colorButtonPicture;
 };
 
 } // namespace Ro::RNodeAnimationText

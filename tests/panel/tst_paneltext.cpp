@@ -107,6 +107,7 @@ private slots:
     void explicitBlackIsReadByPath();
     void characterWithoutSizeIsMeasuredAtNinePoints();
     void pixelSizedMarkupIsMeasuredAtItsPixelSize();
+    void recordsMatchAPerCharacterReading_data();
     void recordsMatchAPerCharacterReading();
     void clearingTheTextRestoresThePanelTypingFormat();
     void cursorMoveShowsTheFormatInTheControls();
@@ -523,63 +524,102 @@ void TestPanelText::pixelSizedMarkupIsMeasuredAtItsPixelSize()
              repeated(QString::number(QFontInfo(pixels).pointSize()), 4));
 }
 
+void TestPanelText::recordsMatchAPerCharacterReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    const QString line = QStringLiteral("Mixed formats, 12345 WWiill!");
+    QTest::newRow("typed, text handler") << line << true;
+    QTest::newRow("loaded, interval timer") << line << false;
+    // Damaged markup: the records of line breaks read the format a cursor behind them shows.
+    QTest::newRow("three paragraphs, interval timer")
+        << QStringLiteral("Mixed formats,\n12345 WWiill!\n") << false;
+}
+
 void TestPanelText::recordsMatchAPerCharacterReading()
 {
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
     PanelHarness h;
-    QTest::keyClicks(h.Edit(), QStringLiteral("Mixed formats, 12345 WWiill!"));
-    QTextCursor cursor(h.Edit()->document());
-    struct Span
-    {
-        int from, to;
-        QTextCharFormat format;
+    QTextDocument loaded;
+    QTextDocument *document = &loaded;
+    if (typed) {
+        QTest::keyClicks(h.Edit(), text);
+        document = h.Edit()->document();
+    } else {
+        loaded.setPlainText(text);
+        QTextCursor all(&loaded);
+        all.select(QTextCursor::Document);
+        QTextCharFormat base;
+        base.setFontFamily(Dejavu);
+        base.setFontPointSize(9);
+        base.setForeground(QColor(Qt::white));
+        all.setCharFormat(base);
+    }
+    // Overlapping spans of every kind of format; each edit of the typed text recomputes.
+    const auto merge = [document](int from, int to, const QTextCharFormat &format) {
+        QTextCursor cursor(document);
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
     };
-    QVector<Span> spans(5);
-    spans[0] = {0, 5, {}};
-    spans[0].format.setFontPointSize(20);
-    spans[0].format.setForeground(QColor(Qt::red));
-    spans[1] = {3, 9, {}};
-    spans[1].format.setFontWeight(QFont::Bold);
-    spans[1].format.setFontFamily(QStringLiteral("DejaVu Serif"));
-    spans[2] = {8, 15, {}};
-    spans[2].format.setFontItalic(true);
-    spans[2].format.setFontPointSize(13.7);
-    spans[3] = {15, 22, {}};
-    spans[3].format.setFontUnderline(true);
-    spans[3].format.setFontFamily(QStringLiteral("DejaVu Sans Mono"));
-    spans[4] = {21, 28, {}};
-    spans[4].format.setForeground(QColor(10, 200, 30));
-    spans[4].format.setFontPointSize(33);
-    for (const Span &span : spans) {
-        cursor.setPosition(span.from);
-        cursor.setPosition(span.to, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(span.format);
+    QTextCharFormat f;
+    f.setFontPointSize(20);
+    f.setForeground(QColor(Qt::red));
+    merge(0, 5, f);
+    f = {};
+    f.setFontWeight(QFont::Bold);
+    f.setFontFamily(QStringLiteral("DejaVu Serif"));
+    merge(3, 9, f);
+    f = {};
+    f.setFontItalic(true);
+    f.setFontPointSize(13.7);
+    merge(8, 15, f);
+    f = {};
+    f.setFontUnderline(true);
+    f.setFontFamily(QStringLiteral("DejaVu Sans Mono"));
+    merge(15, 22, f);
+    f = {};
+    f.setForeground(QColor(10, 200, 30));
+    f.setFontPointSize(33);
+    merge(21, 28, f);
+    int interval = 0;
+    if (!typed) {
+        h.node->SetHtmlString(loaded.toHtml());
+        h.panel->SetNode(h.node);
+        interval = 1;
+        h.Widget<QSpinBox>("interval_space")->setValue(interval);
+        QTRY_COMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), interval);
     }
 
     // The records as read one character at a time through a cursor, one font per character.
-    const QString text = h.Edit()->toPlainText();
-    QCOMPARE(h.node->GetText(), text);
-    QStringList sizes, names, bolds, italics, colors;
+    QTextDocument *shown = h.Edit()->document();
+    QCOMPARE(h.node->GetText(), shown->toPlainText());
+    QCOMPARE(shown->toPlainText(), text);
+    QStringList sizes, names, bolds, italics, underlines, colors;
     QVector<int> widths, heights;
     for (int i = 1; i <= text.size(); ++i) {
-        QTextCursor probe(h.Edit()->document());
+        QTextCursor probe(shown);
         probe.setPosition(i);
         const QTextCharFormat format = probe.charFormat();
         const int points = int(format.fontPointSize());
-        QFont f(format.fontFamily(), points,
-                format.fontWeight() != QFont::Normal ? QFont::Bold : QFont::Normal, format.fontItalic());
+        QFont font(format.fontFamily(), points,
+                   format.fontWeight() != QFont::Normal ? QFont::Bold : QFont::Normal, format.fontItalic());
         sizes << QString::number(points);
         names << format.fontFamily();
         bolds << (format.fontWeight() != QFont::Normal ? "1" : "0");
         italics << (format.fontItalic() ? "1" : "0");
+        underlines << (format.fontUnderline() ? "1" : "0");
         colors << QString::number(colorInt(format.foreground().color()));
-        int w = QFontMetrics(f).horizontalAdvance(text.at(i - 1));
-        widths << (f.italic() ? w + w / 2 : w);
-        heights << QFontMetrics(f).height();
+        int w = QFontMetrics(font).horizontalAdvance(text.at(i - 1));
+        widths << (font.italic() ? w + w / 2 : w) + interval;
+        heights << QFontMetrics(font).height();
     }
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontSize), sizes);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontName), names);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Bold), bolds);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Italic), italics);
+    QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Underline), underlines);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Color), colors);
     QCOMPARE(h.Widths(), widths);
     QCOMPARE(h.Heights(), heights);
