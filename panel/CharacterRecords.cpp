@@ -94,9 +94,6 @@ Run::Run(const QTextCharFormat &format, CharacterRecords::Reading reading)
     height = QString::number(metrics.height());
 }
 
-// Writes the records of one list in order. The records the list already holds are reused: a record
-// that gets the same fields again is overwritten in place rather than freed and made anew, which
-// is most of the cost of a recomputation.
 using Field = std::pair<const QString &, const QString &>;
 
 // Writes the records of one list in order. The records the list already holds are reused: a record
@@ -217,27 +214,15 @@ QVector<int> CharacterRecords::Write(QTextDocument *document, RAnimationTextNode
                           {italicKey, run->italic},
                           {underlineKey, run->underline},
                           {colorKey, run->color},
-                          {indexKey, decimal(i)}});
+                          {indexKey, QString::number(i)}});
         int width = run->metrics.horizontalAdvance(text.at(i));
         if (run->font.style() != QFont::StyleNormal)
             width += width / 2;
         written.append(width);
-        widths.Write({{widthKey, decimal(width)}});
+        widths.Write({{widthKey, QString::number(width)}});
         heights.Write({{heightKey, run->height}});
     }
     return written;
-}
-
-QString CharacterRecords::decimal(int value)
-{
-    // Indexes and widths are small numbers: their texts are made once and shared.
-    static const QVector<QString> small = [] {
-        QVector<QString> texts;
-        for (int n = 0; n < 1024; ++n)
-            texts.append(QString::number(n));
-        return texts;
-    }();
-    return value >= 0 && value < small.size() ? small.at(value) : QString::number(value);
 }
 
 } // namespace Ro::RNodeAnimationText

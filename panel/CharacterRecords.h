@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QVector>
 
 class QTextDocument;
@@ -28,8 +27,6 @@ public:
     /// Replaces the three lists of \a node with the records of \a document and returns the widths
     /// written ("text_width" before any interval is added).
     static QVector<int> Write(QTextDocument *document, RAnimationTextNode *node, Reading reading);
-    /// \a value in decimal, as the records carry numbers.
-    static QString decimal(int value);
 };
 
 } // namespace Ro::RNodeAnimationText

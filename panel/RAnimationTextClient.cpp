@@ -701,7 +701,10 @@ void RAnimationTextClient::ResetTypingFormat()
     if (node) {
         const QString family = node->GetSystemFontName();
         edit->setFontFamily(family);
-        ui->fontComboBox->setCurrentIndex(findExactText(ui->fontComboBox, family));
+        // A family this machine lacks leaves the box as it was rather than empty.
+        const int index = findExactText(ui->fontComboBox, family);
+        if (index >= 0)
+            ui->fontComboBox->setCurrentIndex(index);
     }
     edit->setFontItalic(false);
     edit->setFontUnderline(false);

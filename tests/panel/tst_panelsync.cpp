@@ -92,6 +92,7 @@ private slots:
     void effectAndNeonChoicesAreWritten();
     void nullOrForeignNodeChangesNoControl();
     void removedNodeIsLeftAlone();
+    void missingSystemFontLeavesTheFontBox();
 };
 
 void TestPanelSync::newPanelShowsDefaults()
@@ -528,6 +529,20 @@ void TestPanelSync::removedNodeIsLeftAlone()
     QTest::qWait(300);
     QVERIFY(QMetaObject::invokeMethod(h.panel, "ONEffectChanged", Q_ARG(int, 2)));
     QCOMPARE(h.Edit()->toPlainText(), QStringLiteral("abcd\n"));
+}
+
+void TestPanelSync::missingSystemFontLeavesTheFontBox()
+{
+    PanelHarness h;
+    auto *families = h.Widget<QComboBox>("fontComboBox");
+    const QString shown = families->currentText();
+    QVERIFY(!shown.isEmpty());
+    h.node->SetSystemFontName(QStringLiteral("No Such Family 1234"));
+
+    h.panel->SetNode(h.node);
+
+    QCOMPARE(families->currentText(), shown);
+    QCOMPARE(h.Edit()->fontFamily(), QStringLiteral("No Such Family 1234"));
 }
 
 QTEST_MAIN(TestPanelSync)

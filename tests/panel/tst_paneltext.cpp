@@ -355,6 +355,12 @@ void TestPanelText::lineBreakKeysAreRemovedAndFormatsKept()
     QCOMPARE(h.Edit()->textCursor().position(), 2);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Bold), repeated("1", 4));
 
+    // One undo step takes back the line break and its removal together.
+    QTest::keyClick(h.Edit(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.node->GetText(), QStringLiteral("abcd"));
+    QCOMPARE(h.Edit()->document()->blockCount(), 1);
+
+    h.MoveCursor(2);
     QTest::keyClicks(h.Edit(), QStringLiteral("X"));
     QCOMPARE(h.node->GetText(), QStringLiteral("abXcd"));
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Index).size(), 5);
