@@ -1,6 +1,7 @@
 #include "plugin/RNodeAnimationText.h"
 
 #include "node/RAnimationTextNode.h"
+#include "panel/RAnimationTextClient.h"
 #include "render/RAnimationTextRender.h"
 
 #include <RAppConfig.h>
@@ -87,7 +88,12 @@ RNode *RNodeAnimationText::Create()
 
 INodeClient *RNodeAnimationText::GetClient()
 {
-    return nullptr;
+    // One panel per process, made on first demand and never deleted by the plug-in: the editor
+    // embeds its widget.
+    static RAnimationTextClient *client = nullptr;
+    if (!client)
+        client = new RAnimationTextClient(nullptr);
+    return client;
 }
 
 IContentRender *RNodeAnimationText::CreateAreaRender(RNode *node)

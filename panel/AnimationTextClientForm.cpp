@@ -1,0 +1,290 @@
+#include "panel/AnimationTextClientForm.h"
+
+#include "panel/AnimationTextEdit.h"
+
+#include <CustomFontComboBox.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace Ro::RNodeAnimationText {
+
+namespace {
+
+constexpr int Unlimited = QWIDGETSIZE_MAX;
+
+template<typename T>
+T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+void setMaximumWidth(QWidget *widget, int width)
+{
+    widget->setMaximumSize(QSize(width, Unlimited));
+}
+
+// The font bar's style buttons: flat, icon only.
+void setUpStyleButton(QToolButton *button, const char *icon)
+{
+    setMaximumWidth(button, 23);
+    button->setStyleSheet(QStringLiteral("border-style: flat"));
+    button->setIcon(QIcon(QLatin1String(icon)));
+}
+
+} // namespace
+
+void AnimationTextClientForm::Build(QWidget *panel)
+{
+    panel->setObjectName(QStringLiteral("animationtext_client"));
+    panel->resize(727, 762);
+    panel->setMaximumSize(QSize(Unlimited, Unlimited));
+    // The size limits below are made for an 8-point dialog font; with the larger defaults of some
+    // desktops the labels would be cut.
+    QFont font = panel->font();
+    font.setPointSizeF(7.5);
+    panel->setFont(font);
+
+    gridLayout_7 = named(new QGridLayout(panel), "gridLayout_7");
+
+    // Effects: entrance effect or continuous motion, with their timing.
+    effects = named(new QGroupBox(panel), "effects");
+    gridLayout = named(new QGridLayout(effects), "gridLayout");
+    animation_effects = named(new QRadioButton(effects), "animation_effects");
+    setMaximumWidth(animation_effects, 120);
+    gridLayout->addWidget(animation_effects, 0, 0);
+    label_5 = named(new QLabel(effects), "label_5");
+    setMaximumWidth(label_5, 50);
+    label_5->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    gridLayout->addWidget(label_5, 0, 2);
+    animation_speed = named(new QComboBox(effects), "animation_speed");
+    gridLayout->addWidget(animation_speed, 0, 3);
+    continue_effects = named(new QRadioButton(effects), "continue_effects");
+    gridLayout->addWidget(continue_effects, 2, 0);
+    continue_effects_box = named(new QComboBox(effects), "continue_effects_box");
+    gridLayout->addWidget(continue_effects_box, 2, 1);
+    label = named(new QLabel(effects), "label");
+    label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    gridLayout->addWidget(label, 2, 2);
+    continue_speed = named(new QComboBox(effects), "continue_speed");
+    gridLayout->addWidget(continue_speed, 2, 3);
+    label_3 = named(new QLabel(effects), "label_3");
+    setMaximumWidth(label_3, 120);
+    label_3->setAlignment(Qt::AlignCenter);
+    gridLayout->addWidget(label_3, 3, 0);
+    playtimes = named(new QSpinBox(effects), "playtimes");
+    playtimes->setMinimum(1);
+    playtimes->setMaximum(99);
+    gridLayout->addWidget(playtimes, 3, 1);
+    label_4 = named(new QLabel(effects), "label_4");
+    label_4->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    gridLayout->addWidget(label_4, 3, 2);
+    staytime = named(new QSpinBox(effects), "staytime");
+    staytime->setMinimum(0);
+    staytime->setMaximum(1000);
+    staytime->setValue(50);
+    gridLayout->addWidget(staytime, 3, 3);
+    label_2 = named(new QLabel(effects), "label_2");
+    gridLayout->addWidget(label_2, 3, 4);
+    check_effect_button = named(new QPushButton(effects), "check_effect_button");
+    gridLayout->addWidget(check_effect_button, 0, 1);
+    gridLayout_7->addWidget(effects, 0, 0);
+
+    // Style: fills and neon background.
+    style = named(new QGroupBox(panel), "style");
+    gridLayout_4 = named(new QGridLayout(style), "gridLayout_4");
+    check_dazzle = named(new QCheckBox(style), "check_dazzle");
+    check_dazzle->setEnabled(true);
+    setMaximumWidth(check_dazzle, 120);
+    gridLayout_4->addWidget(check_dazzle, 0, 0);
+    gridLayout_2 = named(new QGridLayout, "gridLayout_2");
+    check_color_gradient = named(new QRadioButton(style), "check_color_gradient");
+    check_color_gradient->setMaximumSize(QSize(107, 16));
+    gridLayout_2->addWidget(check_color_gradient, 0, 0);
+    color_gradient_button = named(new QPushButton(style), "color_gradient_button");
+    color_gradient_button->setMaximumSize(QSize(30, 23));
+    color_gradient_button->setFlat(false);
+    color_gradient_button->setIcon(QIcon(QStringLiteral(":/images/down123.png")));
+    gridLayout_2->addWidget(color_gradient_button, 0, 1);
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    gridLayout_2->addItem(horizontalSpacer, 0, 2);
+    gridLayout_4->addLayout(gridLayout_2, 0, 1, 1, 3);
+    gridLayout_3 = named(new QGridLayout, "gridLayout_3");
+    check_picture_fills = named(new QRadioButton(style), "check_picture_fills");
+    check_picture_fills->setMaximumSize(QSize(101, 16));
+    gridLayout_3->addWidget(check_picture_fills, 0, 0);
+    fill_picture_button = named(new QPushButton(style), "fill_picture_button");
+    fill_picture_button->setMaximumSize(QSize(30, 23));
+    fill_picture_button->setFlat(false);
+    fill_picture_button->setIcon(QIcon(QStringLiteral(":/images/down123.png")));
+    gridLayout_3->addWidget(fill_picture_button, 0, 1);
+    horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    gridLayout_3->addItem(horizontalSpacer_2, 0, 2);
+    gridLayout_4->addLayout(gridLayout_3, 0, 4);
+    check_neon_bg = named(new QCheckBox(style), "check_neon_bg");
+    setMaximumWidth(check_neon_bg, 120);
+    gridLayout_4->addWidget(check_neon_bg, 1, 0);
+    neon_box = named(new QPushButton(style), "neon_box");
+    gridLayout_4->addWidget(neon_box, 1, 1);
+    // The shadow controls are kept for saved programs but never shown.
+    check_shadow_effect = named(new QCheckBox(style), "check_shadow_effect");
+    check_shadow_effect->setEnabled(false);
+    check_shadow_effect->setMaximumSize(QSize(0, 0));
+    gridLayout_4->addWidget(check_shadow_effect, 1, 2);
+    text_shadow_box = named(new QComboBox(style), "text_shadow_box");
+    text_shadow_box->setEnabled(false);
+    text_shadow_box->setMaximumSize(QSize(0, 0));
+    gridLayout_4->addWidget(text_shadow_box, 1, 3);
+    gridLayout_7->addWidget(style, 1, 0);
+
+    // Text: the font bar over the editor.
+    groupBox = named(new QGroupBox(panel), "groupBox");
+    gridLayout_6 = named(new QGridLayout(groupBox), "gridLayout_6");
+    gridLayout_5 = named(new QGridLayout, "gridLayout_5");
+    label_8 = named(new QLabel(groupBox), "label_8");
+    setMaximumWidth(label_8, 50);
+    gridLayout_5->addWidget(label_8, 0, 0);
+    fontComboBox = named(new Ro::CustomFontComboBox(groupBox), "fontComboBox");
+    fontComboBox->setEnabled(true);
+    setMaximumWidth(fontComboBox, 99999);
+    gridLayout_5->addWidget(fontComboBox, 0, 1);
+    fontsize = named(new QComboBox(groupBox), "fontsize");
+    setMaximumWidth(fontsize, 50);
+    gridLayout_5->addWidget(fontsize, 0, 2);
+    Bold = named(new QToolButton(groupBox), "Bold");
+    setUpStyleButton(Bold, ":/images/textbold.png");
+    gridLayout_5->addWidget(Bold, 0, 3);
+    Italic = named(new QToolButton(groupBox), "Italic");
+    setUpStyleButton(Italic, ":/images/textitalic.png");
+    gridLayout_5->addWidget(Italic, 0, 4);
+    underline = named(new QToolButton(groupBox), "underline");
+    setUpStyleButton(underline, ":/images/textunder.png");
+    gridLayout_5->addWidget(underline, 0, 5);
+    setTextColor = named(new QPushButton(groupBox), "setTextColor");
+    setMaximumWidth(setTextColor, 23);
+    gridLayout_5->addWidget(setTextColor, 0, 6);
+    Hollow = named(new QCheckBox(groupBox), "Hollow");
+    setMaximumWidth(Hollow, 50);
+    gridLayout_5->addWidget(Hollow, 0, 7);
+    Stroke = named(new QCheckBox(groupBox), "Stroke");
+    setMaximumWidth(Stroke, 50);
+    gridLayout_5->addWidget(Stroke, 0, 8);
+    StrokeColor = named(new QPushButton(groupBox), "StrokeColor");
+    setMaximumWidth(StrokeColor, 23);
+    gridLayout_5->addWidget(StrokeColor, 0, 9);
+    interval_space = named(new QSpinBox(groupBox), "interval_space");
+    interval_space->setMaximumSize(QSize(36, 20));
+    interval_space->setMinimum(-99);
+    interval_space->setMaximum(99);
+    gridLayout_5->addWidget(interval_space, 0, 11);
+    interval_label = named(new QLabel(groupBox), "interval_label");
+    interval_label->setMinimumSize(QSize(54, 0));
+    setMaximumWidth(interval_label, 54);
+    gridLayout_5->addWidget(interval_label, 0, 10);
+    // The font box takes the width the fixed-size controls leave.
+    gridLayout_5->setColumnStretch(1, 1);
+    gridLayout_6->addLayout(gridLayout_5, 0, 0);
+    textEdit = named(new AnimationTextEdit(groupBox), "textEdit");
+    textEdit->setStyleSheet(QString());
+    // Text without a size of its own shows, and is measured, at the smallest size offered: 9 points.
+    font.setPointSize(9);
+    textEdit->setFont(font);
+    gridLayout_6->addWidget(textEdit, 1, 0);
+    gridLayout_7->addWidget(groupBox, 2, 0);
+
+    ApplyTexts(panel);
+}
+
+void AnimationTextClientForm::ApplyTexts(QWidget *panel)
+{
+    panel->setWindowTitle(QString());
+
+    effects->setTitle(QCoreApplication::translate("animationtext_client", "Effects"));
+    animation_effects->setToolTip(QCoreApplication::translate("animationtext_client", "Select animation."));
+    animation_effects->setText(QCoreApplication::translate("animationtext_client", "Animation Effects"));
+    label_5->setText(QCoreApplication::translate("animationtext_client", "Speed"));
+    animation_speed->setToolTip(QCoreApplication::translate("animationtext_client", "Animation speed."));
+    continue_effects->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Select continuous motion."));
+    continue_effects->setText(QCoreApplication::translate("animationtext_client", "Continuous Motion"));
+    // The rebuilt lists keep their current item: the shown motion stays the node's.
+    const int motion = continue_effects_box->currentIndex();
+    continue_effects_box->clear();
+    continue_effects_box->insertItems(0, {QCoreApplication::translate("animationtext_client", "Left Shift"),
+                                          QCoreApplication::translate("animationtext_client", "Right Shift"),
+                                          QCoreApplication::translate("animationtext_client", "Up Shift"),
+                                          QCoreApplication::translate("animationtext_client", "Down Shift")});
+    if (motion >= 0)
+        continue_effects_box->setCurrentIndex(motion);
+    continue_effects_box->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Continuously move the option box."));
+    label->setText(QCoreApplication::translate("animationtext_client", "Speed"));
+    continue_speed->setToolTip(QCoreApplication::translate("animationtext_client", "Continuous speed."));
+    label_3->setText(QCoreApplication::translate("animationtext_client", "Play Times"));
+    playtimes->setToolTip(QCoreApplication::translate("animationtext_client", "Play count."));
+    label_4->setText(QCoreApplication::translate("animationtext_client", "Hold"));
+    staytime->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Residence time of static text,Units are 0.1s."));
+    label_2->setText(QCoreApplication::translate("animationtext_client", "0.1s"));
+    check_effect_button->setText(QString());
+
+    style->setTitle(QCoreApplication::translate("animationtext_client", "Style"));
+    check_dazzle->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Select the text fill effects."));
+    check_dazzle->setText(QCoreApplication::translate("animationtext_client", "Dazzle"));
+    check_color_gradient->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Select a gradient fill effect."));
+    check_color_gradient->setText(QCoreApplication::translate("animationtext_client", "Color Gradient"));
+    color_gradient_button->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Gradient options box."));
+    color_gradient_button->setText(QString());
+    check_picture_fills->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Select a picture fill effects."));
+    check_picture_fills->setText(QCoreApplication::translate("animationtext_client", "Picture Fills"));
+    fill_picture_button->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Picture fill options box."));
+    fill_picture_button->setText(QString());
+    check_neon_bg->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Choose neon backgrounds."));
+    check_neon_bg->setText(QCoreApplication::translate("animationtext_client", "Neon Backgrounds"));
+    neon_box->setText(QString());
+    check_shadow_effect->setText(QCoreApplication::translate("animationtext_client", "Text Projection"));
+    const int shadow = text_shadow_box->currentIndex();
+    text_shadow_box->clear();
+    text_shadow_box->insertItems(0,
+                                 {QCoreApplication::translate("animationtext_client", "Parallel Projection"),
+                                  QCoreApplication::translate("animationtext_client", "Ahead Shadow"),
+                                  QCoreApplication::translate("animationtext_client", "Back shadow"),
+                                  QCoreApplication::translate("animationtext_client", "Stereo Effect"),
+                                  QCoreApplication::translate("animationtext_client", "Reflection")});
+    if (shadow >= 0)
+        text_shadow_box->setCurrentIndex(shadow);
+
+    groupBox->setTitle(QCoreApplication::translate("animationtext_client", "Text"));
+    label_8->setText(QCoreApplication::translate("animationtext_client", "Font"));
+    Bold->setText(QString());
+    Italic->setText(QString());
+    underline->setText(QString());
+    setTextColor->setText(QString());
+    Hollow->setText(QCoreApplication::translate("animationtext_client", "Hollow"));
+    Stroke->setText(QCoreApplication::translate("animationtext_client", "Stroke"));
+    StrokeColor->setText(QString());
+    interval_label->setText(QCoreApplication::translate("animationtext_client", "Interval"));
+    interval_space->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Change the spacing of the font on the screen."));
+}
+
+} // namespace Ro::RNodeAnimationText

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <INodeClient.h>
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+namespace Ro::RNodeAnimationText {
+
+class AnimationEffectOptions;
+class AnimationTextClientForm;
+class ColorGradientFrame;
+class RAnimationTextNode;
+class animation_check_fill_image;
+
+// The property panel of Animation nodes: one per process, bound by the editor to the selected node.
+// Every user change is written straight into the node's attributes, followed by the node's
+// ReDrawImage() so that its preview replays. After each change of the text or its formatting the
+// panel recomputes "Text", "HtmlString" and the per-character lists the engine plays from.
+class RAnimationTextClient : public QWidget, public INodeClient
+{
+    Q_OBJECT
+    Q_INTERFACES(INodeClient)
+
+public:
+    /// Answers a colour dialog: the colour chosen from \a initial, or an invalid colour on cancel.
+    using ColorPicker = std::function<QColor(const QColor &initial, QWidget *parent)>;
+
+    explicit RAnimationTextClient(QWidget *parent = nullptr);
+    ~RAnimationTextClient() override;
+
+    // INodeClient
+    QWidget *Widget() override;
+    void SetNode(Ro::RNode *node) override;
+    void Apply() override;
+
+    /// The entrance effect and neon background names in the current language, in index order.
+    const QVector<QString> &EffectNames() const { return effectNames; }
+    const QVector<QString> &NeonNames() const { return neonNames; }
+
+    /// Replaces the modal colour dialog of the stroke and text colour buttons (for tests).
+    void SetColorPicker(ColorPicker picker);
+
+public slots:
+    void Translate();
+
+private slots:
+    void ONContinueEffects();
+    void ONContinueStyle(int index);
+    void ONContinueSpeed(int index);
+    void ONCheckDazzle();
+    void ONCheckColorGradient();
+    void ONCheckPictureFills();
+    void ONCheckShadowEffect();
+    void ONTextShadowBox(int index);
+    void ONCheckNeonBg();
+    void ONNeonBox();
+    void ONSetNeontext(int t_index);
+    void ONFillImage();
+    void ONColorGradient();
+    void ONCheckEffectStyle();
+    void ONCursorPositionChanged();
+    void ONTextEditChanged();
+    void ONAnimationEffects();
+    void ONEffectChanged(int index);
+    void ONPlayTimesChangde(int value);
+    void ONPlaySPeedChanged(int index);
+    void ONFontNameChanged(QString name);
+    void ONFontStyleChanged();
+    void ONFontSizeChanged(int index);
+    void ONHollowChanged();
+    void ONStrokeChanged();
+    void ONChoseStrokeColor();
+    void ONTextColorChanged();
+    void ONStayTimeChanged(int value);
+    void OnSetInterval();
+    void DelayTimer();
+
+private:
+    void InitControls();
+    void ConnectControls();
+    /// Recomputes the per-character lists, "Text" and "HtmlString"; returns the widths written.
+    QVector<int> UpdateTextAttributes();
+    void ResetTypingFormat();
+    void SetColorButtonIcon(const QColor &color);
+    /// Checks the radio button of the mode and enables the controls that belong to it.
+    void ShowEffectMode(bool entranceEffect);
+    void ShowStrokeColor(const QColor &color);
+    /// The name of entrance effect \a effect on check_effect_button; no change outside the list.
+    void ShowEffectName(int effect);
+    /// The name of neon number \a number (1..48, 0 as 1) on neon_box; no change otherwise.
+    void ShowNeonName(int number);
+    /// A plain write: the attribute, then the node's ReDrawImage().
+    void WriteAttribute(const char *key, int value);
+    QColor PickColor(const QColor &initial);
+
+    AnimationTextClientForm *ui;
+    QPointer<RAnimationTextNode> node;
+    bool updating = false;
+    QColor textColor;
+    animation_check_fill_image *fillImageChooser = nullptr;
+    AnimationEffectOptions *effectChooser = nullptr;
+    AnimationEffectOptions *neonChooser = nullptr;
+    ColorGradientFrame *gradientChooser = nullptr;
+    QVector<QString> effectNames;
+    QVector<QString> neonNames;
+    QTimer intervalTimer;
+    ColorPicker colorPicker;
+    QPixmap colorButtonPicture;
+};
+
+} // namespace Ro::RNodeAnimationText

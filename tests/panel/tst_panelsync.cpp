@@ -1,0 +1,549 @@
+// Binding the panel to a node: the load of every control and the write-back of every user change.
+#include "PanelHarness.h"
+
+#include "effects/EffectTable.h"
+#include "engine/NeonTable.h"
+#include "node/AttributeKeys.h"
+#include "node/RAnimationTextNode.h"
+
+#include <RAppConfig.h>
+#include <RAreaNode.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Ro;
+using namespace Ro::RNodeAnimationText;
+
+namespace {
+
+// The visible state of every control, for before/after comparisons.
+QMap<QString, QString> controlStates(const QWidget *panel)
+{
+    QMap<QString, QString> states;
+    for (const QWidget *w : panel->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString state = QStringLiteral("enabled=%1 visible=%2").arg(w->isEnabled()).arg(w->isVisible());
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            state += QStringLiteral(" checked=%1 text=%2").arg(button->isChecked()).arg(button->text());
+        if (auto *combo = qobject_cast<const QComboBox *>(w))
+            state += QStringLiteral(" index=%1").arg(combo->currentIndex());
+        if (auto *spin = qobject_cast<const QSpinBox *>(w))
+            state += QStringLiteral(" value=%1").arg(spin->value());
+        if (auto *edit = qobject_cast<const QTextEdit *>(w))
+            state += QStringLiteral(" html=%1").arg(edit->toHtml());
+        states.insert(w->objectName(), state);
+    }
+    return states;
+}
+
+// A generated file of the node, recorded like the outline files.
+QString makeGeneratedFile(RAnimationTextNode *node, const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("PathData.bin"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("outline");
+    file.close();
+    node->SetFilePath(QLatin1String(Attr::PathData), path, QStringLiteral("PathData.bin"), -1);
+    return path;
+}
+
+// A click on the box of a check box or radio button (its centre may lie beyond the label).
+void clickBox(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+} // namespace
+
+class TestPanelSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPanelShowsDefaults();
+    void loadShowsEveryAttributeAndWritesNothing();
+    void loadWritesBackOnlyWhatTheControlsClamp_data();
+    void loadWritesBackOnlyWhatTheControlsClamp();
+    void loadedIntervalRecomputesTheRecordsAfterTheDelay();
+    void modeOfTheLoadEnablesItsControls_data();
+    void modeOfTheLoadEnablesItsControls();
+    void modeButtonsSwitchAndClearGeneratedFiles();
+    void effectNameFollowsTheStoredEffect_data();
+    void effectNameFollowsTheStoredEffect();
+    void neonNameFollowsTheStoredNumber_data();
+    void neonNameFollowsTheStoredNumber();
+    void fillButtonsFollowTheStoredFill_data();
+    void fillButtonsFollowTheStoredFill();
+    void valueControlsWriteTheirAttribute();
+    void styleChecksWriteAndEnable();
+    void strokeColourDialog();
+    void effectAndNeonChoicesAreWritten();
+    void nullOrForeignNodeChangesNoControl();
+    void removedNodeIsLeftAlone();
+    void missingSystemFontLeavesTheFontBox();
+};
+
+void TestPanelSync::newPanelShowsDefaults()
+{
+    PanelHarness h(false);
+    QCOMPARE(h.Widget<QComboBox>("animation_speed")->currentText(), QStringLiteral("1"));
+    QCOMPARE(h.Widget<QComboBox>("continue_speed")->currentText(), QStringLiteral("1"));
+    QCOMPARE(h.Widget<QComboBox>("fontsize")->currentText(), QStringLiteral("9"));
+    QCOMPARE(h.Widget<QSpinBox>("staytime")->value(), 50);
+    QCOMPARE(h.Widget<QSpinBox>("playtimes")->value(), 1);
+    QCOMPARE(h.Widget<QSpinBox>("interval_space")->value(), 0);
+    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), QString());
+    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), QString());
+    QCOMPARE(h.panel->EffectNames().size(), EffectTable::Count);
+    QCOMPARE(h.panel->EffectNames().first(), QStringLiteral("Flying in from left"));
+    QCOMPARE(h.panel->EffectNames().last(), QStringLiteral("Shake"));
+    QCOMPARE(h.panel->NeonNames().size(), NeonTable::Count);
+    QCOMPARE(h.panel->NeonNames().first(), QStringLiteral("Horizontal Stiching"));
+    QCOMPARE(h.panel->NeonNames().last(), QStringLiteral("Clouds Fly"));
+    for (const char *name : {"check_shadow_effect", "text_shadow_box"}) {
+        QWidget *w = h.Widget<QWidget>(name);
+        QVERIFY(!w->isEnabled());
+        QCOMPARE(w->maximumSize(), QSize(0, 0));
+        QCOMPARE(w->width() * w->height(), 0);
+    }
+}
+
+void TestPanelSync::loadShowsEveryAttributeAndWritesNothing()
+{
+    PanelHarness h(false);
+    RAnimationTextNode *n = h.node;
+    TestSupport::NodeFixture::SetText(n, QStringLiteral("Load me"), TestSupport::NodeFixture::TestFont(16),
+                                      Qt::red, 4);
+    n->SetAttribute(Attr::AnimationEffect, 29);
+    n->SetAttribute(Attr::ContinueStyle, 2);
+    n->SetAttribute(Attr::PlayTimes, 7);
+    n->SetAttribute(Attr::HoldTime, 120);
+    n->SetAttribute(Attr::AnimationSpeed, 3);
+    n->SetAttribute(Attr::ContinueSpeed, 8);
+    n->SetAttribute(Attr::Hollow, 1);
+    n->SetAttribute(Attr::Stroke, 1);
+    n->SetAttribute(Attr::StrokeColor, RAppConfig::ColorToInt(QColor(10, 20, 30)));
+    n->SetAttribute(Attr::CheckDazzle, 0);
+    n->SetAttribute(Attr::CheckColorGradient, 0);
+    n->SetAttribute(Attr::CheckPictureFills, 1);
+    n->SetAttribute(Attr::CheckShadowEffect, 1);
+    n->SetAttribute(Attr::TextShadowBox, 3);
+    n->SetAttribute(Attr::CheckNeonBg, 0);
+    n->SetNeonEffect(30);
+    const auto before = h.Snapshot();
+
+    h.panel->SetNode(n);
+
+    QCOMPARE(h.Snapshot(), before);
+    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), QStringLiteral("Shake"));
+    QCOMPARE(h.Widget<QComboBox>("continue_effects_box")->currentText(), QStringLiteral("Up Shift"));
+    QCOMPARE(h.Widget<QSpinBox>("playtimes")->value(), 7);
+    QCOMPARE(h.Widget<QSpinBox>("staytime")->value(), 120);
+    QCOMPARE(h.Widget<QComboBox>("animation_speed")->currentText(), QStringLiteral("1/3"));
+    QCOMPARE(h.Widget<QComboBox>("continue_speed")->currentText(), QStringLiteral("4"));
+    QVERIFY(h.Widget<QCheckBox>("Hollow")->isChecked());
+    QVERIFY(h.Widget<QCheckBox>("Stroke")->isChecked());
+    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isEnabled());
+    QVERIFY(h.Widget<QCheckBox>("Stroke")->isHidden());
+    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isHidden());
+    QCOMPARE(h.Widget<QPushButton>("StrokeColor")->palette().color(QPalette::Button), QColor(10, 20, 30));
+    QVERIFY(h.Widget<QPushButton>("StrokeColor")->autoFillBackground());
+    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isFlat());
+    QCOMPARE(h.Widget<QSpinBox>("interval_space")->value(), 4);
+    QCOMPARE(h.Edit()->toPlainText(), QStringLiteral("Load me"));
+    QCOMPARE(h.Edit()->textColor(), QColor(Qt::white)); // the typing format, reset by the load
+    QVERIFY(!h.Widget<QCheckBox>("check_dazzle")->isChecked());
+    QVERIFY(!h.Widget<QRadioButton>("check_color_gradient")->isEnabled());
+    QVERIFY(!h.Widget<QRadioButton>("check_picture_fills")->isEnabled());
+    QVERIFY(h.Widget<QRadioButton>("check_picture_fills")->isChecked());
+    QVERIFY(h.Widget<QPushButton>("fill_picture_button")->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>("color_gradient_button")->isEnabled());
+    QVERIFY(h.Widget<QCheckBox>("check_shadow_effect")->isChecked());
+    QCOMPARE(h.Widget<QComboBox>("text_shadow_box")->currentIndex(), 3);
+    QVERIFY(!h.Widget<QCheckBox>("check_neon_bg")->isChecked());
+    QVERIFY(!h.Widget<QPushButton>("neon_box")->isEnabled());
+    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), NeonTable::Name(29));
+    QCOMPARE(h.Widget<QComboBox>("fontsize")->currentIndex(), 0);
+    QCOMPARE(h.Widget<QComboBox>("fontComboBox")->currentText(), n->GetSystemFontName());
+}
+
+void TestPanelSync::loadWritesBackOnlyWhatTheControlsClamp_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("shown");   // value or current index
+    QTest::addColumn<int>("written"); // the attribute after the load
+    QTest::newRow("hold above 1000") << Attr::HoldTime << 2000 << "staytime" << 1000 << 1000;
+    QTest::newRow("hold 1000") << Attr::HoldTime << 1000 << "staytime" << 1000 << 1000;
+    QTest::newRow("hold negative") << Attr::HoldTime << -5 << "staytime" << 0 << 0;
+    QTest::newRow("continue speed 12") << Attr::ContinueSpeed << 12 << "continue_speed" << -1 << 0;
+    QTest::newRow("continue speed 9") << Attr::ContinueSpeed << 9 << "continue_speed" << 8 << 9;
+    QTest::newRow("animation speed 12") << Attr::AnimationSpeed << 12 << "animation_speed" << -1 << 12;
+    QTest::newRow("animation speed 0") << Attr::AnimationSpeed << 0 << "animation_speed" << -1 << 0;
+    QTest::newRow("play times 0") << Attr::PlayTimes << 0 << "playtimes" << 1 << 0;
+    QTest::newRow("play times 500") << Attr::PlayTimes << 500 << "playtimes" << 99 << 500;
+    QTest::newRow("continue style 9") << Attr::ContinueStyle << 9 << "continue_effects_box" << -1 << 9;
+}
+
+void TestPanelSync::loadWritesBackOnlyWhatTheControlsClamp()
+{
+    QFETCH(QString, key);
+    QFETCH(int, stored);
+    QFETCH(QString, control);
+    QFETCH(int, shown);
+    QFETCH(int, written);
+    PanelHarness h(false);
+    h.node->SetAttribute(key, stored);
+    auto before = h.Snapshot();
+
+    h.panel->SetNode(h.node);
+
+    QWidget *w = h.Widget<QWidget>(control.toLatin1().constData());
+    if (auto *spin = qobject_cast<QSpinBox *>(w))
+        QCOMPARE(spin->value(), shown);
+    else
+        QCOMPARE(qobject_cast<QComboBox *>(w)->currentIndex(), shown);
+    QCOMPARE(h.node->GetAttributeToInt(key), written);
+    before.insert(key, QString::number(written));
+    QCOMPARE(h.Snapshot(), before);
+}
+
+void TestPanelSync::loadedIntervalRecomputesTheRecordsAfterTheDelay()
+{
+    PanelHarness h(false);
+    TestSupport::NodeFixture::SetText(h.node, QStringLiteral("Wide"), TestSupport::NodeFixture::TestFont(16),
+                                      Qt::white, 6);
+    const QVector<int> stored = h.Widths();
+    // Recorded widths that no longer fit the text: the timer after the load puts them right.
+    TestSupport::NodeFixture::SetMetrics(h.node, QStringLiteral("Wide"), {1, 1, 1, 1}, {1, 1, 1, 1});
+
+    h.panel->SetNode(h.node);
+    QCOMPARE(h.Widths(), (QVector<int>{1, 1, 1, 1}));
+    QTRY_COMPARE(h.Widths(), stored);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), 6);
+}
+
+void TestPanelSync::modeOfTheLoadEnablesItsControls_data()
+{
+    QTest::addColumn<int>("effectType");
+    QTest::addColumn<bool>("entrance");
+    QTest::newRow("0 entrance effect") << 0 << true;
+    QTest::newRow("1 continuous motion") << 1 << false;
+    QTest::newRow("2 continuous motion") << 2 << false;
+    QTest::newRow("-1 continuous motion") << -1 << false;
+}
+
+void TestPanelSync::modeOfTheLoadEnablesItsControls()
+{
+    QFETCH(int, effectType);
+    QFETCH(bool, entrance);
+    PanelHarness h(false);
+    h.node->SetAttribute(Attr::EffectType, effectType);
+    h.panel->SetNode(h.node);
+
+    QCOMPARE(h.Widget<QRadioButton>("animation_effects")->isChecked(), entrance);
+    QCOMPARE(h.Widget<QRadioButton>("continue_effects")->isChecked(), !entrance);
+    for (const char *name : {"check_effect_button", "animation_speed", "staytime"})
+        QCOMPARE(h.Widget<QWidget>(name)->isEnabled(), entrance);
+    for (const char *name : {"continue_effects_box", "continue_speed"})
+        QCOMPARE(h.Widget<QWidget>(name)->isEnabled(), !entrance);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::EffectType), effectType);
+}
+
+void TestPanelSync::modeButtonsSwitchAndClearGeneratedFiles()
+{
+    PanelHarness h;
+    QTemporaryDir dir;
+    const QString generated = makeGeneratedFile(h.node, dir);
+    QVERIFY(QFile::exists(generated));
+    QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
+
+    clickBox(h.Widget<QRadioButton>("continue_effects"));
+    QCOMPARE(h.node->GetEffectType(), 1);
+    QVERIFY(!QFile::exists(generated));
+    QCOMPARE(redraws.count(), 2);
+    QVERIFY(h.Widget<QWidget>("continue_speed")->isEnabled());
+    QVERIFY(h.Widget<QWidget>("continue_effects_box")->isEnabled());
+    QVERIFY(!h.Widget<QWidget>("staytime")->isEnabled());
+    QVERIFY(!h.Widget<QWidget>("check_effect_button")->isEnabled());
+
+    makeGeneratedFile(h.node, dir);
+    clickBox(h.Widget<QRadioButton>("animation_effects"));
+    QCOMPARE(h.node->GetEffectType(), 0);
+    QVERIFY(!QFile::exists(generated));
+    QCOMPARE(redraws.count(), 4);
+    QVERIFY(h.Widget<QWidget>("staytime")->isEnabled());
+    QVERIFY(h.Widget<QWidget>("animation_speed")->isEnabled());
+    QVERIFY(!h.Widget<QWidget>("continue_speed")->isEnabled());
+}
+
+void TestPanelSync::effectNameFollowsTheStoredEffect_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0") << 0 << "Flying in from left";
+    QTest::newRow("5") << 5 << "wave";
+    QTest::newRow("29") << 29 << "Shake";
+    QTest::newRow("30 keeps the previous") << 30 << "Swing";
+    QTest::newRow("-1 keeps the previous") << -1 << "Swing";
+}
+
+void TestPanelSync::effectNameFollowsTheStoredEffect()
+{
+    QFETCH(int, effect);
+    QFETCH(QString, shown);
+    PanelHarness h(false);
+    h.node->SetAttribute(Attr::AnimationEffect, 6);
+    h.panel->SetNode(h.node);
+    h.node->SetAttribute(Attr::AnimationEffect, effect);
+    h.panel->SetNode(h.node);
+    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), shown);
+}
+
+void TestPanelSync::neonNameFollowsTheStoredNumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0 shows the first") << 0 << "Horizontal Stiching";
+    QTest::newRow("1 shows the first") << 1 << "Horizontal Stiching";
+    QTest::newRow("2") << 2 << "Vertical Stiching";
+    QTest::newRow("48") << 48 << "Clouds Fly";
+    QTest::newRow("49 keeps the previous") << 49 << "Fixed Display";
+    QTest::newRow("-4 keeps the previous") << -4 << "Fixed Display";
+}
+
+void TestPanelSync::neonNameFollowsTheStoredNumber()
+{
+    QFETCH(int, number);
+    QFETCH(QString, shown);
+    PanelHarness h(false);
+    h.node->SetNeonEffect(3);
+    h.panel->SetNode(h.node);
+    h.node->SetNeonEffect(number);
+    h.panel->SetNode(h.node);
+    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), shown);
+    QCOMPARE(h.node->GetNeonEffect(), number);
+}
+
+void TestPanelSync::fillButtonsFollowTheStoredFill_data()
+{
+    QTest::addColumn<int>("gradient");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<bool>("gradientButton");
+    QTest::addColumn<bool>("pictureButton");
+    QTest::newRow("gradient") << 1 << 0 << true << false;
+    QTest::newRow("picture") << 0 << 1 << false << true;
+    QTest::newRow("neither") << 0 << 0 << true << false;
+    QTest::newRow("both: the picture decides") << 1 << 1 << false << true;
+    QTest::newRow("2 is not set") << 2 << 2 << true << false;
+}
+
+void TestPanelSync::fillButtonsFollowTheStoredFill()
+{
+    QFETCH(int, gradient);
+    QFETCH(int, picture);
+    QFETCH(bool, gradientButton);
+    QFETCH(bool, pictureButton);
+    PanelHarness h(false);
+    h.node->SetAttribute(Attr::CheckColorGradient, gradient);
+    h.node->SetAttribute(Attr::CheckPictureFills, picture);
+    h.panel->SetNode(h.node);
+    QCOMPARE(h.Widget<QPushButton>("color_gradient_button")->isEnabled(), gradientButton);
+    QCOMPARE(h.Widget<QPushButton>("fill_picture_button")->isEnabled(), pictureButton);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckColorGradient), gradient);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckPictureFills), picture);
+}
+
+void TestPanelSync::valueControlsWriteTheirAttribute()
+{
+    PanelHarness h;
+    QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
+    auto *playtimes = h.Widget<QSpinBox>("playtimes");
+    playtimes->setFocus();
+    QTest::keyClick(playtimes, Qt::Key_Up);
+    QCOMPARE(h.node->GetPlayTimes(), 2);
+    QCOMPARE(redraws.count(), 1);
+
+    auto *staytime = h.Widget<QSpinBox>("staytime");
+    staytime->setFocus();
+    QTest::keyClick(staytime, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(staytime, QStringLiteral("5000"));
+    QCOMPARE(staytime->value(), 500); // the fourth digit does not fit
+    QCOMPARE(h.node->GetHoldTime(), 500);
+
+    h.Widget<QComboBox>("animation_speed")->setCurrentIndex(0);
+    QCOMPARE(h.node->GetAnimationSpeed(), 1);
+    h.Widget<QComboBox>("continue_speed")->setCurrentIndex(8);
+    QCOMPARE(h.node->GetContinueSpeed(), 9);
+    h.Widget<QComboBox>("continue_effects_box")->setCurrentIndex(3);
+    QCOMPARE(h.node->GetContinueStyle(), 3);
+
+    clickBox(h.Widget<QCheckBox>("Hollow"));
+    QCOMPARE(h.node->GetAttributeToInt(Attr::Hollow), 1);
+    clickBox(h.Widget<QCheckBox>("Hollow"));
+    QCOMPARE(h.node->GetAttributeToInt(Attr::Hollow), 0);
+
+    // The stroke controls are hidden by the load; a click still reaches them.
+    auto *stroke = h.Widget<QCheckBox>("Stroke");
+    stroke->click();
+    QCOMPARE(h.node->GetAttributeToInt(Attr::Stroke), 1);
+    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isEnabled());
+    stroke->click();
+    QCOMPARE(h.node->GetAttributeToInt(Attr::Stroke), 0);
+    QVERIFY(!h.Widget<QPushButton>("StrokeColor")->isEnabled());
+}
+
+void TestPanelSync::styleChecksWriteAndEnable()
+{
+    PanelHarness h;
+    QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
+    auto *dazzle = h.Widget<QCheckBox>("check_dazzle");
+    auto *gradient = h.Widget<QRadioButton>("check_color_gradient");
+    auto *picture = h.Widget<QRadioButton>("check_picture_fills");
+
+    clickBox(dazzle);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckDazzle), 0);
+    QVERIFY(!gradient->isEnabled() && !picture->isEnabled());
+    clickBox(dazzle);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckDazzle), 1);
+    QVERIFY(gradient->isEnabled() && picture->isEnabled());
+    QCOMPARE(redraws.count(), 2);
+
+    clickBox(picture);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckPictureFills), 1);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckColorGradient), 0);
+    QVERIFY(!gradient->isChecked());
+    QVERIFY(h.Widget<QPushButton>("fill_picture_button")->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>("color_gradient_button")->isEnabled());
+    QCOMPARE(redraws.count(), 4);
+
+    clickBox(gradient);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckColorGradient), 1);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckPictureFills), 0);
+    QVERIFY(h.Widget<QPushButton>("color_gradient_button")->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>("fill_picture_button")->isEnabled());
+
+    auto *neon = h.Widget<QCheckBox>("check_neon_bg");
+    clickBox(neon);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckNeonBg), 0);
+    QVERIFY(!h.Widget<QPushButton>("neon_box")->isEnabled());
+    clickBox(neon);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckNeonBg), 1);
+    QVERIFY(h.Widget<QPushButton>("neon_box")->isEnabled());
+}
+
+void TestPanelSync::strokeColourDialog()
+{
+    PanelHarness h;
+    h.node->SetAttribute(Attr::StrokeColor, RAppConfig::ColorToInt(QColor(1, 2, 3)));
+    auto *button = h.Widget<QPushButton>("StrokeColor");
+    h.AnswerColorDialogs(QColor());
+    const auto before = h.Snapshot();
+    button->click();
+    QCOMPARE(h.colorDialogs, 1);
+    QCOMPARE(h.lastDialogStart, QColor(1, 2, 3));
+    QCOMPARE(h.Snapshot(), before);
+
+    QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
+    h.AnswerColorDialogs(QColor(200, 100, 50));
+    button->click();
+    QCOMPARE(RAppConfig::IntToColor(h.node->GetAttributeToInt(Attr::StrokeColor)), QColor(200, 100, 50));
+    QCOMPARE(redraws.count(), 1);
+    QCOMPARE(button->palette().color(QPalette::Button), QColor(200, 100, 50));
+}
+
+void TestPanelSync::effectAndNeonChoicesAreWritten()
+{
+    PanelHarness h;
+    QTemporaryDir dir;
+    const QString generated = makeGeneratedFile(h.node, dir);
+    QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
+
+    // What the choosers report through their ChangeItem(int).
+    QVERIFY(QMetaObject::invokeMethod(h.panel, "ONEffectChanged", Q_ARG(int, 7)));
+    QCOMPARE(h.node->GetAttributeToInt(Attr::AnimationEffect), 7);
+    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), EffectTable::Name(7));
+    QVERIFY(!QFile::exists(generated));
+    QCOMPARE(redraws.count(), 2);
+
+    QVERIFY(QMetaObject::invokeMethod(h.panel, "ONSetNeontext", Q_ARG(int, 4)));
+    QCOMPARE(h.node->GetNeonEffect(), 5);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::NeonBox), 5);
+    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), NeonTable::Name(4));
+    QCOMPARE(redraws.count(), 3);
+
+    QVERIFY(QMetaObject::invokeMethod(h.panel, "ONSetNeontext", Q_ARG(int, 47)));
+    QCOMPARE(h.node->GetNeonEffect(), 48);
+    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), QStringLiteral("Clouds Fly"));
+}
+
+void TestPanelSync::nullOrForeignNodeChangesNoControl()
+{
+    PanelHarness h;
+    h.node->SetAttribute(Attr::PlayTimes, 9);
+    h.panel->SetNode(h.node);
+    const auto controls = controlStates(h.panel);
+    const auto before = h.Snapshot();
+
+    Ro::RAreaNode area(QRect(0, 0, 64, 32));
+    for (RNode *other : {static_cast<RNode *>(nullptr), static_cast<RNode *>(&area)}) {
+        h.panel->SetNode(other);
+        QCOMPARE(controlStates(h.panel), controls);
+        // Unbound: user changes reach no node.
+        clickBox(h.Widget<QCheckBox>("Hollow"));
+        QTest::keyClicks(h.Edit(), QStringLiteral("x"));
+        QCOMPARE(h.Snapshot(), before);
+        clickBox(h.Widget<QCheckBox>("Hollow"));
+        QTest::keyClick(h.Edit(), Qt::Key_Backspace);
+    }
+    // The updating flag is clear: the font controls act on the editor.
+    h.Widget<QComboBox>("fontsize")->setCurrentIndex(5);
+    QCOMPARE(h.Edit()->fontPointSize(), 14.0);
+}
+
+void TestPanelSync::removedNodeIsLeftAlone()
+{
+    PanelHarness h;
+    QTest::keyClicks(h.Edit(), QStringLiteral("abc"));
+    h.RemoveNode();
+
+    QTest::keyClicks(h.Edit(), QStringLiteral("d"));
+    QTest::keyClick(h.Edit(), Qt::Key_Return);
+    clickBox(h.Widget<QCheckBox>("Hollow"));
+    clickBox(h.Widget<QRadioButton>("continue_effects"));
+    h.Widget<QSpinBox>("interval_space")->setValue(5);
+    h.Widget<QSpinBox>("staytime")->setValue(5);
+    QTest::qWait(300);
+    QVERIFY(QMetaObject::invokeMethod(h.panel, "ONEffectChanged", Q_ARG(int, 2)));
+    QCOMPARE(h.Edit()->toPlainText(), QStringLiteral("abcd\n"));
+}
+
+void TestPanelSync::missingSystemFontLeavesTheFontBox()
+{
+    PanelHarness h;
+    auto *families = h.Widget<QComboBox>("fontComboBox");
+    const QString shown = families->currentText();
+    QVERIFY(!shown.isEmpty());
+    h.node->SetSystemFontName(QStringLiteral("No Such Family 1234"));
+
+    h.panel->SetNode(h.node);
+
+    QCOMPARE(families->currentText(), shown);
+    QCOMPARE(h.Edit()->fontFamily(), QStringLiteral("No Such Family 1234"));
+}
+
+QTEST_MAIN(TestPanelSync)
+#include "tst_panelsync.moc"
