@@ -1,5 +1,8 @@
 #include "panel/RAnimationTextClient.h"
 
+#include "choosers/AnimationEffectOptions.h"
+#include "choosers/ColorGradientFrame.h"
+#include "choosers/animation_check_fill_image.h"
 #include "effects/EffectTable.h"
 #include "engine/NeonTable.h"
 #include "node/AttributeKeys.h"
@@ -80,8 +83,10 @@ RAnimationTextClient::RAnimationTextClient(QWidget *parent)
 
 RAnimationTextClient::~RAnimationTextClient()
 {
-    // Chooser wiring: delete fillImageChooser, effectChooser, neonChooser and gradientChooser
-    // here once the choosers are built; until then they are never created.
+    delete fillImageChooser;
+    delete effectChooser;
+    delete neonChooser;
+    delete gradientChooser;
     delete ui;
 }
 
@@ -233,6 +238,9 @@ void RAnimationTextClient::SetNode(RNode *newNode)
 
     updating = true;
     textColor = Qt::white;
+    // An effect or neon popup opened for another node would mark that node's choice.
+    DiscardChooser(effectChooser);
+    DiscardChooser(neonChooser);
 
     ShowEffectName(n->GetAttributeToInt(Attr::AnimationEffect));
 
@@ -380,11 +388,18 @@ void RAnimationTextClient::ONCheckEffectStyle()
 {
     if (!node)
         return;
-    // Chooser wiring: create effectChooser on the first click (an AnimationEffectOptions without
-    // parent: 30 items, 5 per row, 74 x 42 pixels), connect its ChangeItem(int) to
-    // ONEffectChanged(int), give it the node, ":/images/movie%1.gif" with the current
-    // "AnimationEffect" and effectNames; then on every click move it below check_effect_button
-    // and show it.
+    if (!effectChooser) {
+        effectChooser = new AnimationEffectOptions(nullptr, EffectTable::Count, ChooserColumns, ChooserCell);
+        effectChooser->move(BelowOf(ui->check_effect_button));
+        connect(effectChooser, &AnimationEffectOptions::ChangeItem, this,
+                &RAnimationTextClient::ONEffectChanged);
+        effectChooser->SetNode(node);
+        effectChooser->SetItems(QStringLiteral(":/images/movie%1.gif"),
+                                node->GetAttributeToInt(QLatin1String(Attr::AnimationEffect)));
+        effectChooser->SetToolTips(QStringList(effectNames.begin(), effectNames.end()));
+    }
+    effectChooser->move(BelowOf(ui->check_effect_button));
+    effectChooser->show();
 }
 
 void RAnimationTextClient::ONEffectChanged(int index)
@@ -396,7 +411,9 @@ void RAnimationTextClient::ONEffectChanged(int index)
     if (node)
         emit node->ReDrawImage();
     ShowEffectName(index);
-    // Chooser wiring: delete effectChooser here (a choice ends its life).
+    // A choice ends the popup's life. It is the sender of this call, so it goes once the event
+    // loop has left its click handler.
+    DiscardChooser(effectChooser);
     updating = false;
 }
 
@@ -461,10 +478,16 @@ void RAnimationTextClient::ONNeonBox()
 {
     if (!node)
         return;
-    // Chooser wiring: create neonChooser on the first click (an AnimationEffectOptions without
-    // parent: 48 items, 5 per row, 74 x 42 pixels), connect its ChangeItem(int) to
-    // ONSetNeontext(int), give it the node, ":/images/neon%1.gif" with GetNeonEffect() - 1 and
-    // neonNames; then on every click move it below neon_box and show it.
+    if (!neonChooser) {
+        neonChooser = new AnimationEffectOptions(nullptr, NeonTable::Count, ChooserColumns, ChooserCell);
+        neonChooser->move(BelowOf(ui->neon_box));
+        connect(neonChooser, &AnimationEffectOptions::ChangeItem, this, &RAnimationTextClient::ONSetNeontext);
+        neonChooser->SetNode(node);
+        neonChooser->SetItems(QStringLiteral(":/images/neon%1.gif"), node->GetNeonEffect() - 1);
+        neonChooser->SetToolTips(QStringList(neonNames.begin(), neonNames.end()));
+    }
+    neonChooser->move(BelowOf(ui->neon_box));
+    neonChooser->show();
 }
 
 void RAnimationTextClient::ONSetNeontext(int t_index)
@@ -476,7 +499,9 @@ void RAnimationTextClient::ONSetNeontext(int t_index)
     node->SetNeonBox(t_index + 1);
     if (t_index >= 0 && t_index < neonNames.size())
         ui->neon_box->setText(neonNames.at(t_index));
-    // Chooser wiring: close, then delete neonChooser here (a choice ends its life).
+    if (neonChooser)
+        neonChooser->close();
+    DiscardChooser(neonChooser);
     updating = false;
 }
 
@@ -485,8 +510,14 @@ void RAnimationTextClient::ONColorGradient()
     if (updating || !node)
         return;
     updating = true;
-    // Chooser wiring: create gradientChooser once (a ColorGradientFrame without parent) and keep
-    // it; on every click give it the node, move it below color_gradient_button and show it.
+    if (!gradientChooser) {
+        gradientChooser = new ColorGradientFrame(nullptr);
+        gradientChooser->move(BelowOf(ui->color_gradient_button));
+        gradientChooser->SetNode(node);
+    }
+    gradientChooser->SetNode(node);
+    gradientChooser->move(BelowOf(ui->color_gradient_button));
+    gradientChooser->show();
     updating = false;
 }
 
@@ -494,8 +525,27 @@ void RAnimationTextClient::ONFillImage()
 {
     if (!node)
         return;
-    // Chooser wiring: create fillImageChooser once (an animation_check_fill_image without parent)
-    // and keep it; on every click give it the node, move it below check_picture_fills and show it.
+    if (!fillImageChooser) {
+        fillImageChooser = new animation_check_fill_image(nullptr);
+        fillImageChooser->move(BelowOf(ui->check_picture_fills));
+        fillImageChooser->SetNode(node);
+    }
+    fillImageChooser->SetNode(node);
+    fillImageChooser->move(BelowOf(ui->check_picture_fills));
+    fillImageChooser->show();
+}
+
+QPoint RAnimationTextClient::BelowOf(const QWidget *widget)
+{
+    return widget->mapToGlobal(QPoint(0, widget->height()));
+}
+
+void RAnimationTextClient::DiscardChooser(AnimationEffectOptions *&chooser)
+{
+    if (!chooser)
+        return;
+    chooser->deleteLater();
+    chooser = nullptr;
 }
 
 // ---- Text group ----------------------------------------------------------------------------------

@@ -84,6 +84,13 @@ private slots:
     void DelayTimer();
 
 private:
+    // The effect and neon choosers: cells of 74 x 42 pixels, five to a row.
+    static constexpr int ChooserColumns = 5;
+    static constexpr QSize ChooserCell{74, 42};
+    /// The global position just below \a widget's bottom-left corner, where its popup opens.
+    static QPoint BelowOf(const QWidget *widget);
+    static void DiscardChooser(AnimationEffectOptions *&chooser);
+
     void InitControls();
     void ConnectControls();
     /// Recomputes the per-character lists, "Text" and "HtmlString"; returns the widths written.
