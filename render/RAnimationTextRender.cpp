@@ -23,6 +23,10 @@ RAnimationTextRender::RAnimationTextRender(RAnimationTextNode *node)
     , engine(new animationRealization(nullptr))
     , clock(PureClockSignal::instance())
 {
+    // Coarse timers may fire 5 % early; the frame pace and the redraw delay are meant to the
+    // millisecond.
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    redrawDelayTimer.setTimerType(Qt::PreciseTimer);
     connect(&redrawDelayTimer, &QTimer::timeout, this, &RAnimationTextRender::ONChangeDisplay);
     if (node)
         connect(node, &RAnimationTextNode::ReDrawImage, this, &RAnimationTextRender::ONDelayTime);
@@ -85,11 +89,12 @@ void RAnimationTextRender::BuildSession(const int params[6], const QImage &image
 {
     if (!node)
         return;
-    const QImage picture = image.format() == QImage::Format_ARGB32 ? image
-                                                                    : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
     const QPoint pos = node->Pos();
     const QSize size = node->Size();
-    const int rect[8] = {pos.x(), pos.y(), size.width(), size.height(), 0, 0, picture.width(), picture.height()};
+    const int rect[8] = {pos.x(), pos.y(), size.width(),    size.height(),
+                         0,       0,       picture.width(), picture.height()};
     texture = CreateTexture(size.width(), size.height());
     session = CreatePictureSession(SessionKind, &texture, BytesPerPixel, params, rect, PixelFormat);
     AddPictureSession(windowId, session, 0);
@@ -219,9 +224,11 @@ int RAnimationTextRender::PlayState()
     return playState;
 }
 
-void RAnimationTextRender::Reserved1() {}
+void RAnimationTextRender::Reserved1()
+{}
 
-void RAnimationTextRender::Reserved2(quint32, quint32) {}
+void RAnimationTextRender::Reserved2(quint32, quint32)
+{}
 
 bool RAnimationTextRender::Reserved3()
 {
