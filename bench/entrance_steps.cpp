@@ -1,10 +1,9 @@
 // Cost of one step of the character-by-character entrances and the line-wide motions for a
 // 20-character line, as a ratio to the floor measured in the same run: one copy of a frame of that
-// size plus one drawPath of the line at rest with the same brush and pen. Every effect plays its
-// own steps through whole lines (the fastest speed, no hold), so the figure is the mean over all
-// the pictures of a line.
+// size plus one drawPath of the line at rest with the same brush and pen. Every effect plays whole
+// passes (the fastest speed, no hold), so the figure is the mean over all the pictures of its lines.
 //
-//   entrance_steps [rounds]
+//   entrance_steps [passes]
 #include "engine/animationRealization.h"
 #include "node/AttributeKeys.h"
 #include "node/RAnimationTextNode.h"
@@ -29,7 +28,7 @@ namespace {
 
 const QString Line = QStringLiteral("LED Animation Text 1"); // 20 characters
 const int Effects[] = {1, 2, 3, 4, 9, 10, 12, 19, 20, 25, 26, 27};
-constexpr int StepsPerRound = 400;
+constexpr int FloorCalls = 400;
 
 // A program > area > node with the line in the largest DejaVu Sans that fits the width.
 class Scene
@@ -66,13 +65,18 @@ private:
     Ro::RModel m_model;
 };
 
-double NsPerStep(animationRealization &engine)
+// Mean time of a step over one whole pass, so that every picture of the lines counts once.
+double NsPerStepOfAPass(animationRealization &engine)
 {
+    engine.Start();
+    int steps = 0;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < StepsPerRound; ++i)
+    while (engine.passes == 0) {
         engine.Advance();
-    return double(timer.nsecsElapsed()) / StepsPerRound;
+        ++steps;
+    }
+    return double(timer.nsecsElapsed()) / steps;
 }
 
 // The floor: frame copy and the line at rest, drawn as one prebuilt path.
@@ -89,11 +93,11 @@ double FloorNs(animationRealization &engine, int rounds)
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < StepsPerRound; ++i) {
+        for (int i = 0; i < FloorCalls; ++i) {
             std::memcpy(target.bits(), source.constBits(), size_t(target.sizeInBytes()));
             painter.drawPath(line);
         }
-        best = std::min(best, double(timer.nsecsElapsed()) / StepsPerRound);
+        best = std::min(best, double(timer.nsecsElapsed()) / FloorCalls);
     }
     return best;
 }
@@ -105,11 +109,11 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(3, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
+    const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
     QTextStream out(stdout);
-    out << "One effect step of a 20-character line against its floor (frame copy + one drawPath), "
-           "fastest of "
-        << rounds << " rounds of " << StepsPerRound << " steps\n\n";
+    out << "Mean effect step over a pass of a 20-character line against its floor (frame copy + one "
+           "drawPath), fastest of "
+        << rounds << " passes\n\n";
     out << QStringLiteral("%1 %2 %3 %4 %5\n")
                .arg(QStringLiteral("size"), -10)
                .arg(QStringLiteral("effect"), 6)
@@ -123,10 +127,9 @@ int main(int argc, char *argv[])
             engine.InitFromNode(scene.node);
             engine.Start();
             const double floorNs = FloorNs(engine, rounds);
-            engine.Start();
             double stepNs = std::numeric_limits<double>::max();
             for (int r = 0; r < rounds; ++r)
-                stepNs = std::min(stepNs, NsPerStep(engine));
+                stepNs = std::min(stepNs, NsPerStepOfAPass(engine));
             out << QStringLiteral("%1 %2 %3 %4 %5\n")
                        .arg(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), -10)
                        .arg(effect, 6)
