@@ -172,6 +172,15 @@ void EffectFrame::PlaceAtRest(animationRealization &e, int i, const QTransform &
     Place(e, i, t, RestX(e, i), RestY(e, i));
 }
 
+QTransform &EffectFrame::RotateAbout(QTransform &t, double x, double y, double degrees)
+{
+    t.reset();
+    t.translate(x, y);
+    t.rotate(degrees);
+    t.translate(-x, -y);
+    return t;
+}
+
 void EffectFrame::advanceLine(animationRealization &e, Counter counter)
 {
     e.heldLine = e.currentLine;

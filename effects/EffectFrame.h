@@ -90,6 +90,9 @@ public:
     static void Place(animationRealization &e, int i, const QTransform &t, double x, double y);
     static void PlaceAtRest(animationRealization &e, int i);
     static void PlaceAtRest(animationRealization &e, int i, const QTransform &t);
+    /// Resets \a t to a turn by \a degrees (Z axis) about the point (x, y) of the outline:
+    /// translate(x, y), rotate(degrees), translate(-x, -y).
+    static QTransform &RotateAbout(QTransform &t, double x, double y, double degrees);
 
     // The end of a line.
 

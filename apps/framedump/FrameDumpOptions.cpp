@@ -75,9 +75,13 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
     const QCommandLineOption sheet(QStringLiteral("sheet"),
                                    QStringLiteral("Also write the frames side by side into one PNG."),
                                    QStringLiteral("file"));
+    const QCommandLineOption contactSheets(
+        QStringLiteral("contact-sheets"),
+        QStringLiteral("Write one sheet per entrance effect, effect-00.png to effect-29.png, each with "
+                       "the frames spread over the effect's first line, instead of the frames of one item."));
     parser.addOptions({size,   text,       font,   pixel, bold,      italic, colour,  interval,
                        effect, continuous, speed,  hold,  playTimes, fill,   picture, hollow,
-                       neon,   frames,     spread, every, seed,      prefix, sheet});
+                       neon,   frames,     spread, every, seed,      prefix, sheet,   contactSheets});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -129,6 +133,13 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
     this->italic = parser.isSet(italic);
     this->hollow = parser.isSet(hollow);
     this->spread = parser.isSet(spread);
+    this->contactSheets = parser.isSet(contactSheets);
+    if (this->contactSheets &&
+        (parser.isSet(effect) || parser.isSet(continuous) || parser.isSet(every) || parser.isSet(sheet))) {
+        *error = QStringLiteral("--contact-sheets plays every entrance effect over its first line: "
+                                "--effect, --continuous, --every and --sheet do not apply");
+        return false;
+    }
     if (parser.isSet(colour)) {
         this->colour = QColor(parser.value(colour));
         if (!this->colour.isValid()) {

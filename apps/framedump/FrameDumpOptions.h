@@ -36,7 +36,8 @@ struct FrameDumpOptions
     quint32 seed = 1;
     QString outputDir;
     QString prefix = QStringLiteral("frame");
-    QString sheet; ///< also write the frames side by side into this PNG
+    QString sheet;              ///< also write the frames side by side into this PNG
+    bool contactSheets = false; ///< one sheet per entrance effect instead of the frames of one item
 
     /// Reads the command line; on failure returns false with the message in \a error.
     bool Parse(const QStringList &arguments, QString *error);

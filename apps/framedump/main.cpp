@@ -1,5 +1,6 @@
 // Plays an Animation item in memory and writes its frames as PNG files, for looking at effects
 // without the editor.
+#include "ContactSheets.h"
 #include "FrameDumpOptions.h"
 #include "FrameRecorder.h"
 
@@ -24,6 +25,17 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(options.outputDir)) {
         err << "animtext-framedump: cannot create " << options.outputDir << '\n';
         return 1;
+    }
+
+    if (options.contactSheets) {
+        const QStringList written = ContactSheets::Write(options, QDir(options.outputDir), &error);
+        for (const QString &path : written)
+            out << path << '\n';
+        if (!error.isEmpty()) {
+            err << "animtext-framedump: " << error << '\n';
+            return 1;
+        }
+        return 0;
     }
 
     FrameRecorder recorder(options);
