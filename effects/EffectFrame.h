@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <limits>
+
 class QPainterPath;
 class QTransform;
 
@@ -90,6 +94,24 @@ public:
     static void Place(animationRealization &e, int i, const QTransform &t, double x, double y);
     static void PlaceAtRest(animationRealization &e, int i);
     static void PlaceAtRest(animationRealization &e, int i, const QTransform &t);
+
+    /// One frame of an effect that draws the current line in one path: Begin, \a place(i, k) for
+    /// each of the line's first \a shown characters in order (i the character, k = i - s0 its place
+    /// in the line), one DrawPath, End. \a place places its character, building transform as it
+    /// needs, or leaves it out. Nothing is placed when the frame cannot be painted.
+    template<typename PlaceFn>
+    static void DrawLine(animationRealization &e, PlaceFn &&place,
+                         int shown = std::numeric_limits<int>::max())
+    {
+        if (!Begin(e))
+            return;
+        const int first = LineFirst(e);
+        const int end = first + qBound(0, shown, LineLength(e));
+        for (int i = first; i < end; ++i)
+            place(i, i - first);
+        DrawPath(e);
+        End(e);
+    }
 
     // The end of a line.
 
