@@ -172,6 +172,12 @@ void EffectFrame::PlaceAtRest(animationRealization &e, int i, const QTransform &
     Place(e, i, t, RestX(e, i), RestY(e, i));
 }
 
+QTransform &EffectFrame::ResetTransform(animationRealization &e)
+{
+    e.transform.reset();
+    return e.transform;
+}
+
 void EffectFrame::advanceLine(animationRealization &e, Counter counter)
 {
     e.heldLine = e.currentLine;

@@ -94,6 +94,8 @@ public:
     static void Place(animationRealization &e, int i, const QTransform &t, double x, double y);
     static void PlaceAtRest(animationRealization &e, int i);
     static void PlaceAtRest(animationRealization &e, int i, const QTransform &t);
+    /// The engine's scratch transform, reset to identity for the next character to build on.
+    static QTransform &ResetTransform(animationRealization &e);
 
     /// One frame of an effect that draws the current line in one path: Begin, \a place(i, k) for
     /// each of the line's first \a shown characters in order (i the character, k = i - s0 its place

@@ -48,16 +48,10 @@ void Play(animationRealization &e, const Oscillation &o)
     Finish(e, o);
 }
 
-QTransform &ResetTransform(animationRealization &e)
-{
-    e.transform.reset();
-    return e.transform;
-}
-
 // Builds transform as a turn by \a degrees about the point (cx, cy) of the outline.
 const QTransform &TurnAbout(animationRealization &e, double degrees, double cx, double cy)
 {
-    return ResetTransform(e).translate(cx, cy).rotate(degrees).translate(-cx, -cy);
+    return EffectFrame::ResetTransform(e).translate(cx, cy).rotate(degrees).translate(-cx, -cy);
 }
 
 // "wave": the baseline swings between y = M - d (glyph top near the frame top) and y = H about
@@ -80,7 +74,7 @@ bool WaveComplete(const animationRealization &e, int p)
 void SwingAt(animationRealization &e, int i, int, int p)
 {
     const double sway = std::sin(p / 20.0);
-    ResetTransform(e).translate(0.5 * EffectFrame::Width(e, 0) * sway, 0).shear(sway, 0);
+    EffectFrame::ResetTransform(e).translate(0.5 * EffectFrame::Width(e, 0) * sway, 0).shear(sway, 0);
     EffectFrame::PlaceAtRest(e, i, e.transform);
 }
 
@@ -89,7 +83,7 @@ void PulseAt(animationRealization &e, int i, int, int p)
 {
     const float growth = float(std::abs(std::sin(p / 57.3)) * 0.5);
     const float factor = 1 + growth;
-    ResetTransform(e).scale(factor, factor);
+    EffectFrame::ResetTransform(e).scale(factor, factor);
     EffectFrame::PlaceAtRest(e, i, e.transform);
 }
 
@@ -124,7 +118,7 @@ void AngleAt(animationRealization &e, int i, int, int p)
 // counter reaches its width, then stands unscaled.
 void AmplificationAt(animationRealization &e, int i, int, int p)
 {
-    ResetTransform(e);
+    EffectFrame::ResetTransform(e);
     // A character without width has nothing to widen and is drawn as it is.
     const int width = EffectFrame::Width(e, i);
     if (width != 0) {
@@ -154,7 +148,7 @@ void ShakeAt(animationRealization &e, int i, int, int p)
     if (angle > 0)
         TurnAbout(e, angle, EffectFrame::Width(e, i), 0);
     else
-        ResetTransform(e).rotate(angle);
+        EffectFrame::ResetTransform(e).rotate(angle);
     EffectFrame::PlaceAtRest(e, i, e.transform);
 }
 
@@ -168,7 +162,7 @@ double ZoomFactor(int p)
 void ZoomAt(animationRealization &e, int i, int, int p)
 {
     const double factor = ZoomFactor(p);
-    ResetTransform(e).scale(factor, factor);
+    EffectFrame::ResetTransform(e).scale(factor, factor);
     EffectFrame::Place(e, i, e.transform, EffectFrame::RestX(e, i) - 0.5 * EffectFrame::LineWidth(e), 0);
 }
 

@@ -47,13 +47,7 @@ void Play(animationRealization &e, const Cascade &c)
         EffectFrame::advanceLine(e);
 }
 
-QTransform &ResetTransform(animationRealization &e)
-{
-    e.transform.reset();
-    return e.transform;
-}
-
-/// p - L*step: how far the counter has gone beyond the start of the line's last character.
+/// p - L*step, what the end tests measure: the counter one step behind the last character's own.
 int PastLastStart(const animationRealization &e)
 {
     return e.progress - EffectFrame::LineLength(e) * e.step;
@@ -72,7 +66,7 @@ void FlipAt(animationRealization &e, int i, int k)
         EffectFrame::PlaceAtRest(e, i);
         return;
     }
-    ResetTransform(e).scale(1, float(-std::cos(dd / 57.3)));
+    EffectFrame::ResetTransform(e).scale(1, float(-std::cos(dd / 57.3)));
     EffectFrame::PlaceAtRest(e, i, e.transform);
 }
 
@@ -80,7 +74,7 @@ void FlipAt(animationRealization &e, int i, int k)
 // about the height up to the frame top.
 void ZoomAt(animationRealization &e, int i, int k)
 {
-    ResetTransform(e);
+    EffectFrame::ResetTransform(e);
     // Without a character height there is nothing to measure the stretch by: drawn as it is.
     if (e.maxCharHeight != 0) {
         const float base = float(0.5 * EffectFrame::RestYExact(e, i) / e.maxCharHeight);
@@ -104,9 +98,9 @@ void TiltedDropAt(animationRealization &e, int i, int k)
     const double dd = EffectFrame::Staggered(e, k);
     const int x = EffectFrame::RestX(e, i);
     if (dd <= rest) {
-        EffectFrame::Place(e, i, ResetTransform(e).rotate(TiltDegrees), x, dd);
+        EffectFrame::Place(e, i, EffectFrame::ResetTransform(e).rotate(TiltDegrees), x, dd);
     } else if (dd <= 1.6 * rest) {
-        EffectFrame::Place(e, i, ResetTransform(e).rotate(TiltDegrees), x, 2 * rest - dd);
+        EffectFrame::Place(e, i, EffectFrame::ResetTransform(e).rotate(TiltDegrees), x, 2 * rest - dd);
     } else if (dd <= 2.2 * rest) {
         EffectFrame::Place(e, i, x, dd - 1.2 * rest);
     } else {
@@ -136,7 +130,7 @@ void AmplifierAt(animationRealization &e, int i, int k)
     if (y > restY)
         y = restY;
 
-    ResetTransform(e);
+    EffectFrame::ResetTransform(e);
     const float growth = float(double(dd) / w);
     if (growth <= 1)
         e.transform.scale(growth, 1);
@@ -229,7 +223,7 @@ void StaggeredCascades::EnlargeFromBothSides(animationRealization &e)
         const int end = EffectFrame::LineEnd(e);
         for (int j = 0; first + j < end && j * e.step <= e.progress; ++j) {
             const float growth = Growth(e, EffectFrame::Staggered(e, j));
-            ResetTransform(e).scale(growth, growth);
+            EffectFrame::ResetTransform(e).scale(growth, growth);
             const int left = first + j;
             const int right = end - j;
             if (left <= end - j)

@@ -3,6 +3,9 @@
 #include "node/AttributeKeys.h"
 
 #include <QMetaObject>
+#include <QPolygonF>
+
+#include <cmath>
 
 using namespace Ro::RNodeAnimationText;
 
@@ -82,4 +85,37 @@ QRect BoxLine::PaintedBox(const QImage &frame)
         }
     }
     return box;
+}
+
+QRectF BoxLine::TurnedBox(const QRectF &glyph, double degrees, const QPointF &pivot, const QPointF &origin)
+{
+    const double a = degrees * M_PI / 180.0;
+    QPolygonF corners;
+    for (const QPointF &c : {glyph.topLeft(), glyph.topRight(), glyph.bottomLeft(), glyph.bottomRight()}) {
+        const QPointF d = c - pivot;
+        corners << pivot +
+                       QPointF(d.x() * std::cos(a) - d.y() * std::sin(a),
+                               d.x() * std::sin(a) + d.y() * std::cos(a)) +
+                       origin;
+    }
+    return corners.boundingRect();
+}
+
+bool BoxLine::Near(const QRectF &a, const QRectF &b, double tolerance)
+{
+    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.right() - b.right()) <= tolerance &&
+           std::abs(a.top() - b.top()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+QByteArray BoxLine::Mismatch(const QRectF &actual, const QRectF &expected)
+{
+    const auto describe = [](const QRectF &r) {
+        return QStringLiteral("(%1, %2)-(%3, %4)")
+            .arg(r.left(), 0, 'f', 4)
+            .arg(r.top(), 0, 'f', 4)
+            .arg(r.right(), 0, 'f', 4)
+            .arg(r.bottom(), 0, 'f', 4);
+    };
+    return (QStringLiteral("got ") + describe(actual) + QStringLiteral(", expected ") + describe(expected))
+        .toLatin1();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/animationRealization.h"
 
+#include <QByteArray>
 #include <QPainterPath>
 #include <QRectF>
 #include <QSize>
@@ -46,6 +47,14 @@ public:
     static QRectF RestBox(int width, double x, double y);
     /// The bounding box of the pixels that differ from transparent black.
     static QRect PaintedBox(const QImage &frame);
+
+    /// The box of \a glyph turned by \a degrees (clockwise on the screen, y down) about \a pivot,
+    /// its origin then placed at \a origin.
+    static QRectF TurnedBox(const QRectF &glyph, double degrees, const QPointF &pivot, const QPointF &origin);
+    /// Whether every edge of \a a is within \a tolerance of that of \a b.
+    static bool Near(const QRectF &a, const QRectF &b, double tolerance);
+    /// "got ... expected ..." for a failed comparison of boxes.
+    static QByteArray Mismatch(const QRectF &actual, const QRectF &expected);
 
 private:
     TestSupport::NodeFixture m_fixture;

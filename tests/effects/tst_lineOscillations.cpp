@@ -72,43 +72,6 @@ BoxLine::Layout Widths(const IntVector &widths)
     return layout;
 }
 
-bool Near(const QRectF &a, const QRectF &b, double tolerance = 1e-4)
-{
-    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.right() - b.right()) <= tolerance &&
-           std::abs(a.top() - b.top()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
-}
-
-QByteArray Describe(const QRectF &r)
-{
-    return QStringLiteral("(%1, %2)-(%3, %4)")
-        .arg(r.left(), 0, 'f', 4)
-        .arg(r.top(), 0, 'f', 4)
-        .arg(r.right(), 0, 'f', 4)
-        .arg(r.bottom(), 0, 'f', 4)
-        .toLatin1();
-}
-
-QByteArray Mismatch(const QRectF &actual, const QRectF &expected)
-{
-    return "got " + Describe(actual) + ", expected " + Describe(expected);
-}
-
-// The box of a glyph box turned by \a degrees (clockwise on screen, y down) about \a pivot, the
-// glyph's origin then placed at \a origin.
-QRectF TurnedBox(const QRectF &glyph, double degrees, const QPointF &pivot, const QPointF &origin)
-{
-    const double a = degrees * M_PI / 180.0;
-    QPolygonF corners;
-    for (const QPointF &c : {glyph.topLeft(), glyph.topRight(), glyph.bottomLeft(), glyph.bottomRight()}) {
-        const QPointF d = c - pivot;
-        corners << pivot +
-                       QPointF(d.x() * std::cos(a) - d.y() * std::sin(a),
-                               d.x() * std::sin(a) + d.y() * std::cos(a)) +
-                       origin;
-    }
-    return corners.boundingRect();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(BoxList)
@@ -261,7 +224,8 @@ void tst_lineOscillations::swingSwaysByTheFirstCharactersWidth()
         const double baseShift = 3 * s;
         const QRectF expected(QPointF(restX[i] + qMin(topShift, baseShift), RestY - 10),
                               QPointF(restX[i] + width[i] + qMax(topShift, baseShift), RestY));
-        QVERIFY2(Near(boxes.at(i), expected), Mismatch(boxes.at(i), expected).constData());
+        QVERIFY2(BoxLine::Near(boxes.at(i), expected, 1e-4),
+                 BoxLine::Mismatch(boxes.at(i), expected).constData());
     }
 }
 
@@ -287,7 +251,8 @@ void tst_lineOscillations::pulseGrowsUpAndToTheRight()
     for (int i = 0; i < 2; ++i) {
         // About the left end of the baseline.
         const QRectF expected(10 * i, RestY - 10 * factor, 10 * factor, 10 * factor);
-        QVERIFY2(Near(boxes.at(i), expected, 1e-5), Mismatch(boxes.at(i), expected).constData());
+        QVERIFY2(BoxLine::Near(boxes.at(i), expected, 1e-5),
+                 BoxLine::Mismatch(boxes.at(i), expected).constData());
     }
 }
 
@@ -365,9 +330,10 @@ void tst_lineOscillations::rotationTurnsAboutTheMiddleOfTheBox()
     const int restX[] = {0, 10};
     const int width[] = {10, 16};
     for (int i = 0; i < 2; ++i) {
-        const QRectF expected = TurnedBox(QRectF(0, -10, width[i], 10), p, QPointF(0.5 * width[i], -10.5),
-                                          QPointF(restX[i], 22.5));
-        QVERIFY2(Near(boxes.at(i), expected, 1e-6), Mismatch(boxes.at(i), expected).constData());
+        const QRectF expected = BoxLine::TurnedBox(QRectF(0, -10, width[i], 10), p,
+                                                   QPointF(0.5 * width[i], -10.5), QPointF(restX[i], 22.5));
+        QVERIFY2(BoxLine::Near(boxes.at(i), expected, 1e-6),
+                 BoxLine::Mismatch(boxes.at(i), expected).constData());
     }
 }
 
@@ -393,9 +359,10 @@ void tst_lineOscillations::angleOfRotationTurnsAboutTheBaselineMiddle()
     const int restX[] = {0, 10};
     const int width[] = {10, 16};
     for (int i = 0; i < 2; ++i) {
-        const QRectF expected = TurnedBox(QRectF(0, -10, width[i], 10), turn, QPointF(0.5 * width[i], 0),
-                                          QPointF(restX[i], RestY));
-        QVERIFY2(Near(boxes.at(i), expected, 1e-6), Mismatch(boxes.at(i), expected).constData());
+        const QRectF expected = BoxLine::TurnedBox(QRectF(0, -10, width[i], 10), turn,
+                                                   QPointF(0.5 * width[i], 0), QPointF(restX[i], RestY));
+        QVERIFY2(BoxLine::Near(boxes.at(i), expected, 1e-6),
+                 BoxLine::Mismatch(boxes.at(i), expected).constData());
     }
     QCOMPARE(e.turnProgress, turn + 1);
     QCOMPARE(e.progress, 1000);
@@ -493,7 +460,8 @@ void tst_lineOscillations::textZoomScalesTheLineAboutItsMiddle()
     QCOMPARE(boxes.size(), 4);
     for (int k = 0; k < 4; ++k) {
         const QRectF expected(10 * k - 20, -10 * a, 10 * a, 10 * a);
-        QVERIFY2(Near(boxes.at(k), expected, 1e-9), Mismatch(boxes.at(k), expected).constData());
+        QVERIFY2(BoxLine::Near(boxes.at(k), expected, 1e-9),
+                 BoxLine::Mismatch(boxes.at(k), expected).constData());
     }
     // ... and the painter scales them once more.
     const QRect box = BoxLine::PaintedBox(line.engine.frame);
@@ -504,7 +472,7 @@ void tst_lineOscillations::textZoomScalesTheLineAboutItsMiddle()
     QVERIFY2(std::abs(box.left() - painted.left()) <= 1 && std::abs(box.top() - painted.top()) <= 1 &&
                  std::abs(box.right() + 1 - painted.right()) <= 1 &&
                  std::abs(box.bottom() + 1 - painted.bottom()) <= 1,
-             Mismatch(box, painted).constData());
+             BoxLine::Mismatch(box, painted).constData());
 }
 
 void tst_lineOscillations::shakeRocksOnTheBottomCorners_data()
@@ -530,9 +498,11 @@ void tst_lineOscillations::shakeRocksOnTheBottomCorners()
     const int restX[] = {0, 10};
     const int width[] = {10, 16};
     for (int i = 0; i < 2; ++i) {
-        const QRectF expected = TurnedBox(QRectF(0, -10, width[i], 10), degrees,
-                                          QPointF(onTheRight ? width[i] : 0, 0), QPointF(restX[i], RestY));
-        QVERIFY2(Near(boxes.at(i), expected, 1e-4), Mismatch(boxes.at(i), expected).constData());
+        const QRectF expected =
+            BoxLine::TurnedBox(QRectF(0, -10, width[i], 10), degrees, QPointF(onTheRight ? width[i] : 0, 0),
+                               QPointF(restX[i], RestY));
+        QVERIFY2(BoxLine::Near(boxes.at(i), expected, 1e-4),
+                 BoxLine::Mismatch(boxes.at(i), expected).constData());
     }
     if (p == 0)
         QCOMPARE(boxes.at(1), BoxLine::RestBox(16, 10, RestY));

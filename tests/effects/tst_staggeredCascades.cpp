@@ -64,34 +64,11 @@ BoxLine::Layout Widths(const IntVector &widths, int maxHeight = 20, int descent 
     return layout;
 }
 
-bool Near(const QRectF &a, const QRectF &b, double tolerance)
-{
-    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.right() - b.right()) <= tolerance &&
-           std::abs(a.top() - b.top()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
-}
-
-QByteArray Mismatch(const QRectF &actual, const QRectF &expected)
-{
-    const auto describe = [](const QRectF &r) {
-        return QStringLiteral("(%1, %2)-(%3, %4)")
-            .arg(r.left(), 0, 'f', 4)
-            .arg(r.top(), 0, 'f', 4)
-            .arg(r.right(), 0, 'f', 4)
-            .arg(r.bottom(), 0, 'f', 4);
-    };
-    return (QStringLiteral("got ") + describe(actual) + QStringLiteral(", expected ") + describe(expected))
-        .toLatin1();
-}
-
-// The box of a glyph box turned by 45 degrees against the clock about its origin, placed at (x, y).
+// The box of a glyph box 10 high turned by 45 degrees against the clock about its origin, placed
+// at (x, y).
 QRectF TiltedBox(int width, double x, double y)
 {
-    const double c = std::sqrt(0.5);
-    // Corners (0, 0), (w, 0), (0, -10), (w, -10) turned by -45 degrees (y down).
-    QPolygonF corners;
-    for (const QPointF &p : {QPointF(0, 0), QPointF(width, 0), QPointF(0, -10), QPointF(width, -10)})
-        corners << QPointF(x + p.x() * c + p.y() * c, y - p.x() * c + p.y() * c);
-    return corners.boundingRect();
+    return BoxLine::TurnedBox(QRectF(0, -10, width, 10), -45, QPointF(0, 0), QPointF(x, y));
 }
 
 BoxList SortedByLeft(BoxList boxes)
@@ -240,7 +217,8 @@ void tst_staggeredCascades::flipOpensFromMirrored()
     const BoxList boxes = line.Boxes();
     QCOMPARE(boxes.size(), 4);
     const QRectF expected(QPointF(10, top), QPointF(20, bottom));
-    QVERIFY2(Near(boxes.at(1), expected, 1e-3), Mismatch(boxes.at(1), expected).constData());
+    QVERIFY2(BoxLine::Near(boxes.at(1), expected, 1e-3),
+             BoxLine::Mismatch(boxes.at(1), expected).constData());
 }
 
 void tst_staggeredCascades::zoomStretchesFromTheBaseline_data()
@@ -269,7 +247,8 @@ void tst_staggeredCascades::zoomStretchesFromTheBaseline()
     // Rests at y = 16 + M/2 - 4 with the integer half.
     const int restY = 16 + maxHeight / 2 - 4;
     const QRectF expected(10, restY - height, 10, height);
-    QVERIFY2(Near(boxes.at(1), expected, 1e-3), Mismatch(boxes.at(1), expected).constData());
+    QVERIFY2(BoxLine::Near(boxes.at(1), expected, 1e-3),
+             BoxLine::Mismatch(boxes.at(1), expected).constData());
 }
 
 void tst_staggeredCascades::dropFallsFromTheFrameTop()
@@ -318,7 +297,8 @@ void tst_staggeredCascades::tiltedDropBouncesAndLandsUpright()
     const BoxList boxes = line.Boxes();
     QCOMPARE(boxes.size(), 4);
     const QRectF expected = tilted ? TiltedBox(10, 10, baseline) : BoxLine::RestBox(10, 10, baseline);
-    QVERIFY2(Near(boxes.at(1), expected, 1e-6), Mismatch(boxes.at(1), expected).constData());
+    QVERIFY2(BoxLine::Near(boxes.at(1), expected, 1e-6),
+             BoxLine::Mismatch(boxes.at(1), expected).constData());
 }
 
 void tst_staggeredCascades::amplifierFliesFromTheTopRight_data()
@@ -344,7 +324,8 @@ void tst_staggeredCascades::amplifierFliesFromTheTopRight()
     const BoxList drawn = line.Boxes();
     QCOMPARE(drawn.size(), boxes.size());
     for (int k = 0; k < boxes.size(); ++k)
-        QVERIFY2(Near(drawn.at(k), boxes.at(k), 1e-5), Mismatch(drawn.at(k), boxes.at(k)).constData());
+        QVERIFY2(BoxLine::Near(drawn.at(k), boxes.at(k), 1e-5),
+                 BoxLine::Mismatch(drawn.at(k), boxes.at(k)).constData());
 }
 
 void tst_staggeredCascades::panningSlidesInDiagonally_data()
@@ -400,7 +381,8 @@ void tst_staggeredCascades::bothSidesGrowInPairs()
     const BoxList drawn = SortedByLeft(line.Boxes());
     QCOMPARE(drawn.size(), expected.size()); // each character once
     for (int k = 0; k < drawn.size(); ++k)
-        QVERIFY2(Near(drawn.at(k), expected.at(k), 1e-5), Mismatch(drawn.at(k), expected.at(k)).constData());
+        QVERIFY2(BoxLine::Near(drawn.at(k), expected.at(k), 1e-5),
+                 BoxLine::Mismatch(drawn.at(k), expected.at(k)).constData());
 }
 
 void tst_staggeredCascades::everyLineIsPlayedAndHeldInTurn_data()
@@ -450,7 +432,7 @@ void tst_staggeredCascades::everyLineIsPlayedAndHeldInTurn()
             // tilted ones reach up to 7.07 left of their place).
             for (const QRectF &box : line.Boxes())
                 QVERIFY2(box.left() > -8 && box.right() <= 40,
-                         Mismatch(box, QRectF(0, 0, 40, 32)).constData());
+                         BoxLine::Mismatch(box, QRectF(0, 0, 40, 32)).constData());
             QCOMPARE(e.passEnded, cl == 3);
             QCOMPARE(e.passes, cl == 3 ? 1 : 0);
         }
