@@ -8,12 +8,22 @@ using namespace Ro::RNodeAnimationText;
 
 BenchFloor::BenchFloor(animationRealization &engine)
 {
+    QMetaObject::invokeMethod(&engine, "UpdateStayImage", Qt::DirectConnection);
+    m_line = engine.framePath;
+    Begin(engine);
+}
+
+BenchFloor::BenchFloor(animationRealization &engine, const QPainterPath &path)
+    : m_line(path)
+{
+    Begin(engine);
+}
+
+void BenchFloor::Begin(animationRealization &engine)
+{
     engine.PrepareBackground();
     m_source = engine.frame.copy();
     m_target = QImage(engine.frame.size(), QImage::Format_ARGB32);
-    QMetaObject::invokeMethod(&engine, "UpdateStayImage", Qt::DirectConnection);
-    m_line = engine.framePath;
-
     m_painter.begin(&m_target);
     engine.painter->begin(&engine.frame);
     engine.ApplyCharacterPaint(0);

@@ -8,6 +8,9 @@
 // random generator before each Advance):
 //   full    the step that paints the most pixels (the middle one of a tie), where the whole line
 //           shows;
+//   own     the full step against its own picture as the floor: one frame copy plus one drawPath
+//           of the path the step built, prebuilt; what is left above 1 is the step's own work.
+//           Shown where the step's frame is exactly that one drawPath;
 //   spread  8 steps spread evenly over the line, each timed on its own against the floor, summed.
 // Replaying one frame is what the floor does too: drawing the same path again and again runs Qt's
 // rasterizer faster than drawing frames that differ, so steps are never mixed within one timing.
@@ -143,6 +146,7 @@ struct Figures
 {
     double floorNs;
     double fullNs;
+    std::optional<double> ownRatio;
     double spreadFloorNs;
     double spreadNs;
     int steps;
@@ -168,8 +172,18 @@ std::optional<Figures> Measure(const QSize &size, bool neon, bool gradient, int 
     if (recording.before.isEmpty())
         return std::nullopt;
 
-    const BenchClock::Result full = Replay(engine, floor, recording.before.at(FullStep(recording)), rounds);
-    Figures figures{full.floorNs, full.bodyNs, 0, 0, int(recording.before.size())};
+    const Counters &fullStep = recording.before.at(FullStep(recording));
+    const BenchClock::Result full = Replay(engine, floor, fullStep, rounds);
+    Figures figures{full.floorNs, full.bodyNs, std::nullopt, 0, 0, int(recording.before.size())};
+
+    fullStep.Restore(engine);
+    engine.Advance();
+    const QImage stepFrame = engine.frame.copy();
+    BenchFloor own(engine, engine.framePath);
+    own();
+    if (own.Frame() == stepFrame)
+        figures.ownRatio = Replay(engine, own, fullStep, rounds).Ratio();
+
     const int steps = recording.before.size();
     for (int s = 0; s < Samples; ++s) {
         const int step = int(qint64(steps - 1) * s / (Samples - 1));
@@ -227,13 +241,14 @@ int main(int argc, char *argv[])
     out << "Advance of a 20-character line against its floor (frame copy + one drawPath), speed " << Speed
         << ", neon " << (neon ? "on" : "off") << ", " << (gradient ? "gradient" : "plain")
         << " fill, fastest of " << rounds << " alternating rounds\n\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
                .arg(QStringLiteral("size"), -10)
                .arg(QStringLiteral("play"), -40)
                .arg(QStringLiteral("steps"), 6)
                .arg(QStringLiteral("floor us"), 9)
                .arg(QStringLiteral("full us"), 9)
                .arg(QStringLiteral("ratio"), 6)
+               .arg(QStringLiteral("own"), 5)
                .arg(QStringLiteral("spread us"), 9)
                .arg(QStringLiteral("ratio"), 6);
     out.flush();
@@ -267,11 +282,12 @@ int main(int argc, char *argv[])
                 worstSpread = spreadRatio;
                 worstSpreadPlay = playText;
             }
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                        .arg(f->steps, 6)
                        .arg(f->floorNs / 1000.0, 9, 'f', 1)
                        .arg(f->fullNs / 1000.0, 9, 'f', 1)
                        .arg(fullRatio, 6, 'f', 2)
+                       .arg(f->ownRatio ? QString::number(*f->ownRatio, 'f', 2) : QStringLiteral("-"), 5)
                        .arg(f->spreadNs / Samples / 1000.0, 9, 'f', 1)
                        .arg(spreadRatio, 6, 'f', 2);
             out.flush();
