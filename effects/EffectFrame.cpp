@@ -181,6 +181,12 @@ QTransform &EffectFrame::RotateAbout(QTransform &t, double x, double y, double d
     return t;
 }
 
+QTransform &EffectFrame::ResetTransform(animationRealization &e)
+{
+    e.transform.reset();
+    return e.transform;
+}
+
 void EffectFrame::advanceLine(animationRealization &e, Counter counter)
 {
     e.heldLine = e.currentLine;

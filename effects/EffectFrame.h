@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <limits>
+
 class QPainterPath;
 class QTransform;
 
@@ -93,6 +97,27 @@ public:
     /// Resets \a t to a turn by \a degrees (Z axis) about the point (x, y) of the outline:
     /// translate(x, y), rotate(degrees), translate(-x, -y).
     static QTransform &RotateAbout(QTransform &t, double x, double y, double degrees);
+
+    /// The engine's scratch transform, reset to identity for the next character to build on.
+    static QTransform &ResetTransform(animationRealization &e);
+
+    /// One frame of an effect that draws the current line in one path: Begin, \a place(i, k) for
+    /// each of the line's first \a shown characters in order (i the character, k = i - s0 its place
+    /// in the line), one DrawPath, End. \a place places its character, building transform as it
+    /// needs, or leaves it out. Nothing is placed when the frame cannot be painted.
+    template<typename PlaceFn>
+    static void DrawLine(animationRealization &e, PlaceFn &&place,
+                         int shown = std::numeric_limits<int>::max())
+    {
+        if (!Begin(e))
+            return;
+        const int first = LineFirst(e);
+        const int end = first + qBound(0, shown, LineLength(e));
+        for (int i = first; i < end; ++i)
+            place(i, i - first);
+        DrawPath(e);
+        End(e);
+    }
 
     // The end of a line.
 

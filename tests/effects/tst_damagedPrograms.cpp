@@ -1,10 +1,11 @@
-// Programs written elsewhere, by hand or damaged: whatever the per-character lists and outlines
-// hold, the reference effect and the continuous motions neither crash, hang nor read outside their
-// tables.
+// Programs written elsewhere, by hand or damaged: whatever the per-character lists, the outlines,
+// the area and the speed hold, the entrance effects and the continuous motions neither crash, hang,
+// divide by zero nor read outside their tables.
 #include "NodeFixture.h"
 
 #include "effects/ContinuousMotion.h"
 #include "effects/EffectFrame.h"
+#include "effects/EffectTable.h"
 #include "engine/animationRealization.h"
 #include "node/AttributeKeys.h"
 #include "node/TextRecords.h"
@@ -61,6 +62,18 @@ void Apply(RAnimationTextNode *node, const Damage &d)
         NodeFixture::SetMetrics(node, d.text, d.widths, d.heights);
 }
 
+
+// No division by zero or overflow reaches the frame's path.
+bool PathIsFinite(const QPainterPath &path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (!qIsFinite(element.x) || !qIsFinite(element.y))
+            return false;
+    }
+    return true;
+}
+
 void CheckInvariants(const animationRealization &e, const QSize &area)
 {
     QCOMPARE(e.frame.size(), area.isEmpty() ? QSize(0, 0) : area);
@@ -69,6 +82,7 @@ void CheckInvariants(const animationRealization &e, const QSize &area)
     QVERIFY(e.currentLine <= qMax(1, e.lineX.size() - 1));
     QVERIFY(e.heldLine >= 1);
     QVERIFY(!e.painter->isActive());
+    QVERIFY(PathIsFinite(e.framePath));
 }
 
 } // namespace
@@ -79,58 +93,72 @@ void tst_damagedPrograms::playsThrough_data()
 {
     QTest::addColumn<Damage>("damage");
     QTest::addColumn<QSize>("area");
+    QTest::addColumn<IntVector>("speeds");
     const QSize area(128, 32);
+    const IntVector speeds{1, 9};
 
     QTest::newRow("two paragraphs") << Damage{QStringLiteral("Hello"), QStringLiteral("<p>He</p><p>llo</p>")}
-                                    << area;
+                                    << area << speeds;
     QTest::newRow("no outlines") << Damage{QString(), QString(), QStringLiteral("Hello"), IntVector(5, 10),
                                            IntVector(5, 16)}
-                                 << area;
+                                 << area << speeds;
     QTest::newRow("more outlines than text")
         << Damage{QStringLiteral("Hello wide world"), QString(), QStringLiteral("Hi"), {10, 10}, {16, 16}}
-        << area;
+        << area << speeds;
     QTest::newRow("negative and zero metrics") << Damage{QStringLiteral("Hello"),
                                                          QString(),
                                                          QStringLiteral("Hello"),
                                                          {-10, 5, -30, 0, 7},
                                                          {16, -5, 0, 20, 16}}
-                                               << area;
+                                               << area << speeds;
     QTest::newRow("all negative") << Damage{QStringLiteral("Hello"), QString(), QStringLiteral("Hello"),
                                             IntVector(5, -12), IntVector(5, -16)}
-                                  << area;
+                                  << area << speeds;
     QTest::newRow("lists shorter than the text")
-        << Damage{QStringLiteral("Hello"), QString(), QStringLiteral("Hello"), {12}, {16}} << area;
+        << Damage{QStringLiteral("Hello"), QString(), QStringLiteral("Hello"), {12}, {16}} << area << speeds;
     QTest::newRow("empty lists")
-        << Damage{QStringLiteral("Hello"), QString(), QStringLiteral("Hello"), {}, {}} << area;
+        << Damage{QStringLiteral("Hello"), QString(), QStringLiteral("Hello"), {}, {}} << area << speeds;
     QTest::newRow("huge metrics") << Damage{QStringLiteral("Hello"), QString(), QStringLiteral("Hello"),
                                             IntVector(5, 2000000000), IntVector(5, 2000000000)}
-                                  << area;
-    QTest::newRow("emoji and surrogate pairs") << Damage{QStringLiteral("a\U0001F600b\U00010348c")} << area;
-    QTest::newRow("area of size 0") << Damage{QStringLiteral("Hello")} << QSize(0, 0);
-    QTest::newRow("area of one pixel") << Damage{QStringLiteral("Hello")} << QSize(1, 1);
-    QTest::newRow("area one pixel high") << Damage{QStringLiteral("Hello")} << QSize(300, 1);
+                                  << area << speeds;
+    QTest::newRow("emoji and surrogate pairs")
+        << Damage{QStringLiteral("a\U0001F600b\U00010348c")} << area << speeds;
+    QTest::newRow("area of size 0") << Damage{QStringLiteral("Hello")} << QSize(0, 0) << speeds;
+    QTest::newRow("area of one pixel") << Damage{QStringLiteral("Hello")} << QSize(1, 1) << speeds;
+    QTest::newRow("area one pixel high") << Damage{QStringLiteral("Hello")} << QSize(300, 1) << speeds;
+    QTest::newRow("area without width") << Damage{QStringLiteral("Hello")} << QSize(0, 32) << speeds;
+    QTest::newRow("all zero metrics") << Damage{QStringLiteral("Hello"), QString(), QStringLiteral("Hello"),
+                                                IntVector(5, 0), IntVector(5, 0)}
+                                      << area << speeds;
+    QTest::newRow("lists longer than the text")
+        << Damage{QStringLiteral("Hi"), QString(), QStringLiteral("Hi"), IntVector(6, 12), IntVector(6, 16)}
+        << area << speeds;
+    QTest::newRow("speeds out of range")
+        << Damage{QStringLiteral("Hello")} << area << IntVector{-3, 0, 10, 99};
 }
 
 void tst_damagedPrograms::playsThrough()
 {
     QFETCH(Damage, damage);
     QFETCH(QSize, area);
+    QFETCH(IntVector, speeds);
     NodeFixture fixture(area);
     auto *node = fixture.AddNode();
     Apply(node, damage);
     node->SetAttribute(Attr::CheckNeonBg, 1);
 
-    // The reference effect and the four motions, at the slowest and the fastest speed, through a
+    // Every entrance effect and the four motions, at the slowest and the fastest speed, through a
     // hold time.
-    const struct
-    {
-        int type, style;
-    } plays[] = {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 3}};
-    for (const auto &play : plays) {
-        for (int speed : {1, 9}) {
-            node->SetAttribute(Attr::EffectType, play.type);
-            node->SetAttribute(Attr::AnimationEffect, 0);
-            node->SetAttribute(Attr::ContinueStyle, play.style);
+    QVector<QPair<int, int>> plays;
+    for (int effect = 0; effect < EffectTable::Count; ++effect)
+        plays.append({0, effect});
+    for (int style = 0; style < ContinuousMotion::Count; ++style)
+        plays.append({1, style});
+    for (const auto &play : qAsConst(plays)) {
+        for (int speed : qAsConst(speeds)) {
+            node->SetAttribute(Attr::EffectType, play.first);
+            node->SetAttribute(Attr::AnimationEffect, play.first == 0 ? play.second : 0);
+            node->SetAttribute(Attr::ContinueStyle, play.first == 1 ? play.second : 0);
             node->SetAttribute(Attr::AnimationSpeed, speed);
             node->SetAttribute(Attr::ContinueSpeed, speed);
             node->SetAttribute(Attr::HoldTime, 1);
@@ -142,8 +170,17 @@ void tst_damagedPrograms::playsThrough()
             for (int t = 0; t < 1500; ++t) {
                 engine.Advance();
                 CheckInvariants(engine, area);
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("type %1, index %2, speed %3, tick %4")
+                                         .arg(play.first)
+                                         .arg(play.second)
+                                         .arg(speed)
+                                         .arg(t)));
             }
-            QVERIFY(engine.colourPhase > 0);
+            QVERIFY2(engine.colourPhase > 0, qPrintable(QStringLiteral("type %1, index %2, speed %3")
+                                                                .arg(play.first)
+                                                                .arg(play.second)
+                                                                .arg(speed)));
         }
     }
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <RModel.h>
+
+#include <QSize>
+#include <QString>
+
+namespace Ro::RNodeAnimationText {
+class RAnimationTextNode;
+}
+
+// A program > area > node holding one 20-character line in the largest DejaVu Sans whose widths
+// fit the area, in white, without hold time, playing once.
+class BenchScene
+{
+public:
+    static const QString Line;
+
+    BenchScene(const QSize &size, bool neon, bool gradient);
+
+    /// Chooses what the node plays: entrance effect \a index (\a effectType 0) or continuous style
+    /// \a index (1), at \a speed.
+    void Play(int effectType, int index, int speed);
+
+    Ro::RNodeAnimationText::RAnimationTextNode *node = nullptr;
+
+private:
+    Ro::RModel m_model;
+};
