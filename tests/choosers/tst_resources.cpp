@@ -56,5 +56,5 @@ void tst_Resources::previews()
     QCOMPARE(movie.currentImage().size(), QSize(64, 32));
 }
 
-QTEST_GUILESS_MAIN(tst_Resources)
+QTEST_MAIN(tst_Resources)
 #include "tst_resources.moc"
