@@ -8,6 +8,7 @@
 #include <RModel.h>
 
 #include <QIcon>
+#include <QPointer>
 
 // The build key names what a loader must match: processor, operating system and compiler.
 #if defined(Q_PROCESSOR_X86_64)
@@ -90,7 +91,9 @@ INodeClient *RNodeAnimationText::GetClient()
 {
     // One panel per process, made on first demand and never deleted by the plug-in: the editor
     // embeds its widget.
-    static RAnimationTextClient *client = nullptr;
+    // A host that embeds the widget may delete it with its window; a later call then makes a new
+    // panel instead of handing out a dangling one.
+    static QPointer<RAnimationTextClient> client;
     if (!client)
         client = new RAnimationTextClient(nullptr);
     return client;

@@ -69,11 +69,18 @@ void RAnimationTextRender::Play(quint32 windowId)
     engine->InitFromNode(node);
     engine->Start();
     CreateSession(QImage(node->Size(), frameFormat));
-    UpdateDraw();
+    if (paused) {
+        // A paused preview whose settings change shows its new first frame and stays paused.
+        engine->SetPaused(false);
+        DrawFrame();
+        engine->SetPaused(true);
+    } else {
+        UpdateDraw();
+    }
     if (MovesOnSharedClock()) {
         if (PureClockSignal::m_timer_id_ == 0)
             clock->Start(SharedClockMs);
-    } else {
+    } else if (!paused) {
         frameTimer.start(FrameIntervalMs);
     }
 }
@@ -103,9 +110,14 @@ void RAnimationTextRender::BuildSession(const int params[6], const QImage &image
 
 void RAnimationTextRender::UpdateDraw()
 {
-    if (paused || texture == 0)
+    if (paused)
         return;
-    if (!node || node->GetText().isEmpty())
+    DrawFrame();
+}
+
+void RAnimationTextRender::DrawFrame()
+{
+    if (texture == 0 || !node || node->GetText().isEmpty())
         return;
     engine->Advance();
     const QImage &frame = engine->frame;

@@ -60,6 +60,8 @@ private slots:
 
 private:
     bool MovesOnSharedClock() const;
+    /// One engine tick into the texture, whether or not playback is paused.
+    void DrawFrame();
     void CreateSession(const QImage &image);
     void BuildSession(const int params[6], const QImage &image);
     int LongestAreaDuration();

@@ -22,6 +22,8 @@ private slots:
     void getClientReturnsTheSamePanel();
     void panelEditsANodeOfThePlugin();
 
+    void hostMayDeleteThePanel();
+
 private:
     INodePlugin *plugin = nullptr;
 };
@@ -72,6 +74,20 @@ void TestPanelPlugin::panelEditsANodeOfThePlugin()
     QCOMPARE(node->GetList(QLatin1String(Attr::TextAttribute))->Count(), 6);
     client->SetNode(nullptr);
     panel->hide();
+}
+
+void TestPanelPlugin::hostMayDeleteThePanel()
+{
+    // A host that docks the panel deletes it with its window; the plug-in then makes a new one.
+    QWidget *window = new QWidget;
+    QPointer<QWidget> panel(plugin->GetClient()->Widget());
+    panel->setParent(window);
+    delete window;
+    QVERIFY(panel.isNull());
+    INodeClient *fresh = plugin->GetClient();
+    QVERIFY(fresh);
+    QCOMPARE(plugin->GetClient(), fresh);
+    QCOMPARE(fresh->Widget()->objectName(), QStringLiteral("animationtext_client"));
 }
 
 QTEST_MAIN(TestPanelPlugin)

@@ -217,7 +217,8 @@ void tst_Renderer::pauseAndResume()
     NodeFixture fixture;
     RAnimationTextNode *node = fixture.AddNode();
     NodeFixture::SetText(node, QStringLiteral("Hi"));
-    node->SetAttribute(Attr::AnimationEffect, 0, false);
+    node->SetAttribute(Attr::AnimationEffect, 7, false); // the whole line shows from the first frame
+    node->SetAttribute(Attr::CheckNeonBg, 0, false);
     RAnimationTextRender renderer(node);
     renderer.Play(m_window);
     QVERIFY(renderer.FrameTimerActive());
@@ -234,11 +235,28 @@ void tst_Renderer::pauseAndResume()
     QCOMPARE(renderer.Engine()->progress, progress);
     QCOMPARE(ComposeRenderWindow(m_window), before);
 
+    // A settings change while paused shows the new first frame and stays paused.
+    NodeFixture::SetText(node, QStringLiteral("New"));
+    QTRY_VERIFY(renderer.Texture() != 0 && !renderer.RedrawPending());
+    QVERIFY(renderer.IsPaused());
+    QVERIFY(renderer.Engine()->paused);
+    QVERIFY(!renderer.FrameTimerActive());
+    const QImage restarted = ComposeRenderWindow(m_window);
+    QVERIFY(restarted != before);
+    bool lit = false;
+    for (int y = 0; y < restarted.height() && !lit; ++y)
+        for (int x = 0; x < restarted.width() && !lit; ++x)
+            lit = restarted.pixel(x, y) != qRgb(0, 0, 0);
+    QVERIFY(lit); // not a black screen
+    step(renderer);
+    QCOMPARE(ComposeRenderWindow(m_window), restarted);
+
     renderer.TogglePause();
     QVERIFY(!renderer.IsPaused());
     QVERIFY(renderer.FrameTimerActive());
+    const int restartedProgress = renderer.Engine()->progress;
     step(renderer);
-    QVERIFY(renderer.Engine()->progress != progress);
+    QVERIFY(renderer.Engine()->progress != restartedProgress);
 }
 
 void tst_Renderer::pauseDuringHorizontalMotion()
