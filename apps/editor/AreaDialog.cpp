@@ -51,9 +51,13 @@ AreaDialog::AreaDialog(QWidget *parent)
     preset->addItem(tr("Custom"));
 
     auto *form = new QFormLayout;
-    form->addRow(tr("&Size:"), preset);
-    form->addRow(QString(), pairRow(width, height, QStringLiteral("×")));
-    form->addRow(tr("&Position:"), pairRow(x, y, QStringLiteral(",")));
+    form->addRow(tr("&Preset:"), preset);
+    auto *sizeLabel = new QLabel(tr("&Size:"));
+    sizeLabel->setBuddy(width);
+    form->addRow(sizeLabel, pairRow(width, height, QStringLiteral("×")));
+    auto *positionLabel = new QLabel(tr("P&osition:"));
+    positionLabel->setBuddy(x);
+    form->addRow(positionLabel, pairRow(x, y, QStringLiteral(",")));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

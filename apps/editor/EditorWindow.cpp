@@ -289,8 +289,11 @@ void EditorWindow::PlaceInitially()
     // Room for the tree, a screen at a good zoom and the panel at its natural width, within the
     // screen the window opens on.
     QSize size(1520, 900);
-    if (const QScreen *screen = this->screen())
-        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    if (const QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size() * 9 / 10);
+        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
     resize(size);
     const int panelWidth = panelHost->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resizeDocks({treeDock, panelDock}, {220, panelWidth}, Qt::Horizontal);
@@ -525,6 +528,10 @@ void EditorWindow::UpdateStateLabels()
     }
     itemStateLabel->setText(itemState);
     const QSize screen = player->ScreenSize();
+    RNode *program = player->Program();
+    display->SetCaption(
+        program ? tr("%1  ·  %2 × %3").arg(program->name()).arg(screen.width()).arg(screen.height())
+                : tr("No program"));
     screenLabel->setText(
         tr("%1 × %2 px · %3×").arg(screen.width()).arg(screen.height()).arg(display->EffectiveZoom()));
 }

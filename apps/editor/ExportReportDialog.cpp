@@ -17,7 +17,7 @@ ExportReportDialog::ExportReportDialog(const QString &directory, const QList<Ite
 {
     setWindowTitle(tr("Export"));
     list->setObjectName(QStringLiteral("export_files"));
-    list->setHeaderLabels({tr("File"), tr("Name"), tr("Size")});
+    list->setHeaderLabels({tr("File"), tr("Size")});
     list->setRootIsDecorated(true);
     list->setUniformRowHeights(true);
 
@@ -29,16 +29,16 @@ ExportReportDialog::ExportReportDialog(const QString &directory, const QList<Ite
         itemRow->setFirstColumnSpanned(true);
         for (const FileInfo &file : entry.files) {
             const QFileInfo info(file.path);
-            auto *row = new QTreeWidgetItem(itemRow, {info.fileName(), file.baseName});
+            auto *row = new QTreeWidgetItem(itemRow, {info.fileName()});
             row->setToolTip(0, QDir::toNativeSeparators(file.path));
             ++fileCount;
             if (info.exists()) {
                 row->setIcon(0, fileIcon);
-                row->setText(2, locale.formattedDataSize(info.size()));
-                row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+                row->setText(1, locale.formattedDataSize(info.size()));
+                row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             } else {
                 row->setIcon(0, missingIcon);
-                row->setText(2, tr("missing"));
+                row->setText(1, tr("missing"));
                 ++missingCount;
             }
         }
@@ -49,12 +49,12 @@ ExportReportDialog::ExportReportDialog(const QString &directory, const QList<Ite
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 
-    QString summary = tr("%n file(s) exported to <b>%1</b>.", nullptr, fileCount)
-                          .arg(QDir::toNativeSeparators(directory).toHtmlEscaped());
+    const QString where = QDir::toNativeSeparators(directory).toHtmlEscaped();
+    QString summary = fileCount == 1 ? tr("One file exported to <b>%1</b>.").arg(where)
+                                     : tr("%1 files exported to <b>%2</b>.").arg(fileCount).arg(where);
     if (missingCount > 0)
-        summary += QLatin1Char(' ') + tr("%n of them could not be written.", nullptr, missingCount);
+        summary += QLatin1Char(' ') + tr("Missing after the export: %1.").arg(missingCount);
     auto *heading = new QLabel(summary);
     heading->setObjectName(QStringLiteral("export_summary"));
     heading->setWordWrap(true);

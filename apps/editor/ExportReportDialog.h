@@ -7,8 +7,8 @@
 
 class QTreeWidget;
 
-// Lists what an export wrote into a directory: for every item the files it handed over, with the
-// name each goes by and its size; files that are missing are marked.
+// Lists what an export wrote into a directory: for every item the files it handed over with their
+// sizes; files that are missing are marked.
 class ExportReportDialog : public QDialog
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ class ExportReportDialog : public QDialog
 public:
     struct ItemFiles
     {
-        QString item;
+        QString item; ///< where the item is: "Program › Area › Item"
         QList<FileInfo> files;
     };
 

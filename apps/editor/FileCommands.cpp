@@ -138,7 +138,10 @@ void FileCommands::Export(const QList<Ro::RNode *> &items, const QString &title)
     for (Ro::RNode *item : items) {
         QList<FileInfo> files;
         item->ExportFiles(QDir::cleanPath(directory) + QLatin1Char('/'), &files);
-        report.append({item->name(), files});
+        QStringList place{item->name()};
+        for (Ro::RNode *up = item->Parent(); up && up->Parent(); up = up->Parent())
+            place.prepend(up->name());
+        report.append({place.join(QStringLiteral(" › ")), files});
     }
     QApplication::restoreOverrideCursor();
     ExportReportDialog(directory, report, window).exec();

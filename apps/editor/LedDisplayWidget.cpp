@@ -13,6 +13,8 @@ const QColor BezelEdge(0x3a, 0x3d, 0x41);
 // An unlit LED is not black: the dot shows faintly against the darker gap.
 const QColor UnlitDot(0x1d, 0x1f, 0x21);
 const QColor Gap(0x07, 0x07, 0x08);
+const QColor CaptionColor(0x9a, 0xa0, 0xa6);
+constexpr int CaptionGap = 10;
 // A screen before its first frame.
 const QSize PlaceholderSize(128, 32);
 } // namespace
@@ -56,8 +58,22 @@ int LedDisplayWidget::EffectiveZoom() const
         return zoom;
     const QSize screen = ScreenSize();
     const int fit = qMin((width() - 2 * (Margin + Bezel)) / screen.width(),
-                         (height() - 2 * (Margin + Bezel)) / screen.height());
+                         (height() - 2 * (Margin + Bezel) - CaptionHeight()) / screen.height());
     return qBound(1, fit, MaximumZoom);
+}
+
+void LedDisplayWidget::SetCaption(const QString &text)
+{
+    if (caption == text)
+        return;
+    caption = text;
+    UpdateGeometryHint();
+    update();
+}
+
+int LedDisplayWidget::CaptionHeight() const
+{
+    return caption.isEmpty() ? 0 : fontMetrics().height() + CaptionGap;
 }
 
 void LedDisplayWidget::SetLedLook(bool on)
@@ -71,14 +87,14 @@ void LedDisplayWidget::SetLedLook(bool on)
 QSize LedDisplayWidget::sizeHint() const
 {
     const QSize screen = ScreenSize() * qMax(zoom, 6);
-    return screen + QSize(2 * (Margin + Bezel), 2 * (Margin + Bezel));
+    return screen + QSize(2 * (Margin + Bezel), 2 * (Margin + Bezel) + CaptionHeight());
 }
 
 QSize LedDisplayWidget::minimumSizeHint() const
 {
     // A fixed zoom needs its room (the scroll area around the widget provides it); fitting does not.
     const QSize screen = ScreenSize() * qMax(zoom, 1);
-    return screen + QSize(2 * (Margin + Bezel), 2 * (Margin + Bezel));
+    return screen + QSize(2 * (Margin + Bezel), 2 * (Margin + Bezel) + CaptionHeight());
 }
 
 void LedDisplayWidget::UpdateGeometryHint()
@@ -100,7 +116,9 @@ void LedDisplayWidget::resizeEvent(QResizeEvent *event)
 QRect LedDisplayWidget::ScreenRect() const
 {
     const QSize size = ScreenSize() * EffectiveZoom();
-    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    // The screen and its caption sit together in the middle.
+    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height() - CaptionHeight()) / 2),
+                 size);
 }
 
 const QImage &LedDisplayWidget::DotMask(int z)
@@ -150,5 +168,11 @@ void LedDisplayWidget::paintEvent(QPaintEvent *)
     if (ledLook && z >= MinimumDotZoom) {
         painter.setBrushOrigin(screen.topLeft());
         painter.fillRect(screen, QBrush(DotMask(z)));
+    }
+    if (!caption.isEmpty()) {
+        painter.setPen(CaptionColor);
+        const QRect line(0, bezel.bottom() + CaptionGap, width(), fontMetrics().height());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                         fontMetrics().elidedText(caption, Qt::ElideRight, width() - 2 * Margin));
     }
 }

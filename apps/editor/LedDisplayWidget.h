@@ -27,6 +27,10 @@ public:
     /// The zoom the screen is drawn with now.
     int EffectiveZoom() const;
 
+    /// A line under the screen naming what it shows.
+    void SetCaption(const QString &caption);
+    QString Caption() const { return caption; }
+
     void SetLedLook(bool on);
     bool LedLook() const { return ledLook; }
 
@@ -42,11 +46,13 @@ protected:
 
 private:
     QSize ScreenSize() const;
+    int CaptionHeight() const;
     QRect ScreenRect() const;
     const QImage &DotMask(int zoom);
     void UpdateGeometryHint();
 
     QImage image;
+    QString caption;
     int zoom = 0;
     int lastZoom = 0;
     bool ledLook = true;

@@ -74,27 +74,31 @@ void PropertyPanelHost::Bind(Ro::RNode *node)
 
 QString PropertyPanelHost::Describe(Ro::RNode *node) const
 {
-    const QString head = QStringLiteral("<p style='font-size:large'><b>%1</b></p><p>%2</p>");
+    const QString page = QStringLiteral("<p style='font-size:large'><b>%1</b></p><p>%2</p>");
     if (auto *area = qobject_cast<Ro::RAreaNode *>(node)) {
         const QRect r = area->Rect();
-        return head.arg(area->name().toHtmlEscaped(),
-                        tr("An area of %1 × %2 pixels at (%3, %4) holding %n item(s).<br>"
-                           "Select an item to edit it, or add one with <i>Add Animation</i>.",
-                           nullptr, area->ChildCount())
-                            .arg(r.width())
-                            .arg(r.height())
-                            .arg(r.x())
-                            .arg(r.y()));
+        const int count = area->ChildCount();
+        const QString items = count == 1 ? tr("one item") : tr("%1 items").arg(count);
+        return page.arg(
+            area->name().toHtmlEscaped(),
+            tr("An area of %1 × %2 pixels at (%3, %4) holding %5; its items play one after the other.<br>"
+               "Select an item to edit it, or add one with <i>Add Animation</i>.")
+                .arg(r.width())
+                .arg(r.height())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(items));
     }
     if (qobject_cast<Ro::RProgramNode *>(node)) {
-        return head.arg(node->name().toHtmlEscaped(),
-                        tr("A program with %n area(s). Its areas play side by side.<br>"
-                           "Select an item to edit it.",
-                           nullptr, node->ChildCount()));
+        const int count = node->ChildCount();
+        const QString areas = count == 1 ? tr("one area") : tr("%1 areas").arg(count);
+        return page.arg(
+            node->name().toHtmlEscaped(),
+            tr("A program with %1, shown side by side.<br><br>Select an item to edit it.").arg(areas));
     }
     if (node) {
-        return head.arg(node->name().toHtmlEscaped(),
+        return page.arg(node->name().toHtmlEscaped(),
                         tr("No plug-in for items of type “%1” is loaded.").arg(node->type().toHtmlEscaped()));
     }
-    return head.arg(tr("Nothing selected"), tr("Select an item in the program tree to edit it."));
+    return page.arg(tr("Nothing selected"), tr("Select an item in the program tree to edit it."));
 }

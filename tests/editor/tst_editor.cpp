@@ -58,6 +58,7 @@ private slots:
     void savedProgramsOpenAgain();
     void aDamagedFileIsRefusedWithItsReason();
     void removingWhatIsOnScreen();
+    void deleteRemovesFromTheTreeButNotWhileTyping();
     void aLaterWindowGetsThePanelBack();
 
 private:
@@ -336,6 +337,23 @@ void tst_Editor::removingWhatIsOnScreen()
     QVERIFY(Screen().isNull());
     QCOMPARE(LiveSessionCount(), 0);
     QCOMPARE(LiveTextureCount(), 0);
+}
+
+void tst_Editor::deleteRemovesFromTheTreeButNotWhileTyping()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    RNode *sample = Sample();
+    QTextEdit *edit = PanelEdit();
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::Start);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(Sample(), sample);
+    QCOMPARE(sample->GetAttribute(QStringLiteral("Text")), QStringLiteral("ello LED!"));
+
+    window->Tree()->setFocus();
+    QTest::keyClick(window->Tree(), Qt::Key_Delete);
+    QVERIFY(!Sample());
+    QCOMPARE(window->Document()->Model()->rowCount(), 1);
 }
 
 void tst_Editor::aLaterWindowGetsThePanelBack()
