@@ -295,8 +295,10 @@ void EditorWindow::PlaceInitially()
         move(available.center() - QPoint(size.width() / 2, size.height() / 2));
     }
     resize(size);
+    // On a small screen the docks give way (the panel scrolls) so that the screen stays in view.
     const int panelWidth = panelHost->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    resizeDocks({treeDock, panelDock}, {220, panelWidth}, Qt::Horizontal);
+    resizeDocks({treeDock, panelDock}, {qMin(200, size.width() / 5), qMin(panelWidth, size.width() * 2 / 5)},
+                Qt::Horizontal);
 }
 
 void EditorWindow::ShowPluginErrors()

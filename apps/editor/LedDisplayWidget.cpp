@@ -5,7 +5,7 @@
 
 namespace {
 // Room around the screen for its bezel.
-constexpr int Margin = 24;
+constexpr int Margin = 16;
 constexpr int Bezel = 6;
 const QColor Stage(0x26, 0x28, 0x2b);
 const QColor BezelColor(0x0e, 0x0f, 0x10);
