@@ -258,8 +258,8 @@ void tst_AreaSequencer::aPinnedItemRepeats()
 
 void tst_AreaSequencer::pausedTimeDoesNotCount()
 {
-    FakeItem *first = AddItem(200);
-    AddItem(200);
+    FakeItem *first = AddItem(400);
+    AddItem(400);
     sequencer->Start();
     Run(120);
     sequencer->SetPaused(true);

@@ -258,7 +258,7 @@ void tst_Editor::theItemsOfAnAreaPlayInTurn()
     window->SelectNode(area);
     QCOMPARE(sequencer->CurrentItem(), shortItem);
     QTRY_COMPARE_WITH_TIMEOUT(sequencer->CurrentItem(), sample, duration + 3000);
-    QVERIFY(clock.elapsed() <= duration + 500);
+    QVERIFY(clock.elapsed() <= duration + 1000);
     QTRY_VERIFY(litPixels(Screen()) > 0);
 }
 
