@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+
+class EditorActions;
+class FileCommands;
+class INodePlugin;
+class LedDisplayWidget;
+class ProgramDocument;
+class ProgramPlayer;
+class PropertyPanelHost;
+class QDockWidget;
+class QLabel;
+class QTreeView;
+
+namespace Ro {
+class RNode;
+class RPluginRegistry;
+} // namespace Ro
+
+// The editor's main window: the program tree docked on the left, the live screen of the selected
+// program in the centre and the selected item's property panel docked on the right. Content items
+// come from the loaded plug-ins and are used only through the host interfaces.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// The type of the item a new document starts with.
+    static const char *const SampleItemType;
+
+    explicit EditorWindow(Ro::RPluginRegistry &plugins, QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    /// A new document: one program with one 128 × 32 area and one item showing a short text.
+    void NewDocument();
+    /// Opens \a path and selects its first item; a failure is shown with its reason.
+    bool OpenFile(const QString &path);
+    /// Plug-ins that could not be loaded; told to the user once the window shows.
+    void SetPluginErrors(const QStringList &errors);
+
+    ProgramDocument *Document() const { return document; }
+    ProgramPlayer *Player() const { return player; }
+    LedDisplayWidget *Display() const { return display; }
+    PropertyPanelHost *PanelHost() const { return panelHost; }
+    QTreeView *Tree() const { return tree; }
+    EditorActions *Actions() const { return actions; }
+    FileCommands *Files() const { return files; }
+
+    Ro::RNode *CurrentNode() const;
+    void SelectNode(Ro::RNode *node);
+    /// Adds an item of \a plugin's type after the selected item, or at the end of the selected
+    /// area, and selects it.
+    Ro::RNode *AddItem(INodePlugin *plugin);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void CreateDocks();
+    void CreateStatusBar();
+    void ConnectActions();
+    void ConnectDocument();
+    void PlaceInitially();
+    void TypeSampleText();
+    void ShowPluginErrors();
+
+    void OnAddProgram();
+    void OnAddArea();
+    void OnAreaProperties();
+    void OnRemove();
+    void OnCurrentChanged();
+    void OnTreeStructureChanged();
+    QList<Ro::RNode *> ProgramItems() const;
+
+    void OnFrame(const QImage &frame);
+    void ZoomBy(int step);
+    void OnAbout();
+
+    void UpdateTitle();
+    void UpdateActions();
+    void UpdatePlayState();
+    void UpdateDuration();
+    void UpdateStateLabels();
+
+    Ro::RPluginRegistry &plugins;
+    ProgramDocument *document;
+    ProgramPlayer *player;
+    LedDisplayWidget *display;
+    EditorActions *actions;
+    FileCommands *files;
+    QTreeView *tree = nullptr;
+    PropertyPanelHost *panelHost = nullptr;
+    QDockWidget *treeDock = nullptr;
+    QDockWidget *panelDock = nullptr;
+    QStringList pluginErrors;
+    bool placed = false;
+
+    QLabel *durationLabel = nullptr;
+    QLabel *itemStateLabel = nullptr;
+    QLabel *screenLabel = nullptr;
+    QLabel *stateLabel = nullptr;
+    // Durations are worked out once edits settle, not on every keystroke.
+    QTimer durationRefresh;
+};
