@@ -7,6 +7,7 @@
 #include "engine/NeonTable.h"
 #include "node/AttributeKeys.h"
 #include "node/RAnimationTextNode.h"
+#include "node/TextSplitter.h"
 
 #include <DrawNeonBg.h>
 #include <RAppConfig.h>
@@ -204,33 +205,7 @@ void animationRealization::SplitLines(bool reverse)
     const auto xOffset = [this](int i) { return charX.value(i, 0); };
 
     if (!reverse) {
-        lineStarts.append(0);
-        lineX.append(0);
-        qint64 acc = 0;
-        int lastBreak = 0;
-        for (int j = 1; j <= n; ++j) {
-            acc += width(j - 1);
-            if (acc <= areaWidth)
-                continue;
-            if (j - lastBreak == 1) {
-                // A character wider than the area makes a line of its own.
-                lineStarts.append(j);
-                lineX.append(xOffset(j));
-                lastBreak = j;
-            } else {
-                lineStarts.append(j - 1);
-                lineX.append(xOffset(j - 1));
-                lastBreak = j - 1;
-                --j; // character j - 1 opens the next line
-            }
-            acc = 0;
-        }
-        if (!lineStarts.contains(n)) {
-            lineStarts.append(n);
-            lineX.append(totalTextWidth);
-        } else {
-            lineX.last() = totalTextWidth;
-        }
+        TextSplitter::SplitForward(n, areaWidth, width, xOffset, totalTextWidth, &lineStarts, &lineX);
         return;
     }
 

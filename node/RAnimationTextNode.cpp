@@ -4,6 +4,7 @@
 #include "node/GlyphOutlineBuilder.h"
 #include "node/OutlineFile.h"
 #include "node/PlayDurationCalculator.h"
+#include "node/TextSplitter.h"
 
 #include <RAppConfig.h>
 #include <RGifEdit.h>
@@ -417,35 +418,9 @@ QString RAnimationTextNode::NeonSourceGif(int fileNumber)
 
 void RAnimationTextNode::SplitIntoPages()
 {
-    const int n = GetText().size();
-    const int areaWidth = Size().width();
-    pageStarts.append(0);
-    pageOffsets.append(0);
-    int acc = 0;
-    int last = 0;
-    for (int i = 1; i <= n; ++i) {
-        acc += GetTextWidth(i - 1);
-        if (acc > areaWidth) {
-            if (i - last == 1) {
-                // One character wider than the area makes a page of its own.
-                pageStarts.append(i);
-                pageOffsets.append(GetTextOffset(i));
-                last = i;
-            } else {
-                pageStarts.append(i - 1);
-                pageOffsets.append(GetTextOffset(i - 1));
-                last = i - 1;
-                --i; // character i - 1 opens the new page
-            }
-            acc = 0;
-        }
-    }
-    if (!pageStarts.contains(n)) {
-        pageStarts.append(n);
-        pageOffsets.append(GetTotalTextWidth());
-    } else {
-        pageOffsets.last() = GetTotalTextWidth();
-    }
+    TextSplitter::SplitForward(
+        GetText().size(), Size().width(), [this](int i) { return GetTextWidth(i); },
+        [this](int i) { return GetTextOffset(i); }, GetTotalTextWidth(), &pageStarts, &pageOffsets);
 }
 
 int RAnimationTextNode::PlayDuration()
