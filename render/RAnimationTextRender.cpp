@@ -215,20 +215,20 @@ void RAnimationTextRender::UpdatePlayState()
             playState = 1;
             return;
         }
-        lastPasses = engine->CompletedPasses();
-        if (lastPasses >= node->GetPlayTimes()) {
-            lastPasses = 0;
-            playState = 0;
-        } else {
-            playState = 1;
-        }
+        playState = PassesDone() ? 0 : 1;
         return;
     }
-    lastPasses = engine->CompletedPasses();
-    if (lastPasses >= node->GetPlayTimes()) {
-        lastPasses = 0;
+    if (PassesDone())
         playState = 0;
-    }
+}
+
+bool RAnimationTextRender::PassesDone()
+{
+    lastPasses = engine->CompletedPasses();
+    if (lastPasses < node->GetPlayTimes())
+        return false;
+    lastPasses = 0;
+    return true;
 }
 
 int RAnimationTextRender::PlayState()

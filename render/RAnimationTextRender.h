@@ -65,6 +65,8 @@ private:
     void CreateSession(const QImage &image);
     void BuildSession(const int params[6], const QImage &image);
     int LongestAreaDuration();
+    /// Reads the engine's completed passes; true (and the count rewound) once "PlayTimes" is reached.
+    bool PassesDone();
 
     QPointer<RAnimationTextNode> node;
     int playState = 1;
