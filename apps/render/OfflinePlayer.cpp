@@ -69,7 +69,11 @@ int OfflinePlayer::ProgramDurationMs() const
 
 int OfflinePlayer::FrameCount(int durationMs) const
 {
-    return durationMs <= 0 ? 0 : (durationMs + m_tickMs - 1) / m_tickMs;
+    if (durationMs <= 0)
+        return 0;
+    const int begun = (durationMs + m_tickMs - 1) / m_tickMs;
+    const int last = durationMs - (begun - 1) * m_tickMs;
+    return begun > 1 && last < ShortestFrameMs ? begun - 1 : begun;
 }
 
 void OfflinePlayer::StartItem(Lane &lane, qint64 now, quint32 window)
@@ -137,7 +141,7 @@ bool OfflinePlayer::Play(int durationMs, FrameSink *sink, ProgressBar *progress,
             for (Lane *lane : qAsConst(next))
                 StartItem(*lane, now, window);
         }
-        const int delay = int(qMin<qint64>(m_tickMs, durationMs - now));
+        const int delay = frame + 1 < frames ? m_tickMs : int(durationMs - now);
         ok = sink->AddFrame(ComposeRenderWindow(window), delay);
         if (progress)
             progress->Update(frame + 1);

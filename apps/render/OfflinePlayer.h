@@ -37,7 +37,11 @@ public:
     int TickMs() const { return m_tickMs; }
     /// How long the program plays once: its longest area.
     int ProgramDurationMs() const;
-    /// Frames that \a durationMs takes: one per tick begun.
+    /// Decoders show a GIF frame of less than 20 ms for 100 ms: a last tick that short is added
+    /// to the frame before it instead.
+    static constexpr int ShortestFrameMs = 20;
+
+    /// Frames that \a durationMs takes: one per tick begun, but for a last tick too short to show.
     int FrameCount(int durationMs) const;
 
     /// Plays \a durationMs milliseconds into \a sink (already begun); each frame lasts one tick,

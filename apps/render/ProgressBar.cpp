@@ -33,17 +33,16 @@ ProgressBar::~ProgressBar()
     Finish();
 }
 
-QString ProgressBar::Line(int done, int total, qint64 elapsedMs, int width)
+QString ProgressBar::Line(int done, int total, qint64 elapsedMs, int barWidth)
 {
     total = qMax(1, total);
     done = qBound(0, done, total);
     const int percent = int(qint64(done) * 100 / total);
     QString tail = QStringLiteral(" %1% %2/%3 frames").arg(percent, 3).arg(done).arg(total);
-    if (done > 0 && done < total) {
+    if (done > 0 && done < total && elapsedMs * (total - done) / done >= 1000) {
         const qint64 left = elapsedMs * (total - done) / done / 1000;
         tail += QStringLiteral(", %1 s left").arg(left);
     }
-    const int barWidth = qMax(10, width - int(tail.size()) - 2);
     const int filled = int(qint64(done) * barWidth / total);
     return QLatin1Char('[') + QString(filled, QLatin1Char('#')) +
            QString(barWidth - filled, QLatin1Char('.')) + QLatin1Char(']') + tail;
@@ -58,7 +57,8 @@ void ProgressBar::Update(int done)
         return;
     m_lastDraw = now;
     m_shown = true;
-    std::fprintf(m_stream, "\r%s", Line(done, m_total, now, 72).toLocal8Bit().constData());
+    // The line may get shorter (the time left goes at the end): the rest of the old one is cleared.
+    std::fprintf(m_stream, "\r%s\033[K", Line(done, m_total, now, BarWidth).toLocal8Bit().constData());
     std::fflush(m_stream);
 }
 

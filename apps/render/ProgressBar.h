@@ -13,6 +13,7 @@ class ProgressBar
 public:
     static constexpr int ShowAfterMs = 400;
     static constexpr int RedrawEveryMs = 100;
+    static constexpr int BarWidth = 40;
 
     /// A bar on \a stream for \a total steps; \a enabled false keeps it silent.
     ProgressBar(FILE *stream, int total, bool enabled);
@@ -25,8 +26,8 @@ public:
     /// Wipes the bar.
     void Finish();
 
-    /// The line for \a done of \a total steps after \a elapsedMs, \a width columns wide.
-    static QString Line(int done, int total, qint64 elapsedMs, int width);
+    /// The line for \a done of \a total steps after \a elapsedMs, with a bar \a barWidth wide.
+    static QString Line(int done, int total, qint64 elapsedMs, int barWidth);
 
 private:
     FILE *m_stream;

@@ -103,10 +103,10 @@ int RenderCommand::Run(const QStringList &arguments)
         !Ro::RProgramFile::Save(m_model.Top(), m_options.saveProgram, &error))
         return failWithSink(
             QStringLiteral("cannot save the program to %1: %2").arg(m_options.saveProgram, error));
-    if (!m_options.exportDir.isEmpty() && !Export(&error))
-        return failWithSink(error);
     if (m_options.printDuration)
         PrintDuration();
+    if (!m_options.exportDir.isEmpty() && !Export(&error))
+        return failWithSink(error);
     m_out.flush();
     if (!sink)
         return 0;
@@ -176,7 +176,7 @@ bool RenderCommand::BuildProgram(QString *error)
     if (!m_options.program.isEmpty()) {
         Ro::RNode loaded;
         if (!Ro::RProgramFile::Load(m_options.program, &loaded, m_plugins, error)) {
-            *error = QStringLiteral("cannot read the program %1: %2").arg(m_options.program, *error);
+            *error = QStringLiteral("--program: ") + *error;
             return false;
         }
         m_model.ReplaceTree(&loaded);
