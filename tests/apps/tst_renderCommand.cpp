@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
@@ -36,6 +37,9 @@ private slots:
     void horizontalMotionTicksOnTheSharedClock();
     void secondsCutTheLastFrame();
     void pngFramesEqualTheGif();
+    void optionsReachTheItem_data();
+    void optionsReachTheItem();
+    void defaultSizeFillsTheAreaHeight();
     void errorsLeaveNothingBehind_data();
     void errorsLeaveNothingBehind();
     void exportListsHashNamedCopies();
@@ -47,6 +51,9 @@ private:
     static Gif ReadGif(const QString &path);
     /// identify's "%T %w %h" per frame; empty when identify is not installed.
     QStringList Identify(const QString &path) const;
+    /// The first item of a saved program: its attributes, its file entries (first path) and the
+    /// fields of the first record of each list ("TextAttribute.bold"), in one map.
+    static QMap<QString, QString> SavedItem(const QString &path);
     static int LeftmostLit(const QImage &frame);
     static int LitPixels(const QImage &frame, const QRect &rect);
 
@@ -106,6 +113,48 @@ QStringList tst_RenderCommand::Identify(const QString &path) const
         return {QStringLiteral("identify did not finish")};
     return QString::fromLocal8Bit(process.readAllStandardOutput())
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QMap<QString, QString> tst_RenderCommand::SavedItem(const QString &path)
+{
+    QMap<QString, QString> item;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return item;
+    QXmlStreamReader xml(&file);
+    bool inItem = false;
+    QString list;
+    QString fileKey;
+    int records = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto name = xml.name();
+        if (name == QLatin1String("node")) {
+            if (inItem)
+                break; // only the first item
+            inItem = a.value(QLatin1String("type")) == QLatin1String("RO_animationText_Plugin");
+        } else if (!inItem) {
+            continue;
+        } else if (name == QLatin1String("attribute")) {
+            item.insert(a.value(QLatin1String("key")).toString(), a.value(QLatin1String("value")).toString());
+        } else if (name == QLatin1String("list")) {
+            list = a.value(QLatin1String("key")).toString();
+            records = 0;
+        } else if (name == QLatin1String("item")) {
+            ++records;
+        } else if (name == QLatin1String("field") && records == 1) {
+            item.insert(list + QLatin1Char('.') + a.value(QLatin1String("key")).toString(),
+                        a.value(QLatin1String("value")).toString());
+        } else if (name == QLatin1String("file")) {
+            fileKey = a.value(QLatin1String("key")).toString();
+        } else if (name == QLatin1String("entry") && !item.contains(fileKey)) {
+            item.insert(fileKey, a.value(QLatin1String("path")).toString());
+        }
+    }
+    return item;
 }
 
 int tst_RenderCommand::LeftmostLit(const QImage &frame)
@@ -306,6 +355,84 @@ void tst_RenderCommand::pngFramesEqualTheGif()
     QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("png/shot-000.png"))));
     QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("png/shot-008.png"))));
     QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("png/shot-009.png"))));
+}
+
+void tst_RenderCommand::optionsReachTheItem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected"); // "key=value" of the saved item
+
+    auto row = [](const char *name, const QStringList &arguments, const QStringList &expected) {
+        QTest::newRow(name) << arguments << expected;
+    };
+    const QStringList text = {"--text", "Ab"};
+    row("defaults of a new item", text,
+        {"EffectType=0", "AnimationEffect=5", "AnimationSpeed=5", "HoldTime=50", "PlayTimes=1",
+         "CheckNeonBg=1", "NeonEffect=1", "CheckDazzle=1", "CheckColorGradient=1", "Hollow=0", "Text=Ab",
+         "FillImage=:/images/picture100.jpg", "TextAttribute.Color=-1",
+         "TextAttribute.fontName=DejaVu Sans"});
+    row("effect, speed, hold and plays",
+        text + QStringList{"-e", "word", "--speed", "5", "--hold", "2.5", "--times", "3"},
+        {"EffectType=0", "AnimationEffect=4", "AnimationSpeed=9", "HoldTime=25", "PlayTimes=3"});
+    row("continuous motion", text + QStringList{"--continuous", "Down", "--speed", "1/5"},
+        {"EffectType=1", "ContinueStyle=3", "ContinueSpeed=1", "AnimationSpeed=5"});
+    row("hollow", text + QStringList{"--hollow"}, {"Hollow=1"});
+    row("circular gradient", text + QStringList{"--gradient", "circular"},
+        {"CheckDazzle=1", "CheckColorGradient=1", "CheckPictureFills=0", "ColorGradient=1"});
+    row("built-in picture", text + QStringList{"--picture", "3"},
+        {"CheckDazzle=1", "CheckPictureFills=1", "CheckColorGradient=0",
+         "FillImage=:/images/picture300.jpg"});
+    row("plain", text + QStringList{"--plain"}, {"CheckDazzle=0"});
+    row("a colour shows plain", text + QStringList{"-c", "red"},
+        {"CheckDazzle=0", "TextAttribute.Color=-65536"});
+    row("a colour under a gradient", text + QStringList{"-c", "#00ff00", "--gradient", "verbatim"},
+        {"CheckDazzle=1", "ColorGradient=2", "TextAttribute.Color=-16711936"});
+    row("neon by name", text + QStringList{"--neon", "lucky"},
+        {"CheckNeonBg=1", "NeonEffect=29", "NeonBox=29"});
+    row("no neon", text + QStringList{"--no-neon"}, {"CheckNeonBg=0"});
+    row("character format",
+        text + QStringList{"-f", "dejavu serif", "--font-size", "20", "-b", "-i", "-u", "--interval", "3"},
+        {"TextAttribute.fontName=DejaVu Serif", "TextAttribute.fontSize=20", "TextAttribute.bold=1",
+         "TextAttribute.italic=1", "TextAttribute.underline=1", "IntervalSpace=3"});
+    row("rich text", {"--html", "<b>Bold</b> text", "--font-size", "12"},
+        {"Text=Bold text", "TextAttribute.bold=1", "TextAttribute.fontSize=12"});
+    row("line breaks are taken out", {"--text", "two\nlines"}, {"Text=twolines"});
+}
+
+void tst_RenderCommand::optionsReachTheItem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    const QString program = m_dir.filePath(QStringLiteral("options.xml"));
+    QFile::remove(program);
+    const Result result = Run(arguments + QStringList{"--save-program", program});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.isEmpty()); // saving alone renders nothing
+    const QMap<QString, QString> item = SavedItem(program);
+    for (const QString &pair : qAsConst(expected)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        QCOMPARE(key + QLatin1Char('=') + item.value(key), pair);
+    }
+}
+
+void tst_RenderCommand::defaultSizeFillsTheAreaHeight()
+{
+    // Without --font-size the text takes the largest size of the panel's list whose line fits; the
+    // next size up does not fit. (The heights come from the command, whose screen decides pixels.)
+    const QString program = m_dir.filePath(QStringLiteral("size.xml"));
+    QCOMPARE(Run({"-t", "Ab", "-a", "160x40", "--save-program", program}).exitCode, 0);
+    QMap<QString, QString> item = SavedItem(program);
+    const int points = item.value(QStringLiteral("TextAttribute.fontSize")).toInt();
+    QVERIFY(points > 9 && points < 100);
+    QVERIFY(item.value(QStringLiteral("TextHeight.text_height")).toInt() <= 40);
+
+    QCOMPARE(Run({"-t", "Ab", "-a", "160x40", "--font-size", QString::number(points + 1), "--save-program",
+                  program})
+                 .exitCode,
+             0);
+    item = SavedItem(program);
+    QCOMPARE(item.value(QStringLiteral("TextAttribute.fontSize")).toInt(), points + 1);
+    QVERIFY(item.value(QStringLiteral("TextHeight.text_height")).toInt() > 40);
 }
 
 void tst_RenderCommand::errorsLeaveNothingBehind_data()
