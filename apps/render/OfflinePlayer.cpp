@@ -1,6 +1,7 @@
 #include "OfflinePlayer.h"
 
 #include "FrameSink.h"
+#include "Interruption.h"
 #include "ProgressBar.h"
 
 #include "node/AttributeKeys.h"
@@ -143,11 +144,15 @@ bool OfflinePlayer::Play(int durationMs, FrameSink *sink, ProgressBar *progress,
         }
         const int delay = frame + 1 < frames ? m_tickMs : int(durationMs - now);
         ok = sink->AddFrame(ComposeRenderWindow(window), delay);
+        if (!ok)
+            *error = sink->ErrorString();
         if (progress)
             progress->Update(frame + 1);
+        if (ok && Interruption::Requested()) {
+            ok = false;
+            *error = QStringLiteral("interrupted");
+        }
     }
-    if (!ok)
-        *error = sink->ErrorString();
 
     for (const auto &lane : m_lanes) {
         lane->render.reset();

@@ -45,7 +45,8 @@ public:
     int FrameCount(int durationMs) const;
 
     /// Plays \a durationMs milliseconds into \a sink (already begun); each frame lasts one tick,
-    /// the last one what is left. False with the reason in \a error when the sink fails.
+    /// the last one what is left. False with the reason in \a error when the sink fails or the
+    /// user interrupts.
     bool Play(int durationMs, FrameSink *sink, ProgressBar *progress, QString *error);
 
     /// Whether \a item moves continuously left or right, which the renderer times on the shared clock.

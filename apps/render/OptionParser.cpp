@@ -352,8 +352,9 @@ QString OptionParser::Usage()
         "\n"
         "Text\n"
         "  -t, --text TEXT        the text: one line of at most 256 characters\n"
-        "      --html HTML        rich text instead (the editor's HTML); the options below then\n"
-        "                         apply to the whole text\n"
+        "      --html HTML        rich text instead (the editor's HTML; it plays in the colour\n"
+        "                         of its first character); the options below then apply to the\n"
+        "                         whole text\n"
         "  -f, --font FAMILY      font family (default: the editor's default family)\n"
         "      --font-size POINTS 9 to 100 (default: the largest size whose line fits the area)\n"
         "  -b, --bold, -i, --italic, -u, --underline\n"
@@ -407,5 +408,6 @@ QString OptionParser::Usage()
         "  -v, --verbose          show the libraries' diagnostic messages\n"
         "  -h, --help             this text\n"
         "\n"
-        "Exit status: 0 on success, 2 on a bad argument or a failure (nothing is left half-written).\n");
+        "Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then\n"
+        "nothing is left half-written.\n");
 }

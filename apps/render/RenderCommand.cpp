@@ -2,6 +2,7 @@
 
 #include "DemoProgram.h"
 #include "FrameSink.h"
+#include "Interruption.h"
 #include "OfflinePlayer.h"
 #include "OptionParser.h"
 #include "ProgressBar.h"
@@ -63,16 +64,7 @@ int RenderCommand::Run(const QStringList &arguments)
     if (!parser.Parse(arguments, &m_options))
         return Fail(parser.ErrorString());
     if (m_options.listEffects || m_options.listNeon) {
-        if (m_options.listEffects) {
-            m_out << "Entrance effects (--effect):\n";
-            PrintList(m_names.Effects(), 0);
-            m_out << "Continuous motions (--continuous):\n";
-            PrintList(m_names.Motions(), 0);
-        }
-        if (m_options.listNeon) {
-            m_out << "Neon backgrounds (--neon):\n";
-            PrintList(m_names.NeonBackgrounds(), 1);
-        }
+        PrintLists();
         return 0;
     }
 
@@ -92,6 +84,8 @@ int RenderCommand::Run(const QStringList &arguments)
             QDir().mkpath(QFileInfo(outPath).absolutePath());
         if (!sink->Begin(player.WindowSize()))
             return Fail(sink->ErrorString());
+        // From here on an interruption drops the output instead of leaving it half-written.
+        Interruption::Watch();
     }
     auto failWithSink = [&](const QString &message) {
         if (sink)
@@ -110,7 +104,15 @@ int RenderCommand::Run(const QStringList &arguments)
     m_out.flush();
     if (!sink)
         return 0;
+    const int status = Interruption::Requested() ? Interrupted(sink.get()) : Render(player, sink.get());
+    if (status != 0)
+        sink->Abort();
+    return status;
+}
 
+int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
+{
+    QString error;
     int duration = m_options.frames > 0 ? m_options.frames * player.TickMs() : m_options.durationMs;
     if (duration == 0) {
         duration = player.ProgramDurationMs();
@@ -123,24 +125,31 @@ int RenderCommand::Run(const QStringList &arguments)
         }
     }
     if (duration <= 0)
-        return failWithSink(QStringLiteral("nothing to play: no item has a play duration"));
+        return Fail(QStringLiteral("nothing to play: no item has a play duration"));
 
     ProgressBar progress(stderr, player.FrameCount(duration), !m_options.quiet);
     m_err.flush();
-    if (!player.Play(duration, sink.get(), &progress, &error)) {
+    if (!player.Play(duration, sink, &progress, &error)) {
         progress.Finish();
-        return failWithSink(QStringLiteral("cannot write %1: %2").arg(sink->Description(), error));
+        if (Interruption::Requested())
+            return Interrupted(sink);
+        return Fail(QStringLiteral("cannot write %1: %2").arg(sink->Description(), error));
     }
     progress.Finish();
     if (!sink->Finish())
-        return failWithSink(
-            QStringLiteral("cannot write %1: %2").arg(sink->Description(), sink->ErrorString()));
+        return Fail(QStringLiteral("cannot write %1: %2").arg(sink->Description(), sink->ErrorString()));
     if (!m_options.quiet) {
         const QSize size = player.WindowSize();
         m_out << sink->Description() << ": " << player.FrameCount(duration) << " frames of " << size.width()
               << 'x' << size.height() << ", " << Seconds(duration) << " s\n";
     }
     return 0;
+}
+
+int RenderCommand::Interrupted(FrameSink *sink)
+{
+    Fail(QStringLiteral("interrupted, %1 not written").arg(sink->Description()));
+    return Interruption::ExitStatus();
 }
 
 void RenderCommand::FilterDiagnostics(const QStringList &arguments)
@@ -233,6 +242,20 @@ void RenderCommand::PrintDuration()
             for (Ro::RNode *item : area->Children())
                 m_out << "    " << item->name() << ": " << item->PlayDuration() << " ms\n";
         }
+    }
+}
+
+void RenderCommand::PrintLists()
+{
+    if (m_options.listEffects) {
+        m_out << "Entrance effects (--effect):\n";
+        PrintList(m_names.Effects(), 0);
+        m_out << "Continuous motions (--continuous):\n";
+        PrintList(m_names.Motions(), 0);
+    }
+    if (m_options.listNeon) {
+        m_out << "Neon backgrounds (--neon):\n";
+        PrintList(m_names.NeonBackgrounds(), 1);
     }
 }
 

@@ -11,6 +11,7 @@
 
 class FrameSink;
 class INodePlugin;
+class OfflinePlayer;
 
 // One run of animtext-render: loads the Animation plug-in like the editor does, builds or loads
 // the program, and does what the options ask (save, export, print durations, render).
@@ -33,8 +34,11 @@ private:
     bool BuildProgram(QString *error);
     bool Export(QString *error);
     void PrintDuration();
+    void PrintLists();
     void PrintList(const QStringList &names, int first);
-    bool Render(FrameSink *sink, QString *error);
+    /// Plays the program into the begun \a sink and completes it; the exit status.
+    int Render(OfflinePlayer &player, FrameSink *sink);
+    int Interrupted(FrameSink *sink);
 
     QTextStream m_out;
     QTextStream m_err;

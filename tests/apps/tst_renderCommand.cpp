@@ -9,6 +9,10 @@
 
 #include <cmath>
 
+#if defined(Q_OS_UNIX)
+#include <signal.h>
+#endif
+
 // animtext-render run as a user runs it, its output read back by independent readers: Qt's GIF
 // decoder and, where it is installed, ImageMagick's identify.
 class tst_RenderCommand : public QObject
@@ -42,6 +46,7 @@ private slots:
     void defaultSizeFillsTheAreaHeight();
     void errorsLeaveNothingBehind_data();
     void errorsLeaveNothingBehind();
+    void interruptionDropsTheOutput();
     void exportListsHashNamedCopies();
     void savedProgramPlaysTheSame();
     void demoWithoutArguments();
@@ -514,6 +519,41 @@ void tst_RenderCommand::errorsLeaveNothingBehind()
     const QStringList left =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, QStringList{QStringLiteral("notes.txt")});
+}
+
+void tst_RenderCommand::interruptionDropsTheOutput()
+{
+#if defined(Q_OS_UNIX)
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString frames = dir.filePath(QStringLiteral("frames"));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(ANIMTEXT_RENDER_PATH),
+                  {"-t", "A long render", "--continuous", "left", "-a", "256x64", "--seconds", "600", "-o",
+                   frames + QLatin1Char('/')});
+    QVERIFY(process.waitForStarted());
+    // Once frames are being written, Ctrl-C.
+    const auto writing = [&] {
+        const QFileInfoList staging =
+            QDir(frames).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        return !staging.isEmpty() && !QDir(staging.first().filePath()).entryList(QDir::Files).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writing(), 30000);
+    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGINT);
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    QVERIFY2(error.startsWith(QLatin1String("animtext-render: interrupted")) &&
+                 !error.contains(QLatin1Char('\n')),
+             qPrintable(error));
+    // The directory it made for the frames went with them.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+#else
+    QSKIP("needs POSIX signals");
+#endif
 }
 
 void tst_RenderCommand::exportListsHashNamedCopies()
