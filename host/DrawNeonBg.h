@@ -45,6 +45,14 @@ public:
     void Advance();
     int FrameNumber() const { return m_frameNumber; }
 
+    /// Hosts that record frames instead of showing them drive every animator from their own clock,
+    /// so that a recording is the same on every run: while the virtual clock is on,
+    /// StartTimerDraw() starts no timer and AdvanceVirtualClock() moves each started animator on
+    /// by the elapsed milliseconds, one picture per full period.
+    static void SetVirtualClock(bool on);
+    static bool IsVirtualClock();
+    static void AdvanceVirtualClock(int ms);
+
 protected:
     // Any timer started on this object advances the picture.
     void timerEvent(QTimerEvent *event) override;

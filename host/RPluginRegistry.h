@@ -3,6 +3,7 @@
 #include "rcommon_global.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ public:
 
     INodePlugin *Plugin(const QString &type) const;
     QList<INodePlugin *> Plugins() const;
+    /// The metadata the plug-in of \a type carries in its library (the object of its JSON file),
+    /// readable without calling into the plug-in; empty for a plug-in registered without a library.
+    QJsonObject MetaData(const QString &type) const;
 
     /// The directories a host looks in for plug-ins: "plugins" beside the executable, then the
     /// installed plug-in directory.
@@ -39,6 +43,7 @@ public:
 
 private:
     QHash<QString, INodePlugin *> m_byType;
+    QHash<QString, QJsonObject> m_metaData;
     QList<QPluginLoader *> m_loaders;
 };
 

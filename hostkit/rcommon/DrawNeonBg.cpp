@@ -8,12 +8,41 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 namespace Ro {
 
 namespace {
 
 // Every run of a random-looking background starts from this seed.
 constexpr quint32 NeonSeed = 0x4E656F6Eu;
+
+// The host's virtual clock: whether it is on, and the animators started on it, in start order,
+// each with its period and the time since its last picture.
+struct VirtualClock
+{
+    struct Started
+    {
+        DrawNeonBg *animator;
+        int period;
+        int elapsed;
+    };
+    bool on = false;
+    QList<Started> started;
+
+    void Remove(const DrawNeonBg *animator)
+    {
+        started.erase(std::remove_if(started.begin(), started.end(),
+                                     [animator](const Started &s) { return s.animator == animator; }),
+                      started.end());
+    }
+};
+
+VirtualClock &TheVirtualClock()
+{
+    static VirtualClock clock;
+    return clock;
+}
 
 } // namespace
 
@@ -22,7 +51,10 @@ DrawNeonBg::DrawNeonBg(QObject *parent)
     , m_painter(new NeonPainter(NeonSeed))
 {}
 
-DrawNeonBg::~DrawNeonBg() = default;
+DrawNeonBg::~DrawNeonBg()
+{
+    TheVirtualClock().Remove(this);
+}
 
 void DrawNeonBg::InitData(RNeonNodeBase *node)
 {
@@ -44,11 +76,16 @@ void DrawNeonBg::InitData(RNeonNodeBase *node)
 void DrawNeonBg::StartTimerDraw(int ms)
 {
     StopTimerDraw();
+    if (TheVirtualClock().on) {
+        TheVirtualClock().started.append({this, qMax(1, ms), 0});
+        return;
+    }
     m_timerId = startTimer(qMax(1, ms));
 }
 
 void DrawNeonBg::StopTimerDraw()
 {
+    TheVirtualClock().Remove(this);
     if (m_timerId)
         killTimer(m_timerId);
     m_timerId = 0;
@@ -67,6 +104,28 @@ void DrawNeonBg::Advance()
     ++m_frameNumber;
     FollowAreaSize();
     Redraw();
+}
+
+void DrawNeonBg::SetVirtualClock(bool on)
+{
+    TheVirtualClock().on = on;
+}
+
+bool DrawNeonBg::IsVirtualClock()
+{
+    return TheVirtualClock().on;
+}
+
+void DrawNeonBg::AdvanceVirtualClock(int ms)
+{
+    if (ms <= 0)
+        return;
+    // Drawing a picture never starts or stops an animator, so the list stays as it is.
+    for (VirtualClock::Started &s : TheVirtualClock().started) {
+        s.elapsed += ms;
+        for (; s.elapsed >= s.period; s.elapsed -= s.period)
+            s.animator->Advance();
+    }
 }
 
 void DrawNeonBg::timerEvent(QTimerEvent *event)

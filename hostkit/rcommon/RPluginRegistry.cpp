@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonValue>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QPluginLoader>
@@ -46,6 +47,7 @@ INodePlugin *RPluginRegistry::Load(const QString &path, QString *error)
     }
     m_loaders.append(loader);
     Register(plugin);
+    m_metaData.insert(plugin->type(), loader->metaData().value(QLatin1String("MetaData")).toObject());
     return plugin;
 }
 
@@ -80,6 +82,11 @@ INodePlugin *RPluginRegistry::Plugin(const QString &type) const
 QList<INodePlugin *> RPluginRegistry::Plugins() const
 {
     return m_byType.values();
+}
+
+QJsonObject RPluginRegistry::MetaData(const QString &type) const
+{
+    return m_metaData.value(type);
 }
 
 QStringList RPluginRegistry::DefaultDirectories()

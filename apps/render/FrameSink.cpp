@@ -1,0 +1,38 @@
+#include "FrameSink.h"
+
+#include "GifFrameSink.h"
+#include "PngFrameSink.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (path.endsWith(QLatin1Char('/')) || info.isDir())
+        return std::make_unique<PngFrameSink>(QDir(path).filePath(QStringLiteral("frame_%04d.png")));
+
+    static const QRegularExpression number(QStringLiteral("%0?\\d*d"));
+    const int numbers = int(path.count(number));
+    const bool png = info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    if (numbers > 0) {
+        // Only the file name may carry the frame number, and only once.
+        if (numbers > 1 || info.fileName().count(number) != 1 || path.count(QLatin1Char('%')) != 1)
+            *error = QStringLiteral("%1: a PNG pattern takes one frame number (%d or %04d) in the file name")
+                         .arg(path);
+        else if (!png)
+            *error = QStringLiteral("%1: frame patterns write PNG files, name them .png").arg(path);
+        else
+            return std::make_unique<PngFrameSink>(path);
+        return nullptr;
+    }
+    if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<GifFrameSink>(path);
+    if (png)
+        *error = QStringLiteral("%1: PNG frames need a directory (DIR/) or a pattern with %04d").arg(path);
+    else
+        *error = QStringLiteral("%1: cannot tell the output format; use FILE.gif, DIR/ or NAME_%04d.png")
+                     .arg(path);
+    return nullptr;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+// Where the player's frames go. A sink writes nothing visible until Finish() succeeds: after a
+// failure or Abort() the target is as it was before.
+class FrameSink
+{
+public:
+    virtual ~FrameSink() = default;
+
+    /// Prepares the target for frames of \a size.
+    virtual bool Begin(const QSize &size) = 0;
+    /// Appends a frame shown for \a delayMs milliseconds.
+    virtual bool AddFrame(const QImage &frame, int delayMs) = 0;
+    /// Completes the target.
+    virtual bool Finish() = 0;
+    /// Drops everything written so far.
+    virtual void Abort() = 0;
+    virtual QString ErrorString() const = 0;
+    /// What the target is, for messages: the file, or the pattern of the files.
+    virtual QString Description() const = 0;
+
+    /// The sink for \a path: "name.gif" an animated GIF; an existing directory, or a path ending in
+    /// '/', PNG files "frame_0000.png" and on in it; a name with one "%d" or "%0Nd" PNG files by
+    /// that pattern. Null with the reason in \a error for anything else.
+    static std::unique_ptr<FrameSink> ForPath(const QString &path, QString *error);
+};

@@ -1,0 +1,413 @@
+#include "OptionParser.h"
+
+#include "NameCatalog.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int MaximumTextLength = 256; // what the panel's editor keeps
+constexpr int MaximumAreaSide = 4096;
+constexpr int MaximumFrames = 1000000;
+constexpr double MaximumSeconds = 3600;
+
+const QStringList SpeedLabels = {QStringLiteral("1/5"), QStringLiteral("1/4"), QStringLiteral("1/3"),
+                                 QStringLiteral("1/2"), QStringLiteral("1"),   QStringLiteral("2"),
+                                 QStringLiteral("3"),   QStringLiteral("4"),   QStringLiteral("5")};
+
+// Options that shape the one item; they need --text or --html and do not mix with --program.
+const char *const ItemOptions[] = {"font",     "font-size", "bold",       "italic", "underline", "color",
+                                   "interval", "effect",    "continuous", "speed",  "hold",      "times",
+                                   "gradient", "picture",   "plain",      "hollow", "neon",      "no-neon"};
+
+QList<QCommandLineOption> Options()
+{
+    auto valued = [](const QStringList &names, const char *valueName) {
+        return QCommandLineOption(names, QString(), QLatin1String(valueName));
+    };
+    auto flag = [](const QStringList &names) { return QCommandLineOption(names); };
+    const auto n = [](const char *s) { return QString::fromLatin1(s); };
+    return {valued({n("t"), n("text")}, "text"),
+            valued({n("html")}, "html"),
+            valued({n("f"), n("font")}, "family"),
+            valued({n("font-size")}, "points"),
+            flag({n("b"), n("bold")}),
+            flag({n("i"), n("italic")}),
+            flag({n("u"), n("underline")}),
+            valued({n("c"), n("color")}, "color"),
+            valued({n("interval")}, "pixels"),
+            valued({n("e"), n("effect")}, "effect"),
+            valued({n("continuous")}, "direction"),
+            valued({n("speed")}, "speed"),
+            valued({n("hold")}, "seconds"),
+            valued({n("times")}, "count"),
+            valued({n("gradient")}, "kind"),
+            valued({n("picture")}, "picture"),
+            flag({n("plain")}),
+            flag({n("hollow")}),
+            valued({n("n"), n("neon")}, "neon"),
+            flag({n("no-neon")}),
+            valued({n("a"), n("area")}, "size"),
+            valued({n("o"), n("out")}, "path"),
+            valued({n("frames")}, "count"),
+            valued({n("seconds")}, "seconds"),
+            valued({n("p"), n("program")}, "file"),
+            valued({n("save-program")}, "file"),
+            valued({n("export")}, "dir"),
+            flag({n("print-duration")}),
+            flag({n("list-effects")}),
+            flag({n("list-neon")}),
+            flag({n("q"), n("quiet")}),
+            flag({n("v"), n("verbose")}),
+            flag({n("h"), n("help")})};
+}
+
+QString Quoted(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+OptionParser::OptionParser(const NameCatalog &names)
+    : m_names(names)
+{}
+
+bool OptionParser::Fail(const QString &message)
+{
+    m_error = message;
+    return false;
+}
+
+bool OptionParser::WantsHelp(const QStringList &arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-help"))
+            return true;
+    }
+    return false;
+}
+
+bool OptionParser::ReadInt(const QString &option, const QString &text, int low, int high, int *value)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok || number < low || number > high)
+        return Fail(QStringLiteral("--%1: expected a whole number from %2 to %3, got %4")
+                        .arg(option)
+                        .arg(low)
+                        .arg(high)
+                        .arg(Quoted(text)));
+    *value = number;
+    return true;
+}
+
+bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
+{
+    m_error.clear();
+    QCommandLineParser parser;
+    parser.addOptions(Options());
+    if (!parser.parse(arguments))
+        return Fail(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return Fail(
+            QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
+
+    RenderOptions o;
+    o.quiet = parser.isSet(QStringLiteral("quiet"));
+    o.verbose = parser.isSet(QStringLiteral("verbose"));
+    o.listEffects = parser.isSet(QStringLiteral("list-effects"));
+    o.listNeon = parser.isSet(QStringLiteral("list-neon"));
+    o.printDuration = parser.isSet(QStringLiteral("print-duration"));
+    o.program = parser.value(QStringLiteral("program"));
+    o.saveProgram = parser.value(QStringLiteral("save-program"));
+    o.exportDir = parser.value(QStringLiteral("export"));
+    o.out = parser.value(QStringLiteral("out"));
+    if (parser.isSet(QStringLiteral("program")) && o.program.isEmpty())
+        return Fail(QStringLiteral("--program: empty file name"));
+    if (parser.isSet(QStringLiteral("save-program")) && o.saveProgram.isEmpty())
+        return Fail(QStringLiteral("--save-program: empty file name"));
+    if (parser.isSet(QStringLiteral("export")) && o.exportDir.isEmpty())
+        return Fail(QStringLiteral("--export: empty directory name"));
+    if (parser.isSet(QStringLiteral("out")) && o.out.isEmpty())
+        return Fail(QStringLiteral("--out: empty path"));
+
+    const bool text = parser.isSet(QStringLiteral("text"));
+    const bool html = parser.isSet(QStringLiteral("html"));
+    if (text && html)
+        return Fail(QStringLiteral("--text and --html exclude each other"));
+    o.hasItem = text || html;
+    if (!o.hasItem) {
+        for (const char *name : ItemOptions) {
+            if (parser.isSet(QLatin1String(name)))
+                return Fail(QStringLiteral("--%1 needs --text or --html").arg(QLatin1String(name)));
+        }
+    }
+    if (!o.program.isEmpty()) {
+        if (o.hasItem)
+            return Fail(QStringLiteral("--program plays a saved program: --text and --html do not apply"));
+        if (parser.isSet(QStringLiteral("area")))
+            return Fail(QStringLiteral("--program plays a saved program: --area does not apply"));
+    }
+    if (o.hasItem && !ReadItem(parser, &o.item))
+        return false;
+
+    if (parser.isSet(QStringLiteral("area"))) {
+        const QString value = parser.value(QStringLiteral("area"));
+        static const QRegularExpression pattern(
+            QStringLiteral("^\\s*(\\d{1,5})\\s*[xX*]\\s*(\\d{1,5})\\s*$"));
+        const QRegularExpressionMatch m = pattern.match(value);
+        const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
+        const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+        if (w < 1 || h < 1 || w > MaximumAreaSide || h > MaximumAreaSide)
+            return Fail(QStringLiteral("--area: expected WIDTHxHEIGHT, each 1 to %1 pixels, got %2")
+                            .arg(MaximumAreaSide)
+                            .arg(Quoted(value)));
+        o.area = QSize(w, h);
+    }
+
+    const bool frames = parser.isSet(QStringLiteral("frames"));
+    const bool seconds = parser.isSet(QStringLiteral("seconds"));
+    if (frames && seconds)
+        return Fail(QStringLiteral("--frames and --seconds exclude each other"));
+    if (frames && !ReadInt(QStringLiteral("frames"), parser.value(QStringLiteral("frames")), 1, MaximumFrames,
+                           &o.frames))
+        return false;
+    if (seconds) {
+        const QString value = parser.value(QStringLiteral("seconds"));
+        bool ok = false;
+        const double s = value.trimmed().toDouble(&ok);
+        const int ms = ok && std::isfinite(s) ? int(std::lround(s * 1000)) : 0;
+        if (ms < 1 || s > MaximumSeconds)
+            return Fail(QStringLiteral("--seconds: expected a duration above 0 and up to %1 seconds, got %2")
+                            .arg(MaximumSeconds)
+                            .arg(Quoted(value)));
+        o.durationMs = ms;
+    }
+    *options = o;
+    return true;
+}
+
+bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item)
+{
+    if (parser.isSet(QStringLiteral("text"))) {
+        item->text = parser.value(QStringLiteral("text"));
+        if (item->text.trimmed().isEmpty())
+            return Fail(QStringLiteral("--text: the text is empty"));
+        if (item->text.size() > MaximumTextLength)
+            return Fail(QStringLiteral("--text: %1 characters, the editor keeps at most %2")
+                            .arg(item->text.size())
+                            .arg(MaximumTextLength));
+    } else {
+        item->html = parser.value(QStringLiteral("html"));
+        if (item->html.trimmed().isEmpty())
+            return Fail(QStringLiteral("--html: the text is empty"));
+    }
+
+    if (parser.isSet(QStringLiteral("font"))) {
+        const QString wanted = parser.value(QStringLiteral("font")).trimmed();
+        const QStringList families = QFontDatabase().families();
+        const auto found = std::find_if(families.cbegin(), families.cend(), [&](const QString &family) {
+            return family.compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+        if (found == families.cend())
+            return Fail(QStringLiteral("--font: no font family %1 on this system").arg(Quoted(wanted)));
+        item->fontFamily = *found;
+    }
+    if (parser.isSet(QStringLiteral("font-size")) &&
+        !ReadInt(QStringLiteral("font-size"), parser.value(QStringLiteral("font-size")), 9, 100,
+                 &item->fontSize))
+        return false;
+    item->bold = parser.isSet(QStringLiteral("bold"));
+    item->italic = parser.isSet(QStringLiteral("italic"));
+    item->underline = parser.isSet(QStringLiteral("underline"));
+    if (parser.isSet(QStringLiteral("color"))) {
+        const QString value = parser.value(QStringLiteral("color")).trimmed();
+        if (!QColor::isValidColor(value))
+            return Fail(QStringLiteral("--color: unknown colour %1 (a name such as yellow, or #rrggbb)")
+                            .arg(Quoted(value)));
+        item->color = QColor(value);
+    }
+    if (parser.isSet(QStringLiteral("interval")) &&
+        !ReadInt(QStringLiteral("interval"), parser.value(QStringLiteral("interval")), -99, 99,
+                 &item->interval))
+        return false;
+
+    QString error;
+    if (parser.isSet(QStringLiteral("effect")) && parser.isSet(QStringLiteral("continuous")))
+        return Fail(QStringLiteral("--effect and --continuous exclude each other"));
+    if (parser.isSet(QStringLiteral("effect"))) {
+        item->effect = m_names.FindEffect(parser.value(QStringLiteral("effect")), &error);
+        if (item->effect < 0)
+            return Fail(QStringLiteral("--effect: ") + error);
+    }
+    if (parser.isSet(QStringLiteral("continuous"))) {
+        item->continuous = m_names.FindMotion(parser.value(QStringLiteral("continuous")), &error);
+        if (item->continuous < 0)
+            return Fail(QStringLiteral("--continuous: ") + error);
+    }
+    if (parser.isSet(QStringLiteral("speed"))) {
+        const QString value = parser.value(QStringLiteral("speed")).trimmed();
+        item->speedIndex = int(SpeedLabels.indexOf(value));
+        if (item->speedIndex < 0)
+            return Fail(QStringLiteral("--speed: expected one of %1, got %2")
+                            .arg(SpeedLabels.join(QLatin1String(", ")), Quoted(value)));
+    }
+    if (parser.isSet(QStringLiteral("hold"))) {
+        const QString value = parser.value(QStringLiteral("hold"));
+        bool ok = false;
+        const double seconds = value.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 100)
+            return Fail(QStringLiteral("--hold: expected seconds from 0 to 100, got %1").arg(Quoted(value)));
+        item->holdTenths = int(std::lround(seconds * 10));
+    }
+    if (parser.isSet(QStringLiteral("times")) &&
+        !ReadInt(QStringLiteral("times"), parser.value(QStringLiteral("times")), 1, 99, &item->playTimes))
+        return false;
+
+    if (!ReadFill(parser, item))
+        return false;
+    item->hollow = parser.isSet(QStringLiteral("hollow"));
+
+    const bool neon = parser.isSet(QStringLiteral("neon"));
+    if (neon && parser.isSet(QStringLiteral("no-neon")))
+        return Fail(QStringLiteral("--neon and --no-neon exclude each other"));
+    if (parser.isSet(QStringLiteral("no-neon")))
+        item->neon = 0;
+    if (neon) {
+        item->neon = m_names.FindNeon(parser.value(QStringLiteral("neon")), &error);
+        if (item->neon < 0)
+            return Fail(QStringLiteral("--neon: ") + error);
+    }
+    return true;
+}
+
+bool OptionParser::ReadFill(const QCommandLineParser &parser, ItemSettings *item)
+{
+    const bool gradient = parser.isSet(QStringLiteral("gradient"));
+    const bool picture = parser.isSet(QStringLiteral("picture"));
+    const bool plain = parser.isSet(QStringLiteral("plain"));
+    if (int(gradient) + int(picture) + int(plain) > 1)
+        return Fail(QStringLiteral("--gradient, --picture and --plain exclude each other"));
+
+    if (gradient) {
+        const QString value = parser.value(QStringLiteral("gradient")).trimmed();
+        const QString key = NameCatalog::Normalized(value);
+        const QStringList kinds[] = {
+            {QStringLiteral("linear"), QStringLiteral("0")},
+            {QStringLiteral("circular"), QStringLiteral("radial"), QStringLiteral("1")},
+            {QStringLiteral("verbatim"), QStringLiteral("conical"), QStringLiteral("2")}};
+        item->gradient = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (kinds[k].contains(key))
+                item->gradient = k;
+        }
+        if (item->gradient < 0)
+            return Fail(QStringLiteral("--gradient: expected linear, circular or verbatim, got %1")
+                            .arg(Quoted(value)));
+        item->fill = ItemSettings::Fill::Gradient;
+    } else if (picture) {
+        const QString value = parser.value(QStringLiteral("picture"));
+        bool builtIn = false;
+        const int number = value.trimmed().toInt(&builtIn);
+        if (builtIn) {
+            if (number < 1 || number > 4)
+                return Fail(
+                    QStringLiteral("--picture: the built-in pictures are 1 to 4, got %1").arg(Quoted(value)));
+            item->picture = QStringLiteral(":/images/picture%1.jpg").arg(number * 100);
+        } else {
+            const QFileInfo file(value);
+            QImageReader reader(value);
+            if (!file.isFile() || !file.isReadable())
+                return Fail(QStringLiteral("--picture: cannot read %1").arg(Quoted(value)));
+            if (reader.read().isNull())
+                return Fail(QStringLiteral("--picture: %1 is not a picture this program can read (%2)")
+                                .arg(Quoted(value), reader.errorString()));
+            // The node keeps the path: an absolute one still works when the program is played from
+            // elsewhere.
+            item->picture = file.absoluteFilePath();
+        }
+        item->fill = ItemSettings::Fill::Picture;
+    } else if (plain || parser.isSet(QStringLiteral("color"))) {
+        // A colour asked for shows only without the fill effects.
+        item->fill = ItemSettings::Fill::Plain;
+    }
+    return true;
+}
+
+QString OptionParser::Usage()
+{
+    return QStringLiteral(
+        "Usage: animtext-render [options]\n"
+        "Plays Animation items of an LED screen program and writes the frames as an animated GIF or\n"
+        "as PNG files. Without options it renders a demo program to out/demo.gif.\n"
+        "\n"
+        "Text\n"
+        "  -t, --text TEXT        the text: one line of at most 256 characters\n"
+        "      --html HTML        rich text instead (the editor's HTML; it plays in the colour\n"
+        "                         of its first character); the options below then apply to the\n"
+        "                         whole text\n"
+        "  -f, --font FAMILY      font family (default: the editor's default family)\n"
+        "      --font-size POINTS 9 to 100 (default: the largest size whose line fits the area)\n"
+        "  -b, --bold, -i, --italic, -u, --underline\n"
+        "  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a\n"
+        "                         gradient or a picture fill is chosen\n"
+        "      --interval PIXELS  extra space between characters, -99 to 99\n"
+        "\n"
+        "Motion\n"
+        "  -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names\n"
+        "                         ignore case, spaces and punctuation, and a unique beginning is\n"
+        "                         enough (\"word\" is \"Word for word output\"); see --list-effects\n"
+        "      --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3\n"
+        "      --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)\n"
+        "      --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1\n"
+        "                         (default 5)\n"
+        "      --times COUNT      how often the item plays, 1 to 99 (default 1)\n"
+        "\n"
+        "Fill and background\n"
+        "      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default\n"
+        "                         fill is linear)\n"
+        "      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file\n"
+        "      --plain            plain colour fill\n"
+        "      --hollow           outlines only\n"
+        "  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;\n"
+        "                         the default is on, background 1\n"
+        "      --no-neon          no neon background\n"
+        "\n"
+        "Program\n"
+        "  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)\n"
+        "  -p, --program FILE     play a saved program file instead (its first program, every\n"
+        "                         area in one window)\n"
+        "      --save-program FILE  save the program built from the options\n"
+        "      --export DIR       export each item's files for the display controller into DIR\n"
+        "                         and list them\n"
+        "      --print-duration   print how long every item, area and the program plays\n"
+        "      --list-effects     list the entrance effects and continuous motions\n"
+        "      --list-neon        list the neon backgrounds\n"
+        "\n"
+        "Output\n"
+        "  -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or\n"
+        "                         out/demo.gif for the demo); DIR/: PNG frames DIR/frame_0000.png\n"
+        "                         and on; a name with %04d (or %d): PNG frames by that pattern\n"
+        "      --frames COUNT     render COUNT frames\n"
+        "      --seconds SECONDS  render this long\n"
+        "                         Without either, the program plays once as a controller\n"
+        "                         schedules it (each item for its play duration, the areas side\n"
+        "                         by side), capped at 60 seconds.\n"
+        "                         One frame is one tick of the player: 66 ms, or 33 ms when an\n"
+        "                         item moves left or right continuously.\n"
+        "  -q, --quiet            no progress bar and no summary line\n"
+        "  -v, --verbose          show the libraries' diagnostic messages\n"
+        "  -h, --help             this text\n"
+        "\n"
+        "Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then\n"
+        "nothing is left half-written.\n");
+}

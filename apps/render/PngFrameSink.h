@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FrameSink.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Writes every frame as a PNG file named by a pattern with one frame number ("frame_%04d.png").
+// The files are written into a hidden directory beside their place and moved there only when
+// all frames are written.
+class PngFrameSink : public FrameSink
+{
+public:
+    explicit PngFrameSink(const QString &pattern);
+
+    bool Begin(const QSize &size) override;
+    bool AddFrame(const QImage &frame, int delayMs) override;
+    bool Finish() override;
+    void Abort() override;
+    QString ErrorString() const override { return m_error; }
+    QString Description() const override { return m_pattern; }
+
+    /// The file name of frame \a index.
+    QString FileName(int index) const;
+
+private:
+    bool Fail(const QString &message);
+    void RemoveCreatedDirectories();
+
+    QString m_pattern;
+    QString m_directory;
+    QStringList m_createdDirectories; ///< made by Begin(), deepest last
+    std::unique_ptr<QTemporaryDir> m_staging;
+    QStringList m_names;
+    QString m_error;
+};

@@ -1,0 +1,261 @@
+#include "SceneBuilder.h"
+
+#include "node/AttributeKeys.h"
+
+#include <INodeClient.h>
+#include <INodePlugin.h>
+#include <RAreaNode.h>
+#include <RModel.h>
+#include <RNeonNodeBase.h>
+#include <RProgramNode.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace Attr = Ro::RNodeAnimationText::Attr;
+
+namespace {
+
+constexpr int SmallestPointSize = 9; // the panel's size list runs from 9 to 100 points
+constexpr int LargestPointSize = 100;
+
+} // namespace
+
+SceneBuilder::SceneBuilder(INodePlugin *plugin, Ro::RModel *model)
+    : m_plugin(plugin)
+    , m_model(model)
+{}
+
+Ro::RNode *SceneBuilder::AddProgram()
+{
+    Ro::RNode *top = m_model->Top();
+    auto *program = new Ro::RProgramNode;
+    program->set_name(QStringLiteral("Program%1").arg(top->ChildCount() + 1));
+    m_model->AddNode(top->ChildCount(), QModelIndex(), program);
+    return program;
+}
+
+Ro::RNode *SceneBuilder::AddArea(Ro::RNode *program, const QRect &rect)
+{
+    auto *area = new Ro::RAreaNode(rect);
+    area->set_name(QStringLiteral("Area%1").arg(program->ChildCount() + 1));
+    m_model->AddNode(program->ChildCount(), m_model->IndexFromNode(program), area);
+    return area;
+}
+
+Ro::RNode *SceneBuilder::AddItem(Ro::RNode *area, const ItemSettings &settings, QString *error)
+{
+    QModelIndex parent = m_model->IndexFromNode(area);
+    Ro::RNode *node = m_plugin->AddFile(m_model, parent, area->ChildCount());
+    if (!node) {
+        *error = QStringLiteral("the plug-in did not add an item");
+        return nullptr;
+    }
+    m_error.clear();
+    if (!SetUp(node, settings, error)) {
+        m_model->RemoveNode(m_model->IndexFromNode(node));
+        return nullptr;
+    }
+    return node;
+}
+
+int SceneBuilder::FittingPointSize(const QString &family, bool bold, bool italic, int height)
+{
+    QFont font(family);
+    font.setBold(bold);
+    font.setItalic(italic);
+    for (int points = LargestPointSize; points > SmallestPointSize; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).height() <= height)
+            return points;
+    }
+    return SmallestPointSize;
+}
+
+bool SceneBuilder::Fail(const QString &message)
+{
+    if (m_error.isEmpty())
+        m_error = message;
+    return false;
+}
+
+template<typename T>
+T *SceneBuilder::Control(const char *name)
+{
+    T *control = m_panel ? m_panel->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!control)
+        Fail(QStringLiteral("the plug-in's panel has no control \"%1\"").arg(QLatin1String(name)));
+    return control;
+}
+
+// Clicks a check box or radio button when it is not already as wanted, as a user does.
+bool SceneBuilder::Check(const char *name, bool on)
+{
+    auto *button = Control<QAbstractButton>(name);
+    if (!button)
+        return false;
+    if (button->isChecked() != on)
+        button->click();
+    if (button->isChecked() != on)
+        return Fail(QStringLiteral("the panel's \"%1\" cannot be switched %2")
+                        .arg(QLatin1String(name), on ? QLatin1String("on") : QLatin1String("off")));
+    return true;
+}
+
+bool SceneBuilder::Select(const char *name, int index)
+{
+    auto *box = Control<QComboBox>(name);
+    if (!box)
+        return false;
+    box->setCurrentIndex(index);
+    if (box->currentIndex() != index)
+        return Fail(QStringLiteral("the panel's \"%1\" has no item %2").arg(QLatin1String(name)).arg(index));
+    return true;
+}
+
+bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
+{
+    INodeClient *client = m_plugin->GetClient();
+    m_panel = client ? client->Widget() : nullptr;
+    if (!m_panel) {
+        *error = QStringLiteral("the plug-in has no property panel");
+        return false;
+    }
+    client->SetNode(node);
+    const bool ok = ChooseMotion(node, s) && ChooseFill(node, s) && Check("Hollow", s.hollow) &&
+                    ChooseNeon(node, s) && Type(node, s);
+    client->SetNode(nullptr);
+    if (ok && node->GetAttribute(QLatin1String(Attr::Text)).trimmed().isEmpty())
+        Fail(QStringLiteral("nothing to play: the text is empty"));
+    *error = m_error;
+    return m_error.isEmpty();
+}
+
+bool SceneBuilder::ChooseMotion(Ro::RNode *node, const ItemSettings &s)
+{
+    if (s.continuous >= 0) {
+        if (!Check("continue_effects", true) || !Select("continue_effects_box", s.continuous))
+            return false;
+        if (s.speedIndex >= 0 && !Select("continue_speed", s.speedIndex))
+            return false;
+    } else {
+        if (!Check("animation_effects", true))
+            return false;
+        // The effect is chosen in a popup of animated previews: its choice is written directly.
+        if (s.effect >= 0)
+            node->SetAttribute(QLatin1String(Attr::AnimationEffect), s.effect, false);
+        if (s.speedIndex >= 0 && !Select("animation_speed", s.speedIndex))
+            return false;
+    }
+    if (s.playTimes > 0) {
+        auto *times = Control<QSpinBox>("playtimes");
+        if (!times)
+            return false;
+        times->setValue(s.playTimes);
+    }
+    if (s.holdTenths >= 0) {
+        auto *hold = Control<QSpinBox>("staytime");
+        if (!hold)
+            return false;
+        hold->setValue(s.holdTenths);
+    }
+    return true;
+}
+
+bool SceneBuilder::ChooseFill(Ro::RNode *node, const ItemSettings &s)
+{
+    switch (s.fill) {
+    case ItemSettings::Fill::Default:
+        return true;
+    case ItemSettings::Fill::Plain:
+        return Check("check_dazzle", false);
+    case ItemSettings::Fill::Gradient:
+        if (!Check("check_dazzle", true) || !Check("check_color_gradient", true))
+            return false;
+        // The gradient kind comes from the gradient popup.
+        node->SetAttribute(QLatin1String(Attr::ColorGradient), s.gradient, false);
+        return true;
+    case ItemSettings::Fill::Picture:
+        if (!Check("check_dazzle", true) || !Check("check_picture_fills", true))
+            return false;
+        // The picture comes from the picture popup.
+        node->SetFilePath(QLatin1String(Attr::FillImage), QStringList{s.picture}, QStringList(),
+                          QList<qint64>());
+        return true;
+    }
+    return true;
+}
+
+bool SceneBuilder::ChooseNeon(Ro::RNode *node, const ItemSettings &s)
+{
+    if (s.neon < 0)
+        return true;
+    if (!Check("check_neon_bg", s.neon > 0))
+        return false;
+    if (s.neon == 0)
+        return true;
+    // The background comes from the neon popup, which sets the base's number and the attribute.
+    auto *neonNode = dynamic_cast<Ro::RNeonNodeBase *>(node);
+    if (!neonNode)
+        return Fail(QStringLiteral("the plug-in's item has no neon background"));
+    neonNode->SetNeonEffect(s.neon);
+    node->SetAttribute(QLatin1String(Attr::NeonBox), s.neon, false);
+    return true;
+}
+
+bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
+{
+    auto *edit = Control<QTextEdit>("textEdit");
+    auto *fonts = Control<QComboBox>("fontComboBox");
+    if (!edit || !fonts)
+        return false;
+    // The spacing first: typing applies it at once.
+    if (s.interval != 0) {
+        auto *interval = Control<QSpinBox>("interval_space");
+        if (!interval)
+            return false;
+        interval->setValue(s.interval);
+    }
+
+    // Plain text is typed in the chosen format; rich text brings its own, and the chosen format
+    // goes over the whole of it.
+    const bool rich = !s.html.isEmpty();
+    if (rich) {
+        edit->setHtml(s.html);
+        edit->selectAll();
+    }
+    if (!s.fontFamily.isEmpty()) {
+        const int index = fonts->findText(s.fontFamily, Qt::MatchFixedString);
+        if (index < 0)
+            return Fail(QStringLiteral("the panel's font box has no family '%1'").arg(s.fontFamily));
+        if (!Select("fontComboBox", index))
+            return false;
+    }
+    int points = s.fontSize;
+    if (points == 0 && !rich)
+        points = FittingPointSize(fonts->currentText(), s.bold, s.italic, node->Size().height());
+    if (points > 0 && !Select("fontsize", points - SmallestPointSize))
+        return false;
+    const std::pair<const char *, bool> styles[] = {{"Bold", s.bold && edit->fontWeight() == QFont::Normal},
+                                                    {"Italic", s.italic && !edit->fontItalic()},
+                                                    {"underline", s.underline && !edit->fontUnderline()}};
+    for (const auto &[name, click] : styles) {
+        auto *button = Control<QAbstractButton>(name);
+        if (!button)
+            return false;
+        if (click)
+            button->click();
+    }
+
+    if (!rich)
+        edit->insertPlainText(s.text);
+    // As the panel's colour dialog does: the whole text takes the colour.
+    if (s.color.isValid()) {
+        edit->selectAll();
+        edit->setTextColor(s.color);
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ItemSettings.h"
+
+#include <QRect>
+#include <QString>
+
+class INodePlugin;
+class QWidget;
+namespace Ro {
+class RModel;
+class RNode;
+} // namespace Ro
+
+// Builds a program tree the way a user builds it in the editor: programs, areas of a size, and
+// Animation items added through the plug-in and set up through its property panel (the text is
+// typed into the panel's editor, the format and motion chosen with its controls).
+class SceneBuilder
+{
+public:
+    SceneBuilder(INodePlugin *plugin, Ro::RModel *model);
+
+    Ro::RNode *AddProgram();
+    Ro::RNode *AddArea(Ro::RNode *program, const QRect &rect);
+    /// Appends an item to \a area and sets it up; null with the reason in \a error.
+    Ro::RNode *AddItem(Ro::RNode *area, const ItemSettings &settings, QString *error);
+
+    /// The largest point size of the panel's list (9..100) whose line height fits \a height.
+    static int FittingPointSize(const QString &family, bool bold, bool italic, int height);
+
+private:
+    bool SetUp(Ro::RNode *node, const ItemSettings &s, QString *error);
+    bool ChooseMotion(Ro::RNode *node, const ItemSettings &s);
+    bool ChooseFill(Ro::RNode *node, const ItemSettings &s);
+    bool ChooseNeon(Ro::RNode *node, const ItemSettings &s);
+    bool Type(Ro::RNode *node, const ItemSettings &s);
+
+    template<typename T>
+    T *Control(const char *name);
+    bool Check(const char *name, bool on);
+    bool Select(const char *name, int index);
+    bool Fail(const QString &message);
+
+    INodePlugin *m_plugin;
+    Ro::RModel *m_model;
+    QWidget *m_panel = nullptr;
+    QString m_error;
+};

@@ -1,0 +1,654 @@
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cmath>
+
+#if defined(Q_OS_UNIX)
+#include <signal.h>
+#endif
+
+// animtext-render run as a user runs it, its output read back by independent readers: Qt's GIF
+// decoder and, where it is installed, ImageMagick's identify.
+class tst_RenderCommand : public QObject
+{
+    Q_OBJECT
+
+    struct Result
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    struct Gif
+    {
+        QSize size;
+        QVector<QImage> frames;
+        QVector<int> delays; ///< milliseconds, as Qt reads them
+    };
+
+private slots:
+    void initTestCase();
+    void entranceEffectPlaysItsDuration_data();
+    void entranceEffectPlaysItsDuration();
+    void framesFollowTheFlyIn();
+    void neonBackgroundOnAndOff();
+    void horizontalMotionTicksOnTheSharedClock();
+    void secondsCutTheLastFrame();
+    void pngFramesEqualTheGif();
+    void optionsReachTheItem_data();
+    void optionsReachTheItem();
+    void defaultSizeFillsTheAreaHeight();
+    void errorsLeaveNothingBehind_data();
+    void errorsLeaveNothingBehind();
+    void interruptionDropsTheOutput();
+    void exportListsHashNamedCopies();
+    void savedProgramPlaysTheSame();
+    void demoWithoutArguments();
+
+private:
+    Result Run(const QStringList &arguments, const QString &workingDirectory = QString()) const;
+    static Gif ReadGif(const QString &path);
+    /// identify's "%T %w %h" per frame; empty when identify is not installed.
+    QStringList Identify(const QString &path) const;
+    /// The first item of a saved program: its attributes, its file entries (first path) and the
+    /// fields of the first record of each list ("TextAttribute.bold"), in one map.
+    static QMap<QString, QString> SavedItem(const QString &path);
+    static int LeftmostLit(const QImage &frame);
+    static int LitPixels(const QImage &frame, const QRect &rect);
+
+    QTemporaryDir m_dir;
+    QString m_identify;
+};
+
+void tst_RenderCommand::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFileInfo(QStringLiteral(ANIMTEXT_RENDER_PATH)).isExecutable(), ANIMTEXT_RENDER_PATH);
+    m_identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    if (m_identify.isEmpty())
+        qInfo("ImageMagick's identify is not installed: the GIFs are read by Qt only");
+}
+
+tst_RenderCommand::Result tst_RenderCommand::Run(const QStringList &arguments,
+                                                 const QString &workingDirectory) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory.isEmpty() ? m_dir.path() : workingDirectory);
+    process.start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments);
+    Result result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+tst_RenderCommand::Gif tst_RenderCommand::ReadGif(const QString &path)
+{
+    Gif gif;
+    QImageReader reader(path, "gif");
+    gif.size = reader.size();
+    for (;;) {
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        gif.frames << frame.convertToFormat(QImage::Format_RGB32);
+        gif.delays << reader.nextImageDelay();
+    }
+    return gif;
+}
+
+QStringList tst_RenderCommand::Identify(const QString &path) const
+{
+    if (m_identify.isEmpty())
+        return {};
+    QProcess process;
+    process.start(m_identify, {QStringLiteral("-format"), QStringLiteral("%T %w %h\\n"), path});
+    if (!process.waitForFinished(60000))
+        return {QStringLiteral("identify did not finish")};
+    return QString::fromLocal8Bit(process.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QMap<QString, QString> tst_RenderCommand::SavedItem(const QString &path)
+{
+    QMap<QString, QString> item;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return item;
+    QXmlStreamReader xml(&file);
+    bool inItem = false;
+    QString list;
+    QString fileKey;
+    int records = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto name = xml.name();
+        if (name == QLatin1String("node")) {
+            if (inItem)
+                break; // only the first item
+            inItem = a.value(QLatin1String("type")) == QLatin1String("RO_animationText_Plugin");
+        } else if (!inItem) {
+            continue;
+        } else if (name == QLatin1String("attribute")) {
+            item.insert(a.value(QLatin1String("key")).toString(), a.value(QLatin1String("value")).toString());
+        } else if (name == QLatin1String("list")) {
+            list = a.value(QLatin1String("key")).toString();
+            records = 0;
+        } else if (name == QLatin1String("item")) {
+            ++records;
+        } else if (name == QLatin1String("field") && records == 1) {
+            item.insert(list + QLatin1Char('.') + a.value(QLatin1String("key")).toString(),
+                        a.value(QLatin1String("value")).toString());
+        } else if (name == QLatin1String("file")) {
+            fileKey = a.value(QLatin1String("key")).toString();
+        } else if (name == QLatin1String("entry") && !item.contains(fileKey)) {
+            item.insert(fileKey, a.value(QLatin1String("path")).toString());
+        }
+    }
+    return item;
+}
+
+int tst_RenderCommand::LeftmostLit(const QImage &frame)
+{
+    for (int x = 0; x < frame.width(); ++x) {
+        for (int y = 0; y < frame.height(); ++y) {
+            if (qGray(frame.pixel(x, y)) > 40)
+                return x;
+        }
+    }
+    return -1;
+}
+
+int tst_RenderCommand::LitPixels(const QImage &frame, const QRect &rect)
+{
+    int lit = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            lit += (frame.pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+    return lit;
+}
+
+void tst_RenderCommand::entranceEffectPlaysItsDuration_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("hold");
+    QTest::addColumn<QString>("times");
+    QTest::addColumn<int>("duration");
+
+    // "Word for word output" of 3 characters on one page plays (10 - s) x 3 x 66 ms plus the hold,
+    // each time; s is the panel's speed index plus 1.
+    QTest::newRow("speed 1, hold 1 s") << "1"
+                                       << "1"
+                                       << "1" << (5 * 3 * 66 + 1000);
+    QTest::newRow("speed 1/2, hold 0.5 s, twice") << "1/2"
+                                                  << "0.5"
+                                                  << "2" << 2 * (6 * 3 * 66 + 500);
+    QTest::newRow("speed 5, hold 2 s") << "5"
+                                       << "2"
+                                       << "1" << (1 * 3 * 66 + 2000);
+}
+
+void tst_RenderCommand::entranceEffectPlaysItsDuration()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, hold);
+    QFETCH(QString, times);
+    QFETCH(int, duration);
+    const QString out = m_dir.filePath(QStringLiteral("word.gif"));
+    const Result result =
+        Run({"--text", "ABC", "--effect", "word for word output", "--speed", speed, "--hold", hold, "--times",
+             times, "--area", "128x32", "--no-neon", "--print-duration", "--out", out});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("Animation1: %1 ms").arg(duration)), qPrintable(result.out));
+
+    // One frame per 66 ms tick begun; the GIF's delays add up to the ticks, the last one to what
+    // is left of the duration, which is added to the frame before when it is shorter than the
+    // 20 ms that decoders show.
+    const int frames = duration % 66 != 0 && duration % 66 < 20 ? duration / 66 : (duration + 65) / 66;
+    const Gif gif = ReadGif(out);
+    QCOMPARE(gif.size, QSize(128, 32));
+    QCOMPARE(gif.frames.size(), frames);
+    int elapsed = 0;
+    for (int i = 0; i < frames; ++i) {
+        elapsed += gif.delays.at(i);
+        const int expected = i + 1 < frames ? (i + 1) * 66 : duration;
+        QVERIFY2(std::abs(elapsed - expected) <= 5, qPrintable(QString::number(i)));
+        QVERIFY(gif.delays.at(i) >= 20);
+    }
+
+    const QStringList identified = Identify(out);
+    if (!m_identify.isEmpty()) {
+        QCOMPARE(identified.size(), frames);
+        int centiseconds = 0;
+        for (const QString &line : identified) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            QCOMPARE(fields.size(), 3);
+            QCOMPARE(fields.at(1), QStringLiteral("128"));
+            QCOMPARE(fields.at(2), QStringLiteral("32"));
+            centiseconds += fields.at(0).toInt();
+        }
+        QCOMPARE(centiseconds, (duration + 5) / 10);
+    }
+}
+
+void tst_RenderCommand::framesFollowTheFlyIn()
+{
+    // "Flying in from left" at speed 5 (step 5 pixels): the first character enters at the right
+    // edge, x = 128 - 5k in frame k, and the frame before shows nothing yet.
+    const QString out = m_dir.filePath(QStringLiteral("fly.gif"));
+    const Result result = Run({"-t", "AB", "-e", "0", "--speed", "5", "-c", "white", "--no-neon", "-a",
+                               "128x32", "--frames", "12", "-o", out});
+    QCOMPARE(result.exitCode, 0);
+    const Gif gif = ReadGif(out);
+    QCOMPARE(gif.frames.size(), 12);
+    QCOMPARE(LeftmostLit(gif.frames.at(0)), -1);
+    for (int k = 1; k < 12; ++k) {
+        const int left = LeftmostLit(gif.frames.at(k));
+        QVERIFY2(left >= 128 - 5 * k - 1 && left <= 128 - 5 * k + 3, qPrintable(QString::number(left)));
+        if (k > 1 && k < 11) // the same glyph, 5 pixels further on
+            QCOMPARE(LeftmostLit(gif.frames.at(k + 1)), left - 5);
+    }
+    QVERIFY(gif.frames.at(2) != gif.frames.at(10));
+    QVERIFY(LitPixels(gif.frames.at(10), QRect(0, 0, 128, 32)) > 20);
+}
+
+void tst_RenderCommand::neonBackgroundOnAndOff()
+{
+    // For six frames the letters stay right of x = 100: what shows left of it is background.
+    const QRect background(0, 0, 100, 32);
+    const QStringList common = {"-t", "AB",    "-e", "0",      "--speed",  "5",
+                                "-c", "white", "-a", "128x32", "--frames", "6"};
+    const QString on = m_dir.filePath(QStringLiteral("neon-on.gif"));
+    const QString off = m_dir.filePath(QStringLiteral("neon-off.gif"));
+    QCOMPARE(Run(common + QStringList{"--neon", "Circular Array", "-o", on}).exitCode, 0);
+    QCOMPARE(Run(common + QStringList{"--neon", "off", "-o", off}).exitCode, 0);
+
+    const Gif withNeon = ReadGif(on);
+    const Gif without = ReadGif(off);
+    QCOMPARE(withNeon.frames.size(), 6);
+    QCOMPARE(without.frames.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(LitPixels(without.frames.at(i), background), 0);
+        QVERIFY(LitPixels(withNeon.frames.at(i), background) > 100 * 32 / 10);
+    }
+    QVERIFY(withNeon.frames.first().copy(background) != withNeon.frames.last().copy(background));
+}
+
+void tst_RenderCommand::horizontalMotionTicksOnTheSharedClock()
+{
+    const QString out = m_dir.filePath(QStringLiteral("shift.gif"));
+    const Result result = Run({"-t", "Moving text", "--continuous", "left", "-c", "white", "--no-neon", "-a",
+                               "96x24", "--frames", "12", "-o", out});
+    QCOMPARE(result.exitCode, 0);
+    const Gif gif = ReadGif(out);
+    QCOMPARE(gif.frames.size(), 12);
+    int elapsed = 0;
+    for (int i = 0; i < 12; ++i) {
+        elapsed += gif.delays.at(i);
+        QVERIFY(std::abs(elapsed - (i + 1) * 33) <= 5);
+    }
+    QVERIFY(gif.frames.at(3) != gif.frames.at(11));
+    const QStringList identified = Identify(out);
+    if (!m_identify.isEmpty()) {
+        QCOMPARE(identified.size(), 12);
+        for (const QString &line : identified)
+            QVERIFY2(line.startsWith(QLatin1Char('3')) || line.startsWith(QLatin1Char('4')),
+                     qPrintable(line));
+    }
+}
+
+void tst_RenderCommand::secondsCutTheLastFrame()
+{
+    const QString out = m_dir.filePath(QStringLiteral("second.gif"));
+    // 1.1 s: 16 ticks of 66 ms and 44 ms of the 17th.
+    QCOMPARE(Run({"-t", "AB", "-e", "0", "--seconds", "1.1", "-o", out}).exitCode, 0);
+    const Gif longer = ReadGif(out);
+    QCOMPARE(longer.frames.size(), 17);
+    QCOMPARE(longer.delays.last(), 40); // 110 cs in all, 106 before it
+
+    // 1 s: 15 ticks leave 10 ms, too short a frame to show; they go to the 15th.
+    QCOMPARE(Run({"-t", "AB", "-e", "0", "--seconds", "1", "-o", out}).exitCode, 0);
+    const Gif gif = ReadGif(out);
+    QCOMPARE(gif.frames.size(), 15);
+    QCOMPARE(gif.delays.last(), 80);
+    int total = 0;
+    for (int delay : gif.delays)
+        total += delay;
+    QCOMPARE(total, 1000);
+}
+
+void tst_RenderCommand::pngFramesEqualTheGif()
+{
+    const QStringList item = {"-t",    "AB",        "-e", "0",     "--speed",  "5", "-c",
+                              "white", "--no-neon", "-a", "64x24", "--frames", "9"};
+    const QString gifPath = m_dir.filePath(QStringLiteral("frames.gif"));
+    const QString pngDir = m_dir.filePath(QStringLiteral("png/frames/"));
+    QCOMPARE(Run(item + QStringList{"-o", gifPath}).exitCode, 0);
+    const Result result = Run(item + QStringList{"-o", pngDir});
+    QCOMPARE(result.exitCode, 0);
+
+    const QDir dir(pngDir);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList expected;
+    for (int i = 0; i < 9; ++i)
+        expected << QStringLiteral("frame_%1.png").arg(i, 4, 10, QLatin1Char('0'));
+    QCOMPARE(names, expected); // and no staging directory left behind
+    const Gif gif = ReadGif(gifPath);
+    QCOMPARE(gif.frames.size(), 9);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(QImage(dir.filePath(names.at(i))).convertToFormat(QImage::Format_RGB32), gif.frames.at(i));
+
+    // A pattern names the files itself.
+    const QString pattern = m_dir.filePath(QStringLiteral("png/shot-%03d.png"));
+    QCOMPARE(Run(item + QStringList{"-o", pattern}).exitCode, 0);
+    QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("png/shot-000.png"))));
+    QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("png/shot-008.png"))));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("png/shot-009.png"))));
+}
+
+void tst_RenderCommand::optionsReachTheItem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected"); // "key=value" of the saved item
+
+    auto row = [](const char *name, const QStringList &arguments, const QStringList &expected) {
+        QTest::newRow(name) << arguments << expected;
+    };
+    const QStringList text = {"--text", "Ab"};
+    row("defaults of a new item", text,
+        {"EffectType=0", "AnimationEffect=5", "AnimationSpeed=5", "HoldTime=50", "PlayTimes=1",
+         "CheckNeonBg=1", "NeonEffect=1", "CheckDazzle=1", "CheckColorGradient=1", "Hollow=0", "Text=Ab",
+         "FillImage=:/images/picture100.jpg", "TextAttribute.Color=-1",
+         "TextAttribute.fontName=DejaVu Sans"});
+    row("effect, speed, hold and plays",
+        text + QStringList{"-e", "word", "--speed", "5", "--hold", "2.5", "--times", "3"},
+        {"EffectType=0", "AnimationEffect=4", "AnimationSpeed=9", "HoldTime=25", "PlayTimes=3"});
+    row("continuous motion", text + QStringList{"--continuous", "Down", "--speed", "1/5"},
+        {"EffectType=1", "ContinueStyle=3", "ContinueSpeed=1", "AnimationSpeed=5"});
+    row("hollow", text + QStringList{"--hollow"}, {"Hollow=1"});
+    row("circular gradient", text + QStringList{"--gradient", "circular"},
+        {"CheckDazzle=1", "CheckColorGradient=1", "CheckPictureFills=0", "ColorGradient=1"});
+    row("built-in picture", text + QStringList{"--picture", "3"},
+        {"CheckDazzle=1", "CheckPictureFills=1", "CheckColorGradient=0",
+         "FillImage=:/images/picture300.jpg"});
+    row("plain", text + QStringList{"--plain"}, {"CheckDazzle=0"});
+    row("a colour shows plain", text + QStringList{"-c", "red"},
+        {"CheckDazzle=0", "TextAttribute.Color=-65536"});
+    row("a colour under a gradient", text + QStringList{"-c", "#00ff00", "--gradient", "verbatim"},
+        {"CheckDazzle=1", "ColorGradient=2", "TextAttribute.Color=-16711936"});
+    row("neon by name", text + QStringList{"--neon", "lucky"},
+        {"CheckNeonBg=1", "NeonEffect=29", "NeonBox=29"});
+    row("no neon", text + QStringList{"--no-neon"}, {"CheckNeonBg=0"});
+    row("character format",
+        text + QStringList{"-f", "dejavu serif", "--font-size", "20", "-b", "-i", "-u", "--interval", "3"},
+        {"TextAttribute.fontName=DejaVu Serif", "TextAttribute.fontSize=20", "TextAttribute.bold=1",
+         "TextAttribute.italic=1", "TextAttribute.underline=1", "IntervalSpace=3"});
+    row("rich text", {"--html", "<b>Bold</b> text", "--font-size", "12"},
+        {"Text=Bold text", "TextAttribute.bold=1", "TextAttribute.fontSize=12"});
+    row("line breaks are taken out", {"--text", "two\nlines"}, {"Text=twolines"});
+}
+
+void tst_RenderCommand::optionsReachTheItem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    const QString program = m_dir.filePath(QStringLiteral("options.xml"));
+    QFile::remove(program);
+    const Result result = Run(arguments + QStringList{"--save-program", program});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.isEmpty()); // saving alone renders nothing
+    const QMap<QString, QString> item = SavedItem(program);
+    for (const QString &pair : qAsConst(expected)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        QCOMPARE(key + QLatin1Char('=') + item.value(key), pair);
+    }
+}
+
+void tst_RenderCommand::defaultSizeFillsTheAreaHeight()
+{
+    // Without --font-size the text takes the largest size of the panel's list whose line fits; the
+    // next size up does not fit. (The heights come from the command, whose screen decides pixels.)
+    const QString program = m_dir.filePath(QStringLiteral("size.xml"));
+    QCOMPARE(Run({"-t", "Ab", "-a", "160x40", "--save-program", program}).exitCode, 0);
+    QMap<QString, QString> item = SavedItem(program);
+    const int points = item.value(QStringLiteral("TextAttribute.fontSize")).toInt();
+    QVERIFY(points > 9 && points < 100);
+    QVERIFY(item.value(QStringLiteral("TextHeight.text_height")).toInt() <= 40);
+
+    QCOMPARE(Run({"-t", "Ab", "-a", "160x40", "--font-size", QString::number(points + 1), "--save-program",
+                  program})
+                 .exitCode,
+             0);
+    item = SavedItem(program);
+    QCOMPARE(item.value(QStringLiteral("TextAttribute.fontSize")).toInt(), points + 1);
+    QVERIFY(item.value(QStringLiteral("TextHeight.text_height")).toInt() > 40);
+}
+
+void tst_RenderCommand::errorsLeaveNothingBehind_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named"); // what the error line must name
+
+    const QStringList text = {"--text", "AB"};
+    auto row = [](const char *name, const QStringList &arguments, const char *named) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(named);
+    };
+    row("unknown option", {"--bogus"}, "bogus");
+    row("stray argument", text + QStringList{"stray"}, "stray");
+    row("missing value", {"--out", "@/result.gif", "--text"}, "--text");
+    row("unknown effect name", text + QStringList{"--effect", "sparkle"}, "sparkle");
+    row("effect out of range", text + QStringList{"--effect", "30"}, "30");
+    row("ambiguous effect", text + QStringList{"--effect", "fly"}, "fly");
+    row("unknown motion", text + QStringList{"--continuous", "sideways"}, "sideways");
+    row("effect and motion", text + QStringList{"--effect", "1", "--continuous", "up"}, "--continuous");
+    row("neon out of range", text + QStringList{"--neon", "49"}, "49");
+    row("unknown neon", text + QStringList{"--neon", "disco"}, "disco");
+    row("bad speed", text + QStringList{"--speed", "7/3"}, "7/3");
+    row("bad area", text + QStringList{"--area", "0x32"}, "0x32");
+    row("area without size", text + QStringList{"--area", "wide"}, "wide");
+    row("negative hold", text + QStringList{"--hold", "-1"}, "-1");
+    row("play count 100", text + QStringList{"--times", "100"}, "100");
+    row("font size 8", text + QStringList{"--font-size", "8"}, "8");
+    row("unknown font", text + QStringList{"--font", "No Such Family"}, "No Such Family");
+    row("interval 100", text + QStringList{"--interval", "100"}, "100");
+    row("unknown colour", text + QStringList{"--color", "blurple"}, "blurple");
+    row("unknown gradient", text + QStringList{"--gradient", "diagonal"}, "diagonal");
+    row("two fills", text + QStringList{"--gradient", "linear", "--picture", "2"}, "--picture");
+    row("picture 5", text + QStringList{"--picture", "5"}, "5");
+    row("missing picture", text + QStringList{"--picture", "@/missing.png"}, "missing.png");
+    row("picture that is no picture", text + QStringList{"--picture", "@/notes.txt"}, "notes.txt");
+    row("no frames", text + QStringList{"--frames", "0"}, "--frames");
+    row("no time", text + QStringList{"--seconds", "0"}, "--seconds");
+    row("frames and seconds", text + QStringList{"--frames", "3", "--seconds", "1"}, "--seconds");
+    row("blank text", {"--text", "  "}, "--text");
+    row("text too long", {"--text", QString(257, QLatin1Char('x'))}, "256");
+    row("text and html", text + QStringList{"--html", "<b>AB</b>"}, "--html");
+    row("item option without text", {"--effect", "4"}, "--effect");
+    row("missing program", {"--program", "@/missing.xml"}, "missing.xml");
+    row("damaged program", {"--program", "@/notes.txt"}, "notes.txt");
+    row("program and text", text + QStringList{"--program", "@/notes.txt"}, "--program");
+    row("unwritable GIF", text + QStringList{"--out", "@/notes.txt/out.gif"}, "out.gif");
+    row("unwritable PNG directory", text + QStringList{"--out", "@/notes.txt/frames/"}, "frames");
+    row("unknown output format", text + QStringList{"--out", "@/out.txt"}, "out.txt");
+    row("PNG without pattern", text + QStringList{"--out", "@/out.png"}, "out.png");
+    row("pattern with two numbers", text + QStringList{"--out", "@/f%d-%d.png"}, "f%d-%d.png");
+    row("unwritable program file", text + QStringList{"--save-program", "@/notes.txt/p.xml"}, "p.xml");
+    row("unwritable export directory", text + QStringList{"--export", "@/notes.txt/export"}, "export");
+}
+
+void tst_RenderCommand::errorsLeaveNothingBehind()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture, not a program\n");
+    notes.close();
+
+    for (QString &argument : arguments)
+        argument.replace(QLatin1Char('@'), dir.path());
+    if (!arguments.contains(QLatin1String("--out")))
+        arguments << "--out" << dir.filePath(QStringLiteral("result.gif"));
+    const Result result = Run(arguments, dir.path());
+
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    const QString line = result.err.trimmed();
+    QVERIFY2(!line.isEmpty() && !line.contains(QLatin1Char('\n')), qPrintable(result.err));
+    QVERIFY2(line.startsWith(QLatin1String("animtext-render: ")), qPrintable(line));
+    QVERIFY2(line.contains(named.replace(QLatin1Char('@'), dir.path())), qPrintable(line));
+    // Nothing was written: the directory holds the fixture only.
+    const QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, QStringList{QStringLiteral("notes.txt")});
+}
+
+void tst_RenderCommand::interruptionDropsTheOutput()
+{
+#if defined(Q_OS_UNIX)
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString frames = dir.filePath(QStringLiteral("frames"));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(ANIMTEXT_RENDER_PATH),
+                  {"-t", "A long render", "--continuous", "left", "-a", "256x64", "--seconds", "600", "-o",
+                   frames + QLatin1Char('/')});
+    QVERIFY(process.waitForStarted());
+    // Once frames are being written, Ctrl-C.
+    const auto writing = [&] {
+        const QFileInfoList staging =
+            QDir(frames).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        return !staging.isEmpty() && !QDir(staging.first().filePath()).entryList(QDir::Files).isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writing(), 30000);
+    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGINT);
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    QVERIFY2(error.startsWith(QLatin1String("animtext-render: interrupted")) &&
+                 !error.contains(QLatin1Char('\n')),
+             qPrintable(error));
+    // The directory it made for the frames went with them.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+#else
+    QSKIP("needs POSIX signals");
+#endif
+}
+
+void tst_RenderCommand::exportListsHashNamedCopies()
+{
+    const QString exportDir = m_dir.filePath(QStringLiteral("export"));
+    const Result result = Run({"-t", "Export", "--picture", "1", "--neon", "29", "--export", exportDir});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("out")))); // an export alone renders nothing
+
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4); // the two outline files, the fill picture and the neon GIF
+    QStringList suffixes;
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields.at(0), QStringLiteral("Animation1"));
+        const QFileInfo file(fields.at(1));
+        QCOMPARE(file.absolutePath(), QDir(exportDir).absolutePath());
+        QFile content(file.filePath());
+        QVERIFY(content.open(QIODevice::ReadOnly));
+        const QByteArray bytes = content.readAll();
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(file.completeBaseName(),
+                 QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+        suffixes << file.suffix();
+    }
+    QCOMPARE(suffixes, (QStringList{"bin", "bin", "jpg", "gif"}));
+    QVERIFY(QImageReader(QFileInfo(lines.at(2).section(QLatin1Char('\t'), 1)).filePath()).canRead());
+}
+
+void tst_RenderCommand::savedProgramPlaysTheSame()
+{
+    // Random-looking neon backgrounds start from the same seed: one program, one recording.
+    const QString program = m_dir.filePath(QStringLiteral("saved.xml"));
+    const QString first = m_dir.filePath(QStringLiteral("first.gif"));
+    const QString second = m_dir.filePath(QStringLiteral("second.gif"));
+    const Result saved = Run({"-q",
+                              "-t",
+                              "Round trip",
+                              "--continuous",
+                              "right",
+                              "--speed",
+                              "3",
+                              "--picture",
+                              "3",
+                              "--neon",
+                              "random fireworks",
+                              "-a",
+                              "120x30",
+                              "--seconds",
+                              "1.5",
+                              "--print-duration",
+                              "--save-program",
+                              program,
+                              "-o",
+                              first});
+    QCOMPARE(saved.exitCode, 0);
+    const Result played = Run({"-q", "-p", program, "--seconds", "1.5", "--print-duration", "-o", second});
+    QCOMPARE(played.exitCode, 0);
+    QCOMPARE(played.out, saved.out);
+
+    QFile a(first);
+    QFile b(second);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), b.readAll());
+    const Gif gif = ReadGif(second);
+    QCOMPARE(gif.size, QSize(120, 30));
+    QCOMPARE(gif.frames.size(), 45); // 45 ticks of 33 ms; the 15 ms left join the last one
+}
+
+void tst_RenderCommand::demoWithoutArguments()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Result durations = Run({"--print-duration"}, dir.path());
+    QCOMPARE(durations.exitCode, 0);
+    const QRegularExpressionMatch program =
+        QRegularExpression(QStringLiteral("^Program1: (\\d+) ms$"), QRegularExpression::MultilineOption)
+            .match(durations.out);
+    QVERIFY2(program.hasMatch(), qPrintable(durations.out));
+    const int duration = program.captured(1).toInt();
+    QVERIFY(duration > 5000 && duration <= 60000);
+
+    const Result result = Run({}, dir.path());
+    QCOMPARE(result.exitCode, 0);
+    const QString out = dir.filePath(QStringLiteral("out/demo.gif"));
+    const Gif gif = ReadGif(out);
+    QCOMPARE(gif.frames.size(), (duration + 32) / 33); // a ticker runs on the shared clock
+    // Every area of the window shows something at some time.
+    const QImage &middle = gif.frames.at(gif.frames.size() / 2);
+    QVERIFY(LitPixels(middle, QRect(0, 0, 96, 56)) > 0);
+    QVERIFY(LitPixels(middle, QRect(96, 0, gif.size.width() - 96, 56)) > 0);
+    QVERIFY(LitPixels(middle, QRect(0, 56, gif.size.width(), gif.size.height() - 56)) > 0);
+    QCOMPARE(gif.size, QSize(256, 80));
+}
+
+QTEST_MAIN(tst_RenderCommand)
+#include "tst_renderCommand.moc"
