@@ -27,15 +27,26 @@ bool DemoProgram::Build(SceneBuilder &builder, QString *error)
     Ro::RNode *sign = builder.AddArea(program, QRect(96, 0, 160, 56));
     Ro::RNode *ticker = builder.AddArea(program, QRect(0, 56, 256, 24));
 
-    // The badge: a word flies in over fireworks, again and again.
+    // The badge: one word, three entrances, three backgrounds.
     ItemSettings hello = Item(QStringLiteral("LED"));
     hello.fontSize = 26;
     hello.effect = 0; // Flying in from left
     hello.speedIndex = SpeedFive;
-    hello.holdTenths = 30;
+    hello.holdTenths = 20;
     hello.fill = ItemSettings::Fill::Gradient;
     hello.gradient = 0;
     hello.neon = 6; // Colorful Fireworks
+
+    ItemSettings wave = hello;
+    wave.effect = 5; // wave
+    wave.gradient = 1;
+    wave.neon = 8; // Circular Expansion
+
+    ItemSettings spin = hello;
+    spin.effect = 27; // Rotate into
+    spin.gradient = 2;
+    spin.hollow = true;
+    spin.neon = 3; // Fixed Display
 
     // The sign: golden letters pass under a night sky, then a title rises through lanterns.
 
@@ -64,8 +75,8 @@ bool DemoProgram::Build(SceneBuilder &builder, QString *error)
     news.fill = ItemSettings::Fill::Plain;
     news.neon = 0;
 
-    const std::pair<Ro::RNode *, ItemSettings> items[] = {
-        {badge, hello}, {sign, features}, {sign, title}, {ticker, news}};
+    const std::pair<Ro::RNode *, ItemSettings> items[] = {{badge, hello},   {badge, wave}, {badge, spin},
+                                                          {sign, features}, {sign, title}, {ticker, news}};
     for (const auto &[area, item] : items) {
         if (!builder.AddItem(area, item, error))
             return false;
