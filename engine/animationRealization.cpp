@@ -41,7 +41,7 @@ animationRealization::animationRealization(QObject *parent)
     : QObject(parent)
     , painter(new QPainter)
     , neonDrawer(new Ro::DrawNeonBg)
-    , random(QRandomGenerator::global()->generate())
+    , random(JitterSeed)
 {
     gradientColours.reserve(RingSteps + 1);
     for (int i = 0; i < RingSteps; ++i)

@@ -124,8 +124,10 @@ public:
     QSize pictureSize;
     QImage::Format frameFormat = QImage::Format_ARGB32;
 
-    /// Pseudo-random numbers of the effects that jitter; seeded per engine, re-seed it to replay.
+    /// Pseudo-random numbers of the effects that jitter. Every engine starts from the same seed, so
+    /// a recording of a node plays the same jitter every time; re-seed it for another.
     QRandomGenerator random;
+    static constexpr quint32 JitterSeed = 20261212;
 
     /// Speeds are stored as the panel's choice plus 1; anything else is damage and is clamped.
     static int ClampedSpeed(int stored);

@@ -22,6 +22,7 @@ class tst_animationRealization : public QObject
 
 private slots:
     void constructedState();
+    void freshEnginesJitterAlike();
     void initFromNullNodeChangesNothing();
     void initReadsTheNode();
     void characterTablesFollowTheText_data();
@@ -504,6 +505,30 @@ void tst_animationRealization::emptyTextDoesNothing()
         engine.Advance();
     QCOMPARE(engine.frame, before);
     QCOMPARE(engine.tickCount, 0);
+}
+
+void tst_animationRealization::freshEnginesJitterAlike()
+{
+    // A recording of "Tremble" repeats: every engine starts its jitter from the same seed.
+    NodeFixture fixture(QSize(96, 32));
+    auto *node = fixture.AddNode();
+    NodeFixture::SetText(node, QStringLiteral("Shiver"));
+    node->SetAttribute(Attr::AnimationEffect, 8, false);
+    node->SetAttribute(Attr::CheckNeonBg, 0, false);
+    QVector<QImage> first;
+    for (int round = 0; round < 2; ++round) {
+        animationRealization engine;
+        engine.InitFromNode(node);
+        engine.Start();
+        for (int t = 0; t < 20; ++t) {
+            engine.Advance();
+            if (round == 0)
+                first.append(engine.frame.copy());
+            else
+                QCOMPARE(engine.frame, first.at(t));
+        }
+    }
+    QVERIFY(first.first() != first.last()); // it does tremble
 }
 
 QTEST_MAIN(tst_animationRealization)
