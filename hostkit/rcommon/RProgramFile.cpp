@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
 #include <memory>
 
@@ -28,58 +29,56 @@ QString tr(const char *text)
     return QCoreApplication::translate("RProgramFile", text);
 }
 
-void writeNode(QDomDocument &doc, QDomElement &parentElement, RNode *node)
+// Attributes are written in a fixed order, so that saving the same tree gives the same bytes.
+void writeNode(QXmlStreamWriter &xml, RNode *node)
 {
-    QDomElement element = doc.createElement(QStringLiteral("node"));
-    element.setAttribute(QStringLiteral("type"), node->type());
-    element.setAttribute(QStringLiteral("name"), node->name());
+    xml.writeStartElement(QStringLiteral("node"));
+    xml.writeAttribute(QStringLiteral("type"), node->type());
+    xml.writeAttribute(QStringLiteral("name"), node->name());
     if (auto *area = qobject_cast<RAreaNode *>(node)) {
         const QRect rect = area->Rect();
-        element.setAttribute(QStringLiteral("x"), rect.x());
-        element.setAttribute(QStringLiteral("y"), rect.y());
-        element.setAttribute(QStringLiteral("width"), rect.width());
-        element.setAttribute(QStringLiteral("height"), rect.height());
+        xml.writeAttribute(QStringLiteral("x"), QString::number(rect.x()));
+        xml.writeAttribute(QStringLiteral("y"), QString::number(rect.y()));
+        xml.writeAttribute(QStringLiteral("width"), QString::number(rect.width()));
+        xml.writeAttribute(QStringLiteral("height"), QString::number(rect.height()));
     }
     for (const QString &key : node->AttributeKeys()) {
-        QDomElement attribute = doc.createElement(QStringLiteral("attribute"));
-        attribute.setAttribute(QStringLiteral("key"), key);
-        attribute.setAttribute(QStringLiteral("value"), node->GetAttribute(key));
-        element.appendChild(attribute);
+        xml.writeEmptyElement(QStringLiteral("attribute"));
+        xml.writeAttribute(QStringLiteral("key"), key);
+        xml.writeAttribute(QStringLiteral("value"), node->GetAttribute(key));
     }
     for (const QString &key : node->ListKeys()) {
         RList *list = node->GetList(key);
-        QDomElement listElement = doc.createElement(QStringLiteral("list"));
-        listElement.setAttribute(QStringLiteral("key"), key);
-        listElement.setAttribute(QStringLiteral("name"), list->Name());
+        xml.writeStartElement(QStringLiteral("list"));
+        xml.writeAttribute(QStringLiteral("key"), key);
+        xml.writeAttribute(QStringLiteral("name"), list->Name());
         for (const RList::Item *item : list->Items()) {
-            QDomElement itemElement = doc.createElement(QStringLiteral("item"));
+            xml.writeStartElement(QStringLiteral("item"));
             QStringList fields = item->keys();
             fields.sort();
             for (const QString &field : fields) {
-                QDomElement fieldElement = doc.createElement(QStringLiteral("field"));
-                fieldElement.setAttribute(QStringLiteral("key"), field);
-                fieldElement.setAttribute(QStringLiteral("value"), item->value(field));
-                itemElement.appendChild(fieldElement);
+                xml.writeEmptyElement(QStringLiteral("field"));
+                xml.writeAttribute(QStringLiteral("key"), field);
+                xml.writeAttribute(QStringLiteral("value"), item->value(field));
             }
-            listElement.appendChild(itemElement);
+            xml.writeEndElement();
         }
-        element.appendChild(listElement);
+        xml.writeEndElement();
     }
     for (const QString &key : node->FileKeys()) {
-        QDomElement fileElement = doc.createElement(QStringLiteral("file"));
-        fileElement.setAttribute(QStringLiteral("key"), key);
+        xml.writeStartElement(QStringLiteral("file"));
+        xml.writeAttribute(QStringLiteral("key"), key);
         for (const RData::FileEntry &entry : node->GetFiles(key)) {
-            QDomElement entryElement = doc.createElement(QStringLiteral("entry"));
-            entryElement.setAttribute(QStringLiteral("path"), entry.path);
-            entryElement.setAttribute(QStringLiteral("name"), entry.name);
-            entryElement.setAttribute(QStringLiteral("size"), QString::number(entry.size));
-            fileElement.appendChild(entryElement);
+            xml.writeEmptyElement(QStringLiteral("entry"));
+            xml.writeAttribute(QStringLiteral("path"), entry.path);
+            xml.writeAttribute(QStringLiteral("name"), entry.name);
+            xml.writeAttribute(QStringLiteral("size"), QString::number(entry.size));
         }
-        element.appendChild(fileElement);
+        xml.writeEndElement();
     }
     for (RNode *child : node->Children())
-        writeNode(doc, element, child);
-    parentElement.appendChild(element);
+        writeNode(xml, child);
+    xml.writeEndElement();
 }
 
 class Reader
@@ -228,23 +227,23 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
             *error = tr("nothing to save");
         return false;
     }
-    QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(QLatin1String(RootElement));
-    root.setAttribute(QStringLiteral("version"), FormatVersion);
-    doc.appendChild(root);
-    for (RNode *program : top->Children())
-        writeNode(doc, root, program);
-
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
-    file.write(doc.toByteArray(2));
-    if (!file.commit()) {
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(QLatin1String(RootElement));
+    xml.writeAttribute(QStringLiteral("version"), QString::number(FormatVersion));
+    for (RNode *program : top->Children())
+        writeNode(xml, program);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.commit()) {
         if (error)
             *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
