@@ -144,7 +144,13 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     const int count = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 300;
-    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    // ImageMagick's own binary: a "convert" earlier on the PATH may be a wrapper around it.
+    QString convert;
+    for (const char *name : {"convert-im6.q16", "magick", "convert"}) {
+        convert = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!convert.isEmpty())
+            break;
+    }
     if (convert.isEmpty())
         out << "ImageMagick's convert is not installed: only our writer is measured.\n";
     else
