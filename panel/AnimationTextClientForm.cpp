@@ -178,6 +178,8 @@ void AnimationTextClientForm::Build(QWidget *panel)
     gridLayout_5->addWidget(setTextColor, 0, 6);
     Hollow = named(new QCheckBox(groupBox), "Hollow");
     setMaximumWidth(Hollow, 50);
+    // The label and its box just fit the cell when the box sits close to the text.
+    Hollow->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
     gridLayout_5->addWidget(Hollow, 0, 7);
     Stroke = named(new QCheckBox(groupBox), "Stroke");
     setMaximumWidth(Stroke, 50);
