@@ -70,13 +70,20 @@ QVector<QImage> PreviewRenderer::Effect(int index)
     engine.InitFromNode(node);
     engine.Start();
     QVector<QImage> frames;
+    int movingFrames = 0;
     while (frames.size() < MaxFrames) {
         engine.Advance();
         frames.append(onBlack(engine.frame));
+        if (engine.passes == 0)
+            movingFrames = frames.size();
         // One pass with its hold: the next step would start the text again.
         if (engine.passes >= 1 && engine.moving)
             break;
     }
+    // The chooser shows a preview's first frame until the mouse is over it, and most effects begin
+    // with the text still out of sight: the preview opens on a frame from the middle of the effect.
+    if (!frames.isEmpty())
+        frames.prepend(frames.at(qBound(0, movingFrames * 45 / 100, frames.size() - 1)));
     return frames;
 }
 
