@@ -1,5 +1,6 @@
 // The four continuous motions: where the first characters go, the wrap, the pass count.
 #include "NodeFixture.h"
+#include "PathProbe.h"
 
 #include "effects/ContinuousMotion.h"
 #include "effects/EffectFrame.h"
@@ -12,7 +13,9 @@
 #include <QtTest>
 
 using namespace Ro::RNodeAnimationText;
+using TestSupport::At;
 using TestSupport::NodeFixture;
+using TestSupport::Points;
 
 class tst_continuousMotion : public QObject
 {
@@ -55,19 +58,6 @@ struct Motion
     RAnimationTextNode *node = nullptr;
     animationRealization engine;
 };
-
-QVector<QPointF> Points(const QPainterPath &path)
-{
-    QVector<QPointF> points;
-    for (int i = 0; i < path.elementCount(); ++i)
-        points.append(path.elementAt(i));
-    return points;
-}
-
-QPainterPath At(const animationRealization &e, int i, double x, double y)
-{
-    return e.glyphPaths.at(i).translated(x, y);
-}
 
 QImage Rendered(const QSize &size, const QPainterPath &path, QPointF offset = QPointF())
 {

@@ -1,6 +1,7 @@
 // The effect framework: the dispatch table, placing outlines, the end of a line, the hold frame, and
 // the reference effect "Flying in from left" played through the engine.
 #include "NodeFixture.h"
+#include "PathProbe.h"
 
 #include "effects/ContinuousMotion.h"
 #include "effects/EffectFrame.h"
@@ -14,7 +15,9 @@
 #include <set>
 
 using namespace Ro::RNodeAnimationText;
+using TestSupport::At;
 using TestSupport::NodeFixture;
+using TestSupport::Points;
 
 using IntList = QList<int>;
 
@@ -61,20 +64,6 @@ struct Played
     RAnimationTextNode *node = nullptr;
     animationRealization engine;
 };
-
-QVector<QPointF> Points(const QPainterPath &path)
-{
-    QVector<QPointF> points;
-    for (int i = 0; i < path.elementCount(); ++i)
-        points.append(path.elementAt(i));
-    return points;
-}
-
-// The path as the framework must build it: the outline moved to (x, y).
-QPainterPath At(const animationRealization &e, int i, double x, double y)
-{
-    return e.glyphPaths.at(i).translated(x, y);
-}
 
 } // namespace
 
