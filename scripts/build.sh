@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (override with BUILD_DIR).
+# Configures and builds everything into build/ (override with BUILD_DIR; extra CMake options after
+# the script's name). With ccache installed every build goes through it, and paths are hashed
+# relative to the checkout, so a fresh clone elsewhere reuses the objects of earlier builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
