@@ -1,5 +1,6 @@
 #include "node/RAnimationTextNode.h"
 
+#include "effects/PlayLayout.h"
 #include "node/AttributeKeys.h"
 #include "node/GlyphOutlineBuilder.h"
 #include "node/OutlineFile.h"
@@ -242,17 +243,22 @@ int clampedSum(qint64 sum)
 
 } // namespace
 
-int RAnimationTextNode::ListValue(const char *listKey, const char *field, int i) const
+int RAnimationTextNode::ListValue(const QString &listKey, const QString &field, int i) const
 {
     const RList *list = GetList(listKey);
     if (!list || i < 0 || i >= list->Count())
         return 0;
-    return qBound(-MaxMetric, list->Items().at(i)->value(field).toInt(), MaxMetric);
+    const RList::Item *item = list->Items().at(i);
+    const auto value = item->constFind(field);
+    return value == item->cend() ? 0 : qBound(-MaxMetric, value->toInt(), MaxMetric);
 }
 
 int RAnimationTextNode::GetTextWidth(int i) const
 {
-    return ListValue(Attr::TextWidth, Attr::Field::TextWidth, i);
+    // The keys are made once: the metrics are read per character, many times per play.
+    static const QString list = QLatin1String(Attr::TextWidth);
+    static const QString field = QLatin1String(Attr::Field::TextWidth);
+    return ListValue(list, field, i);
 }
 
 int RAnimationTextNode::GetTextOffset(int n) const
@@ -286,7 +292,9 @@ int RAnimationTextNode::GetMaxTextWidth() const
 
 int RAnimationTextNode::GetTextHeight(int i) const
 {
-    return ListValue(Attr::TextHeight, Attr::Field::TextHeight, i);
+    static const QString list = QLatin1String(Attr::TextHeight);
+    static const QString field = QLatin1String(Attr::Field::TextHeight);
+    return ListValue(list, field, i);
 }
 
 int RAnimationTextNode::GetMaxTextHeight() const
@@ -418,18 +426,25 @@ QString RAnimationTextNode::NeonSourceGif(int fileNumber)
 
 void RAnimationTextNode::SplitIntoPages()
 {
+    // The widths and offsets (GetTextWidth, GetTextOffset) read once.
+    QVector<int> widths, heights, offsets;
+    PlayLayout::CharacterTables(this, GetText().size(), &widths, &heights, &offsets);
     TextSplitter::SplitForward(
-        GetText().size(), Size().width(), [this](int i) { return GetTextWidth(i); },
-        [this](int i) { return GetTextOffset(i); }, GetTotalTextWidth(), &pageStarts, &pageOffsets);
+        widths.size(), Size().width(), [&widths](int i) { return widths.value(i); },
+        [&offsets](int i) { return offsets.value(i); }, GetTotalTextWidth(), &pageStarts, &pageOffsets);
 }
 
 int RAnimationTextNode::PlayDuration()
 {
     pageStarts.clear();
     pageOffsets.clear();
-    BuildOutlines();
     SplitIntoPages();
-    return PlayDurationCalculator(*this, pageStarts, pageOffsets, descents).Duration();
+    // Only a few effects place characters by their descents; the others need no layout of the
+    // rich text at all, and none needs the outlines themselves.
+    const QVector<int> current = PlayDurationCalculator::NeedsDescents(*this)
+                                     ? GlyphOutlineBuilder::Descents(document, GetHtmlString())
+                                     : QVector<int>();
+    return PlayDurationCalculator(*this, pageStarts, pageOffsets, current).Duration();
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -103,7 +103,7 @@ signals:
 
 private:
     int DrawId() const;
-    int ListValue(const char *listKey, const char *field, int i) const;
+    int ListValue(const QString &listKey, const QString &field, int i) const;
 
     QTextDocument *document;
     QVector<int> descents;
