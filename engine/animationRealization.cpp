@@ -106,8 +106,11 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
         pictureSize = picture.size();
         pictureBrush = QBrush(picture);
     }
-    if (neonOn == 1)
+    if (neonOn == 1) {
+        // The picture backgrounds need their GIF before the animator draws its first picture.
+        PrepareNeonGif();
         neonDrawer->InitData(source);
+    }
     return true;
 }
 
@@ -171,7 +174,7 @@ void animationRealization::PrepareNeonGif()
     if (!node)
         return;
     const int number = node->GetNeonEffect();
-    if (number <= NeonTable::DrawnCount || QFile::exists(node->GetNeonGifPath()))
+    if (number <= NeonTable::DrawnCount || QFile::exists(node->CurrentNeonGif()))
         return;
     const int fileNumber = NeonTable::GifFileNumber(number);
     if (fileNumber >= 0)

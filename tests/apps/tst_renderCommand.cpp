@@ -567,12 +567,18 @@ void tst_RenderCommand::exportListsHashNamedCopies()
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4); // the two outline files, the fill picture and the neon GIF
     QStringList suffixes;
+    QStringList kinds;
     for (const QString &line : lines) {
+        // Item, kind and path, separated by tabs.
         const QStringList fields = line.split(QLatin1Char('\t'));
-        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields.size(), 3);
         QCOMPARE(fields.at(0), QStringLiteral("Animation1"));
-        const QFileInfo file(fields.at(1));
+        kinds << fields.at(1);
+        const QFileInfo file(fields.at(2));
         QCOMPARE(file.absolutePath(), QDir(exportDir).absolutePath());
+        // Every copy, the built-in picture's too, is a regular file its owner can write.
+        QVERIFY(file.isFile() && !file.isSymLink());
+        QVERIFY2(file.permission(QFileDevice::WriteOwner), qPrintable(file.filePath()));
         QFile content(file.filePath());
         QVERIFY(content.open(QIODevice::ReadOnly));
         const QByteArray bytes = content.readAll();
@@ -582,7 +588,8 @@ void tst_RenderCommand::exportListsHashNamedCopies()
         suffixes << file.suffix();
     }
     QCOMPARE(suffixes, (QStringList{"bin", "bin", "jpg", "gif"}));
-    QVERIFY(QImageReader(QFileInfo(lines.at(2).section(QLatin1Char('\t'), 1)).filePath()).canRead());
+    QCOMPARE(kinds, (QStringList{"outlines", "descents", "fill picture", "neon GIF"}));
+    QVERIFY(QImageReader(lines.at(2).section(QLatin1Char('\t'), 2)).canRead());
 }
 
 void tst_RenderCommand::savedProgramPlaysTheSame()
