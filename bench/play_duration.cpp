@@ -6,6 +6,7 @@
 //   build/bin/play_duration            (QT_QPA_PLATFORM=offscreen on a headless machine)
 #include "BenchClock.h"
 
+#include "effects/EffectTable.h"
 #include "node/AttributeKeys.h"
 #include "node/PlayDurationCalculator.h"
 #include "node/RAnimationTextNode.h"
@@ -71,6 +72,14 @@ private:
     Ro::RModel m_model;
 };
 
+QString NameOf(const Motion &m)
+{
+    static const char *const motions[] = {"Left Shift", "Right Shift", "Up Shift", "Down Shift"};
+    return m.type == 0
+               ? QStringLiteral("%1 %2").arg(m.index).arg(QLatin1String(EffectTable::SourceName(m.index)))
+               : QStringLiteral("motion %1 %2").arg(m.index).arg(QLatin1String(motions[m.index]));
+}
+
 int FormulaOf(RAnimationTextNode *node)
 {
     node->PlayDuration(); // splits the pages
@@ -94,11 +103,10 @@ int main(int argc, char **argv)
     node->PlayDuration();
     std::printf("Play duration of a 256-character item in 128x32 (%d pages), CPU time per call:\n",
                 int(node->PageStarts().size() - 1));
-    std::printf("%-28s %12s %12s %12s\n", "", "speed 1/5", "speed 1", "speed 5");
+    std::printf("%-40s %12s %12s %12s\n", "", "speed 1/5", "speed 1", "speed 5");
     double slowest = 0;
     for (const Motion &m : qAsConst(motions)) {
-        std::printf("%-28s",
-                    qPrintable(QStringLiteral("%1 %2").arg(m.type == 0 ? "effect" : "motion").arg(m.index)));
+        std::printf("%-40s", qPrintable(NameOf(m)));
         for (int speed : {1, 5, 9}) {
             SetUp(node, m, speed);
             int sink = 0;
@@ -124,10 +132,7 @@ int main(int argc, char **argv)
         const int formula = FormulaOf(welcome);
         const int reported = welcome->PlayDuration();
         if (formula != reported)
-            std::printf(
-                "%-40s %10d %10d\n",
-                qPrintable(QStringLiteral("%1 %2").arg(m.type == 0 ? "effect" : "motion").arg(m.index)),
-                formula, reported);
+            std::printf("%-40s %10d %10d\n", qPrintable(NameOf(m)), formula, reported);
     }
     return 0;
 }
