@@ -5,16 +5,13 @@
 //
 //   build/bin/play_duration            (QT_QPA_PLATFORM=offscreen on a headless machine)
 #include "BenchClock.h"
+#include "BenchScene.h"
 
 #include "effects/EffectTable.h"
 #include "node/AttributeKeys.h"
 #include "node/PlayDurationCalculator.h"
 #include "node/RAnimationTextNode.h"
 #include "node/TextRecords.h"
-
-#include <RAreaNode.h>
-#include <RModel.h>
-#include <RProgramNode.h>
 
 #include <QFont>
 #include <QGuiApplication>
@@ -48,29 +45,14 @@ void SetUp(RAnimationTextNode *node, const Motion &m, int speed)
     node->SetAttribute(m.type == 0 ? Attr::AnimationSpeed : Attr::ContinueSpeed, speed, false);
 }
 
-// A program > area > node of \a text in DejaVu Sans of 20 pixels, in white.
-class Item
+// A bench scene holding \a text in DejaVu Sans of 20 pixels instead of its line.
+RAnimationTextNode *Holding(BenchScene &scene, const QString &text)
 {
-public:
-    Item(const QSize &area, const QString &text)
-    {
-        auto *program = new Ro::RProgramNode;
-        m_model.AddNode(0, QModelIndex(), program);
-        auto *areaNode = new Ro::RAreaNode(QRect(QPoint(0, 0), area));
-        m_model.AddNode(0, m_model.IndexFromNode(program), areaNode);
-        node = new RAnimationTextNode;
-        node->InitAttributes();
-        m_model.AddNode(0, m_model.IndexFromNode(areaNode), node);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(20);
-        TextRecords::Write(node, text, font, Qt::white);
-    }
-
-    RAnimationTextNode *node = nullptr;
-
-private:
-    Ro::RModel m_model;
-};
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    TextRecords::Write(scene.node, text, font, Qt::white);
+    return scene.node;
+}
 
 QString NameOf(const Motion &m)
 {
@@ -98,8 +80,8 @@ int main(int argc, char **argv)
     for (int style = 0; style < 4; ++style)
         motions << Motion{1, style};
 
-    Item item(QSize(128, 32), Text(256));
-    RAnimationTextNode *node = item.node;
+    BenchScene scene(QSize(128, 32), false, true);
+    RAnimationTextNode *node = Holding(scene, Text(256));
     node->PlayDuration();
     std::printf("Play duration of a 256-character item in 128x32 (%d pages), CPU time per call:\n",
                 int(node->PageStarts().size() - 1));
@@ -122,8 +104,8 @@ int main(int argc, char **argv)
     }
     std::printf("slowest: %.1f us\n\n", slowest / 1000.0);
 
-    Item typical(QSize(128, 32), QStringLiteral("Welcome"));
-    RAnimationTextNode *welcome = typical.node;
+    BenchScene typical(QSize(128, 32), true, true);
+    RAnimationTextNode *welcome = Holding(typical, QStringLiteral("Welcome"));
     welcome->SetAttribute(Attr::HoldTime, 50, false);
     std::printf("\"Welcome\" in 128x32, speed 1, hold 5 s, one play: durations that changed (ms)\n");
     std::printf("%-40s %10s %10s\n", "", "formula", "reported");
