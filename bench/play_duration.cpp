@@ -1,7 +1,7 @@
 // How long the play duration of a 256-character item takes to compute, for every entrance effect
-// and continuous motion at three speeds. Then, for a typical item ("Welcome" in a 128x32 area, speed "1",
-// hold 5 s, one play), the effects whose reported duration differs from the editor's formula, with both
-// figures.
+// and continuous motion at three speeds. Then, for a typical item ("Welcome" in a 128x32 area,
+// speed "1", hold 5 s, one play), the effects whose reported duration differs from the editor's
+// formula, with both figures.
 //
 //   build/bin/play_duration            (QT_QPA_PLATFORM=offscreen on a headless machine)
 #include "BenchClock.h"
