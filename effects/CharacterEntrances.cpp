@@ -1,6 +1,7 @@
 #include "effects/CharacterEntrances.h"
 
 #include "effects/EffectFrame.h"
+#include "effects/PlayLayout.h"
 #include "engine/animationRealization.h"
 
 #include <QImage>
@@ -16,6 +17,53 @@ namespace {
 
 constexpr int FrogFrames = int(std::size(CharacterEntrances::frogScales));
 constexpr int VerbatimEnd = 45; // a verbatim character is complete once progress passes it
+
+// The arrival rules, shared by the steps and their lengths.
+
+/// A character sliding left from the right edge has arrived once its x has passed its resting x.
+bool ArrivedSlidingLeft(int frameWidth, qint64 progress, int restX)
+{
+    return frameWidth - progress < restX;
+}
+
+/// A character sliding right from the left edge has arrived once its x has passed its resting x.
+bool ArrivedSlidingRight(qint64 progress, int reverseRestX)
+{
+    return progress > reverseRestX;
+}
+
+/// The drawn y of the current character of a vertical fly-in at \a progress.
+qint64 VerticalY(bool fromBelow, int frameHeight, int maxCharHeight, int descent, qint64 progress)
+{
+    return fromBelow ? qint64(frameHeight) + maxCharHeight - descent - progress : progress;
+}
+
+/// It counts as arrived once that y has passed its resting y.
+bool ArrivedVertically(bool fromBelow, qint64 y, double restY)
+{
+    return fromBelow ? restY > double(y) : restY < double(y);
+}
+
+bool VerbatimComplete(qint64 progress)
+{
+    return progress > VerbatimEnd;
+}
+
+bool FrogComplete(qint64 progress)
+{
+    return progress >= FrogFrames;
+}
+
+/// Steps of the characters of line \a line, one after the other, \a stepsOf giving each one's.
+/// An empty line still takes the one step that finds it done.
+template<typename StepsOf>
+qint64 CharacterSteps(const PlayLayout &l, int line, StepsOf &&stepsOf)
+{
+    qint64 steps = 0;
+    for (int c = l.LineFirst(line); c < l.LineEnd(line); ++c)
+        steps += stepsOf(c);
+    return qMax<qint64>(1, steps);
+}
 
 /// Places the characters of the current line that have arrived, s0 <= i < \a end, at rest.
 void PlaceArrived(animationRealization &e, int end)
@@ -40,22 +88,38 @@ void DrawWithMovingCharacter(animationRealization &e, int c, double x, double y)
 void FlyInVertically(animationRealization &e, bool fromBelow)
 {
     const int c = e.currentChar;
-    const qint64 y = fromBelow ? qint64(EffectFrame::FrameHeight(e)) + e.maxCharHeight -
-                                     EffectFrame::Descent(e, c) - e.progress
-                               : qint64(e.progress);
+    const qint64 y = VerticalY(fromBelow, EffectFrame::FrameHeight(e), e.maxCharHeight,
+                               EffectFrame::Descent(e, c), e.progress);
     if (EffectFrame::Begin(e)) {
         PlaceArrived(e, c);
         DrawWithMovingCharacter(e, c, EffectFrame::RestX(e, c), double(y));
         EffectFrame::End(e);
     }
-    const double rest = EffectFrame::RestYExact(e, c);
-    if (fromBelow ? rest > double(y) : rest < double(y)) {
+    if (ArrivedVertically(fromBelow, y, EffectFrame::RestYExact(e, c))) {
         e.currentChar += 1;
         e.progress = 0;
     }
     e.progress += e.step;
     e.colourPhase += 1;
     EffectFrame::EndLineAfterLastCharacter(e);
+}
+
+/// The arrival is tested before the step moves progress on, and the next character starts one
+/// step in: the line's first character from 0, the others from one step.
+qint64 FlyInVerticallySteps(const PlayLayout &l, int line, int step, bool fromBelow)
+{
+    return CharacterSteps(l, line, [&](int c) {
+        const qint64 start = c == l.LineFirst(line) ? 0 : step;
+        const double rest = l.RestYExact(c);
+        const auto arrived = [&](qint64 progress) {
+            return ArrivedVertically(
+                fromBelow, VerticalY(fromBelow, l.frameHeight, l.maxCharHeight, l.Descent(c), progress),
+                rest);
+        };
+        if (arrived(start))
+            return qint64(1);
+        return 1 + PlayLayout::StepsUntil(step, [&](qint64 p) { return arrived(start + p); });
+    });
 }
 
 /// Frog frame \a frame (0..4), loaded on first use and kept: every leap-frog step draws one.
@@ -115,7 +179,7 @@ void LeapFrogStep(animationRealization &e, bool wholeLine)
     // One frog frame per step, whatever the speed.
     e.progress += 1;
     e.colourPhase += 1;
-    if (e.progress >= FrogFrames) {
+    if (FrogComplete(e.progress)) {
         e.currentChar += 1;
         e.progress = 0;
         EffectFrame::EndLineAfterLastCharacter(e);
@@ -137,11 +201,20 @@ void CharacterEntrances::FlyInFromLeft(animationRealization &e)
     e.progress += e.step;
     e.colourPhase += 1;
     // Checked after the move, so the character is never drawn left of its resting place.
-    if (frameWidth - e.progress < EffectFrame::RestX(e, c)) {
+    if (ArrivedSlidingLeft(frameWidth, e.progress, EffectFrame::RestX(e, c))) {
         e.currentChar += 1;
         e.progress = 0;
     }
     EffectFrame::EndLineAfterLastCharacter(e);
+}
+
+qint64 CharacterEntrances::FlyInFromLeftSteps(const PlayLayout &l, int line, int step)
+{
+    return CharacterSteps(l, line, [&](int c) {
+        const int restX = l.RestX(c, line);
+        return PlayLayout::StepsUntil(step,
+                                      [&](qint64 p) { return ArrivedSlidingLeft(l.frameWidth, p, restX); });
+    });
 }
 
 void CharacterEntrances::FlyInFromRight(animationRealization &e)
@@ -160,7 +233,7 @@ void CharacterEntrances::FlyInFromRight(animationRealization &e)
     }
     e.progress += e.step;
     e.colourPhase += 1;
-    if (e.progress > EffectFrame::ReverseRestX(e, c, line)) {
+    if (ArrivedSlidingRight(e.progress, EffectFrame::ReverseRestX(e, c, line))) {
         e.reverseChar -= 1;
         e.progress = 0;
     }
@@ -179,16 +252,39 @@ void CharacterEntrances::FlyInFromRight(animationRealization &e)
     }
 }
 
+qint64 CharacterEntrances::FlyInFromRightSteps(const PlayLayout &l, int line, int step)
+{
+    // The reverse layout: the line's characters from its last down to the one after the next
+    // line's last.
+    qint64 steps = 0;
+    const int before = l.LineStart(line, -1);
+    for (int c = l.LineStart(line - 1, -1); c > before; --c) {
+        const int restX = l.ReverseRestX(c, line);
+        steps += PlayLayout::StepsUntil(step, [restX](qint64 p) { return ArrivedSlidingRight(p, restX); });
+    }
+    return qMax<qint64>(1, steps);
+}
+
 void CharacterEntrances::FlyInFromTop(animationRealization &e)
 {
     // The current character rises from below the frame.
     FlyInVertically(e, true);
 }
 
+qint64 CharacterEntrances::FlyInFromTopSteps(const PlayLayout &l, int line, int step)
+{
+    return FlyInVerticallySteps(l, line, step, true);
+}
+
 void CharacterEntrances::FlyInFromBottom(animationRealization &e)
 {
     // The current character falls from the top edge.
     FlyInVertically(e, false);
+}
+
+qint64 CharacterEntrances::FlyInFromBottomSteps(const PlayLayout &l, int line, int step)
+{
+    return FlyInVerticallySteps(l, line, step, false);
 }
 
 void CharacterEntrances::WordForWord(animationRealization &e)
@@ -219,6 +315,13 @@ void CharacterEntrances::WordForWord(animationRealization &e)
     }
 }
 
+qint64 CharacterEntrances::WordForWordSteps(const PlayLayout &l, int line, int)
+{
+    // One step per character, and the first line one more: the pass starts with a step that shows
+    // no character yet.
+    return line == 1 ? l.LineEnd(line) + 1 : qMax(1, l.LineLength(line));
+}
+
 void CharacterEntrances::VerbatimScale(animationRealization &e, bool narrow)
 {
     // The current character grows from nothing (sin of 0 to 1.5) or shrinks from double size
@@ -236,11 +339,16 @@ void CharacterEntrances::VerbatimScale(animationRealization &e, bool narrow)
     }
     e.progress += e.step;
     e.colourPhase += 1;
-    if (e.progress > VerbatimEnd) {
+    if (VerbatimComplete(e.progress)) {
         e.currentChar += 1;
         e.progress = 0;
     }
     EffectFrame::EndLineAfterLastCharacter(e);
+}
+
+qint64 CharacterEntrances::VerbatimScaleSteps(const PlayLayout &l, int line, int step)
+{
+    return CharacterSteps(l, line, [step](int) { return PlayLayout::StepsUntil(step, VerbatimComplete); });
 }
 
 void CharacterEntrances::LeapFrog(animationRealization &e)
@@ -251,6 +359,12 @@ void CharacterEntrances::LeapFrog(animationRealization &e)
 void CharacterEntrances::LeapFrogCompression(animationRealization &e)
 {
     LeapFrogStep(e, true);
+}
+
+qint64 CharacterEntrances::LeapFrogSteps(const PlayLayout &l, int line, int)
+{
+    // One frog frame per step, whatever the step.
+    return CharacterSteps(l, line, [](int) { return PlayLayout::StepsUntil(1, FrogComplete); });
 }
 
 } // namespace Ro::RNodeAnimationText

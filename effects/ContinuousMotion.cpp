@@ -1,6 +1,7 @@
 #include "effects/ContinuousMotion.h"
 
 #include "effects/EffectFrame.h"
+#include "effects/PlayLayout.h"
 #include "engine/animationRealization.h"
 
 #include <QPainter>
@@ -16,12 +17,27 @@ int Clamped(qint64 sum)
     return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
 }
 
+/// A pass is over once the distance scrolled in it has reached the band's length.
+bool PassComplete(float scrolled, int bandLength)
+{
+    return scrolled >= bandLength;
+}
+
 } // namespace
 
 EffectStep ContinuousMotion::Step(int style)
 {
     static const EffectStep steps[Count] = {LeftShift, RightShift, UpShift, DownShift};
     return IsValid(style) ? steps[style] : nullptr;
+}
+
+qint64 ContinuousMotion::PassSteps(const PlayLayout &layout, int style, int step)
+{
+    if (!IsValid(style))
+        return -1;
+    const int band = style == 0 || style == 1 ? layout.totalTextWidth : layout.totalTextHeight;
+    // The distance is kept in a float, as the engine keeps it.
+    return PlayLayout::StepsUntil(step, [band](qint64 p) { return PassComplete(float(p), band); });
 }
 
 int ContinuousMotion::LayoutLimit(const animationRealization &e, int extent)
@@ -38,7 +54,7 @@ void ContinuousMotion::Scroll(animationRealization &e, int extent, int bandLengt
     // The band repeats every bandLength pixels, so going back by one period shows the same picture.
     if (qint64(e.currentChar) >= qint64(extent) + bandLength)
         e.currentChar = extent;
-    if (e.scrollOffset >= bandLength) {
+    if (PassComplete(e.scrollOffset, bandLength)) {
         e.passes += 1;
         e.scrollOffset = 0.0f;
         e.passEnded = true;

@@ -5,6 +5,7 @@
 namespace Ro::RNodeAnimationText {
 
 class animationRealization;
+class PlayLayout;
 
 // The continuous motions: the text scrolls across the frame as an endless band that repeats itself
 // without a gap, as one line ("Left Shift", "Right Shift") or as one column of characters ("Up
@@ -18,6 +19,12 @@ public:
     static bool IsValid(int style) { return style >= 0 && style < Count; }
     /// The step function of "ContinueStyle" \a style; null outside 0..3.
     static EffectStep Step(int style);
+    /// Left and right shift tick on the host's shared clock; up and down on the frame timer.
+    static bool OnSharedClock(int style) { return style == 0 || style == 1; }
+    /// The length of a pass of motion \a style: the steps until the band has moved its own length
+    /// (the text's total width, or its total height), each step moving it by \a step; -1 outside
+    /// 0..3.
+    static qint64 PassSteps(const PlayLayout &layout, int style, int step);
 
     static void LeftShift(animationRealization &e);  ///< 0 "Left Shift"
     static void RightShift(animationRealization &e); ///< 1 "Right Shift"

@@ -1,5 +1,6 @@
 #include "effects/EffectFrame.h"
 
+#include "effects/PlayLayout.h"
 #include "engine/animationRealization.h"
 
 #include <QPainter>
@@ -131,6 +132,11 @@ int EffectFrame::ReverseRestX(const animationRealization &e, int i, int line)
 {
     const int last = LineStart(e, line - 1, -1);
     return FrameWidth(e) - Width(e, last) - (CharX(e, last) - CharX(e, i));
+}
+
+LineFacts EffectFrame::Facts(const animationRealization &e)
+{
+    return {LineLength(e), e.step, FrameWidth(e), e.maxCharWidth, RestY(e, LineEnd(e) - 1)};
 }
 
 int EffectFrame::Staggered(const animationRealization &e, int k)

@@ -10,6 +10,7 @@ class QTransform;
 namespace Ro::RNodeAnimationText {
 
 class animationRealization;
+struct LineFacts;
 
 // What every effect step shares: the frame sequence, bounds-checked access to the per-character
 // tables and the lines, the resting position of a character, placing an outline into the frame's
@@ -81,6 +82,8 @@ public:
     /// Right-aligned resting x in the reverse layout of line \a line (1-based): the line's last
     /// character ends at x = W.
     static int ReverseRestX(const animationRealization &e, int i, int line);
+    /// What the end tests of the line-wide effects read, for the current line.
+    static LineFacts Facts(const animationRealization &e);
     /// The staggered local counter of the cascades: progress - k*step for the character at place
     /// \a k of its line.
     static int Staggered(const animationRealization &e, int k);

@@ -18,6 +18,7 @@ struct Entry
     const char *name;
     bool slowPace;
     EffectStep step;
+    EffectLength length;
 };
 
 // Effects 9 and 10 share one step function; its switch selects the narrowing one.
@@ -33,65 +34,65 @@ void VerbatimNarrow(animationRealization &e)
 
 const Entry Effects[EffectTable::Count] = {
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Flying in from left"), false,
-     CharacterEntrances::FlyInFromLeft},
+     CharacterEntrances::FlyInFromLeft, CharacterEntrances::FlyInFromLeftSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Flying in from right"), false,
-     CharacterEntrances::FlyInFromRight},
+     CharacterEntrances::FlyInFromRight, CharacterEntrances::FlyInFromRightSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Flying in from top"), false,
-     CharacterEntrances::FlyInFromTop},
+     CharacterEntrances::FlyInFromTop, CharacterEntrances::FlyInFromTopSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Flying in from bottom"), false,
-     CharacterEntrances::FlyInFromBottom},
+     CharacterEntrances::FlyInFromBottom, CharacterEntrances::FlyInFromBottomSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Word for word output"), true,
-     CharacterEntrances::WordForWord},
-    {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "wave"), false,
-     LineOscillations::Wave},
+     CharacterEntrances::WordForWord, CharacterEntrances::WordForWordSteps},
+    {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "wave"), false, LineOscillations::Wave,
+     LineOscillations::WaveSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Swing"), false,
-     LineOscillations::Swing},
+     LineOscillations::Swing, LineOscillations::SwingSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Before and after scaling"), false,
-     LineOscillations::PulseScale},
+     LineOscillations::PulseScale, LineOscillations::PulseScaleSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Tremble"), true,
-     LineOscillations::Tremble},
+     LineOscillations::Tremble, LineOscillations::TrembleSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Verbatim amplification"), false,
-     VerbatimAmplification},
+     VerbatimAmplification, CharacterEntrances::VerbatimScaleSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Verbatim narrow"), false,
-     VerbatimNarrow},
+     VerbatimNarrow, CharacterEntrances::VerbatimScaleSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Rotation"), false,
-     LineOscillations::Rotation},
+     LineOscillations::Rotation, LineOscillations::RotationSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Rotating roll"), false,
-     LineMotions::RotatingRoll},
+     LineMotions::RotatingRoll, LineMotions::RotatingRollSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Angle of rotation"), false,
-     LineOscillations::AngleOfRotation},
+     LineOscillations::AngleOfRotation, LineOscillations::AngleOfRotationSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Flip"), false,
-     StaggeredCascades::Flip},
+     StaggeredCascades::Flip, StaggeredCascades::FlipSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "In turn the zoom"), false,
-     StaggeredCascades::ZoomInTurn},
+     StaggeredCascades::ZoomInTurn, StaggeredCascades::ZoomInTurnSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "In turn drop"), false,
-     StaggeredCascades::DropInTurn},
+     StaggeredCascades::DropInTurn, StaggeredCascades::DropInTurnSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "A 45-degree angle in turn drop"),
-     false, StaggeredCascades::TiltedDropInTurn},
+     false, StaggeredCascades::TiltedDropInTurn, StaggeredCascades::TiltedDropInTurnSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Amplifier in turn falls"), false,
-     StaggeredCascades::AmplifierFalls},
+     StaggeredCascades::AmplifierFalls, StaggeredCascades::AmplifierFallsSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Leap-frog"), true,
-     CharacterEntrances::LeapFrog},
+     CharacterEntrances::LeapFrog, CharacterEntrances::LeapFrogSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Leapfrog compression"), true,
-     CharacterEntrances::LeapFrogCompression},
+     CharacterEntrances::LeapFrogCompression, CharacterEntrances::LeapFrogSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Overall amplification"), false,
-     LineOscillations::OverallAmplification},
+     LineOscillations::OverallAmplification, LineOscillations::OverallAmplificationSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Diagonal panning"), false,
-     StaggeredCascades::DiagonalPanning},
+     StaggeredCascades::DiagonalPanning, StaggeredCascades::DiagonalPanningSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Repeated falls"), false,
-     LineOscillations::RepeatedFalls},
+     LineOscillations::RepeatedFalls, LineOscillations::RepeatedFallsSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "From both sides in order to enlarge"),
-     false, StaggeredCascades::EnlargeFromBothSides},
+     false, StaggeredCascades::EnlargeFromBothSides, StaggeredCascades::EnlargeFromBothSidesSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "3D Horizontal rotation"), false,
-     LineMotions::HorizontalRotation3D},
+     LineMotions::HorizontalRotation3D, LineMotions::HorizontalRotation3DSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Flips Into"), false,
-     LineMotions::FlipsInto},
+     LineMotions::FlipsInto, LineMotions::FlipsIntoSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Rotate into"), false,
-     LineMotions::RotateInto},
+     LineMotions::RotateInto, LineMotions::RotateIntoSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Text zoom"), false,
-     LineOscillations::TextZoom},
+     LineOscillations::TextZoom, LineOscillations::TextZoomSteps},
     {QT_TRANSLATE_NOOP("Ro::RNodeAnimationText::RAnimationTextClient", "Shake"), false,
-     LineOscillations::Shake},
+     LineOscillations::Shake, LineOscillations::ShakeSteps},
 };
 
 } // namespace
@@ -127,6 +128,11 @@ bool EffectTable::IsSlowPace(int index)
 EffectStep EffectTable::Step(int index)
 {
     return IsValid(index) ? Effects[index].step : nullptr;
+}
+
+EffectLength EffectTable::Length(int index)
+{
+    return IsValid(index) ? Effects[index].length : nullptr;
 }
 
 } // namespace Ro::RNodeAnimationText

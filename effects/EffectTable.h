@@ -6,13 +6,18 @@
 namespace Ro::RNodeAnimationText {
 
 class animationRealization;
+class PlayLayout;
 
 /// One step of an effect: draws the next frame into the engine and advances its counters.
 using EffectStep = void (*)(animationRealization &);
+/// The length of an effect: how many steps it takes for line \a line (1-based) of a layout when
+/// each step moves its counter by \a step. Written beside the step function from the same rules.
+using EffectLength = qint64 (*)(const PlayLayout &layout, int line, int step);
 
 // The 30 entrance effects, indexed by the node's "AnimationEffect". The names are the panel's
 // display texts (source texts, translated under the panel's context); the previews are the
-// chooser's animations; the step functions are the engine's dispatch table.
+// chooser's animations; the step functions are the engine's dispatch table, and the length of each
+// step is what the play duration counts.
 class EffectTable
 {
 public:
@@ -33,6 +38,8 @@ public:
     static bool IsSlowPace(int index);
     /// The step function of effect \a index; null outside the table.
     static EffectStep Step(int index);
+    /// The length of effect \a index; null outside the table.
+    static EffectLength Length(int index);
 };
 
 } // namespace Ro::RNodeAnimationText

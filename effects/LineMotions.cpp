@@ -1,6 +1,7 @@
 #include "effects/LineMotions.h"
 
 #include "effects/EffectFrame.h"
+#include "effects/PlayLayout.h"
 #include "engine/animationRealization.h"
 
 namespace Ro::RNodeAnimationText {
@@ -10,6 +11,13 @@ namespace {
 constexpr int RollTurn = 720;         // two full turns while the line rolls one frame width
 constexpr int HorizontalTurnEnd = 41; // the 3D turn's counter runs 0..41
 constexpr int GatherEnd = 360;        // the gathering effects end once their counter passes it
+constexpr int GatherPace = 3;         // "Flips Into" moves its counter by three steps per step
+
+/// Steps until a counter growing by \a increment per step passes \a bound.
+qint64 StepsPast(qint64 bound, qint64 increment)
+{
+    return PlayLayout::StepsUntil(increment, [bound](qint64 p) { return p > bound; });
+}
 
 /// A spin of character \a i's outline about the centre of its box (w(i) wide, h(i) high above the
 /// baseline).
@@ -79,6 +87,11 @@ void LineMotions::RotatingRoll(animationRealization &e)
     }
 }
 
+qint64 LineMotions::RotatingRollSteps(const PlayLayout &l, int, int step)
+{
+    return StepsPast(l.frameWidth, step);
+}
+
 void LineMotions::HorizontalRotation3D(animationRealization &e)
 {
     // The line turns twice about a vertical axis through its middle. Every glyph keeps the place
@@ -108,6 +121,11 @@ void LineMotions::HorizontalRotation3D(animationRealization &e)
         EffectFrame::advanceLine(e);
 }
 
+qint64 LineMotions::HorizontalRotation3DSteps(const PlayLayout &, int, int step)
+{
+    return StepsPast(HorizontalTurnEnd, step);
+}
+
 void LineMotions::FlipsInto(animationRealization &e)
 {
     // The line gathers in from five times its width while every character, sheared, folds about
@@ -129,10 +147,15 @@ void LineMotions::FlipsInto(animationRealization &e)
         EffectFrame::DrawPath(e);
         EffectFrame::End(e);
     }
-    e.progress += 3 * e.step;
+    e.progress += GatherPace * e.step;
     e.colourPhase += 1;
     if (e.progress > GatherEnd)
         EffectFrame::advanceLine(e);
+}
+
+qint64 LineMotions::FlipsIntoSteps(const PlayLayout &, int, int step)
+{
+    return StepsPast(GatherEnd, qint64(GatherPace) * step);
 }
 
 void LineMotions::RotateInto(animationRealization &e)
@@ -151,6 +174,11 @@ void LineMotions::RotateInto(animationRealization &e)
     e.colourPhase += 1;
     if (e.turnProgress > GatherEnd)
         EffectFrame::advanceLine(e, EffectFrame::Counter::TurnProgress);
+}
+
+qint64 LineMotions::RotateIntoSteps(const PlayLayout &, int, int step)
+{
+    return StepsPast(GatherEnd, step);
 }
 
 } // namespace Ro::RNodeAnimationText

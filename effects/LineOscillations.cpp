@@ -1,6 +1,7 @@
 #include "effects/LineOscillations.h"
 
 #include "effects/EffectFrame.h"
+#include "effects/PlayLayout.h"
 #include "engine/animationRealization.h"
 
 #include <QPainter>
@@ -19,8 +20,8 @@ struct Oscillation
 {
     /// Places character \a i, at place \a k of its line; transform is free for it to build.
     void (*place)(animationRealization &e, int i, int k, int p);
-    /// The end test, applied once the counter has moved on.
-    bool (*complete)(const animationRealization &e, int p);
+    /// The end test, applied once the counter has moved on. The line's length is counted with it.
+    bool (*complete)(const LineFacts &f, qint64 p);
     Counter counter = Counter::Progress;
     /// The counter moves by one per step whatever the step ("Tremble" counts frames).
     bool countsFrames = false;
@@ -37,8 +38,15 @@ void Finish(animationRealization &e, const Oscillation &o)
     int &p = CounterOf(e, o.counter);
     p += o.countsFrames ? 1 : e.step;
     e.colourPhase += 1;
-    if (o.complete(e, p))
+    if (o.complete(EffectFrame::Facts(e), p))
         EffectFrame::advanceLine(e, o.counter);
+}
+
+// Steps of one line: the counter grows by the step (or by one) until the end test is met.
+qint64 Steps(const Oscillation &o, const PlayLayout &l, int line, int step)
+{
+    const LineFacts facts = l.Facts(line, step);
+    return PlayLayout::StepsUntil(o.countsFrames ? 1 : step, [&](qint64 p) { return o.complete(facts, p); });
 }
 
 void Play(animationRealization &e, const Oscillation &o)
@@ -64,9 +72,9 @@ void WaveAt(animationRealization &e, int i, int k, int p)
     EffectFrame::Place(e, i, EffectFrame::RestX(e, i), y);
 }
 
-bool WaveComplete(const animationRealization &e, int p)
+bool WaveComplete(const LineFacts &f, qint64 p)
 {
-    return (p - EffectFrame::LineLength(e) * e.step) / 10.3 > 10.0;
+    return double(p - qint64(f.length) * f.step) / 10.3 > 10.0;
 }
 
 // "Swing": all characters sway by the same amount, the first character's width, while their tops
@@ -166,19 +174,33 @@ void ZoomAt(animationRealization &e, int i, int, int p)
     EffectFrame::Place(e, i, e.transform, EffectFrame::RestX(e, i) - 0.5 * EffectFrame::LineWidth(e), 0);
 }
 
+// The end tests: the counter has passed the effect's bound.
+template<int Bound>
+bool Past(const LineFacts &, qint64 p)
+{
+    return p > Bound;
+}
+
+bool FullTurn(const LineFacts &, qint64 p)
+{
+    return p >= 360;
+}
+
+bool PastWidest(const LineFacts &f, qint64 p)
+{
+    return p > f.maxCharWidth;
+}
+
 const Oscillation WaveMotion{WaveAt, WaveComplete};
-const Oscillation SwingMotion{SwingAt, [](const animationRealization &, int p) { return p > 360; }};
-const Oscillation PulseMotion{PulseAt, [](const animationRealization &, int p) { return p >= 360; }};
-const Oscillation TrembleMotion{TrembleAt, [](const animationRealization &, int p) { return p > 60; },
-                                Counter::Progress, true};
-const Oscillation RotationMotion{RotationAt, [](const animationRealization &, int p) { return p > 360; }};
-const Oscillation AngleMotion{AngleAt, [](const animationRealization &, int p) { return p > 360; },
-                              Counter::TurnProgress};
-const Oscillation AmplificationMotion{
-    AmplificationAt, [](const animationRealization &e, int p) { return p > e.maxCharWidth; }};
-const Oscillation FallsMotion{FallsAt, [](const animationRealization &, int p) { return p > 100; }};
-const Oscillation ZoomMotion{ZoomAt, [](const animationRealization &, int p) { return p > 240; }};
-const Oscillation ShakeMotion{ShakeAt, [](const animationRealization &, int p) { return p > 360; }};
+const Oscillation SwingMotion{SwingAt, Past<360>};
+const Oscillation PulseMotion{PulseAt, FullTurn};
+const Oscillation TrembleMotion{TrembleAt, Past<60>, Counter::Progress, true};
+const Oscillation RotationMotion{RotationAt, Past<360>};
+const Oscillation AngleMotion{AngleAt, Past<360>, Counter::TurnProgress};
+const Oscillation AmplificationMotion{AmplificationAt, PastWidest};
+const Oscillation FallsMotion{FallsAt, Past<100>};
+const Oscillation ZoomMotion{ZoomAt, Past<240>};
+const Oscillation ShakeMotion{ShakeAt, Past<360>};
 
 } // namespace
 
@@ -187,9 +209,19 @@ void LineOscillations::Wave(animationRealization &e)
     Play(e, WaveMotion);
 }
 
+qint64 LineOscillations::WaveSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(WaveMotion, l, line, step);
+}
+
 void LineOscillations::Swing(animationRealization &e)
 {
     Play(e, SwingMotion);
+}
+
+qint64 LineOscillations::SwingSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(SwingMotion, l, line, step);
 }
 
 void LineOscillations::PulseScale(animationRealization &e)
@@ -197,9 +229,19 @@ void LineOscillations::PulseScale(animationRealization &e)
     Play(e, PulseMotion);
 }
 
+qint64 LineOscillations::PulseScaleSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(PulseMotion, l, line, step);
+}
+
 void LineOscillations::Tremble(animationRealization &e)
 {
     Play(e, TrembleMotion);
+}
+
+qint64 LineOscillations::TrembleSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(TrembleMotion, l, line, step);
 }
 
 void LineOscillations::Rotation(animationRealization &e)
@@ -207,9 +249,19 @@ void LineOscillations::Rotation(animationRealization &e)
     Play(e, RotationMotion);
 }
 
+qint64 LineOscillations::RotationSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(RotationMotion, l, line, step);
+}
+
 void LineOscillations::AngleOfRotation(animationRealization &e)
 {
     Play(e, AngleMotion);
+}
+
+qint64 LineOscillations::AngleOfRotationSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(AngleMotion, l, line, step);
 }
 
 void LineOscillations::OverallAmplification(animationRealization &e)
@@ -217,9 +269,19 @@ void LineOscillations::OverallAmplification(animationRealization &e)
     Play(e, AmplificationMotion);
 }
 
+qint64 LineOscillations::OverallAmplificationSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(AmplificationMotion, l, line, step);
+}
+
 void LineOscillations::RepeatedFalls(animationRealization &e)
 {
     Play(e, FallsMotion);
+}
+
+qint64 LineOscillations::RepeatedFallsSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(FallsMotion, l, line, step);
 }
 
 void LineOscillations::TextZoom(animationRealization &e)
@@ -242,9 +304,19 @@ void LineOscillations::TextZoom(animationRealization &e)
     Finish(e, ZoomMotion);
 }
 
+qint64 LineOscillations::TextZoomSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(ZoomMotion, l, line, step);
+}
+
 void LineOscillations::Shake(animationRealization &e)
 {
     Play(e, ShakeMotion);
+}
+
+qint64 LineOscillations::ShakeSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(ShakeMotion, l, line, step);
 }
 
 } // namespace Ro::RNodeAnimationText

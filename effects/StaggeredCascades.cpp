@@ -1,6 +1,7 @@
 #include "effects/StaggeredCascades.h"
 
 #include "effects/EffectFrame.h"
+#include "effects/PlayLayout.h"
 #include "engine/animationRealization.h"
 
 #include <cmath>
@@ -18,8 +19,8 @@ struct Cascade
 {
     /// Places character \a i at place \a k, or leaves it out; transform is free for it to build.
     void (*place)(animationRealization &e, int i, int k);
-    /// The end test, applied once the counter has moved on.
-    bool (*complete)(const animationRealization &e);
+    /// The end test, applied to progress once it has moved on. The line's length is counted with it.
+    bool (*complete)(const LineFacts &f, qint64 p);
     /// The characters are taken in order up to the first whose place is beyond progress;
     /// otherwise every character of the line is offered to place.
     bool visibleRule = true;
@@ -43,19 +44,21 @@ void Play(animationRealization &e, const Cascade &c)
         c.visibleRule ? VisibleCount(e) : std::numeric_limits<int>::max());
     e.progress += c.pace * e.step;
     e.colourPhase += 1;
-    if (c.complete(e))
+    if (c.complete(EffectFrame::Facts(e), e.progress))
         EffectFrame::advanceLine(e);
 }
 
-/// p - L*step, what the end tests measure: the counter one step behind the last character's own.
-int PastLastStart(const animationRealization &e)
+// Steps of one line: progress grows by pace steps until the end test is met.
+qint64 Steps(const Cascade &c, const PlayLayout &l, int line, int step)
 {
-    return e.progress - EffectFrame::LineLength(e) * e.step;
+    const LineFacts facts = l.Facts(line, step);
+    return PlayLayout::StepsUntil(qint64(c.pace) * step, [&](qint64 p) { return c.complete(facts, p); });
 }
 
-int LastRestY(const animationRealization &e)
+/// p - L*step, what the end tests measure: the counter one step behind the last character's own.
+qint64 PastLastStart(const LineFacts &f, qint64 p)
 {
-    return EffectFrame::RestY(e, EffectFrame::LineEnd(e) - 1);
+    return p - qint64(f.length) * f.step;
 }
 
 // "Flip": mirrored about the baseline at first, collapsed to a line at dd = 90, upright at 180.
@@ -159,19 +162,28 @@ void PanningAt(animationRealization &e, int i, int k)
     EffectFrame::Place(e, i, x, y);
 }
 
-bool CompleteAfterTravel(const animationRealization &e)
+bool CompleteAfterTravel(const LineFacts &f, qint64 p)
 {
-    return PastLastStart(e) > EffectFrame::FrameWidth(e);
+    return PastLastStart(f, p) > f.frameWidth;
 }
 
-const Cascade FlipMotion{FlipAt, [](const animationRealization &e) { return PastLastStart(e) >= 180; }};
-const Cascade ZoomMotion{ZoomAt, [](const animationRealization &e) { return e.progress > 200; }};
+const Cascade FlipMotion{FlipAt, [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) >= 180; }};
+const Cascade ZoomMotion{ZoomAt, [](const LineFacts &, qint64 p) { return p > 200; }};
 const Cascade DropMotion{DropAt,
-                         [](const animationRealization &e) { return PastLastStart(e) > LastRestY(e); }};
+                         [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) > f.lastRestY; }};
 const Cascade TiltedDropMotion{
-    TiltedDropAt, [](const animationRealization &e) { return PastLastStart(e) > 2.2 * LastRestY(e); }};
+    TiltedDropAt, [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) > 2.2 * f.lastRestY; }};
 const Cascade AmplifierMotion{AmplifierAt, CompleteAfterTravel, false, 3};
 const Cascade PanningMotion{PanningAt, CompleteAfterTravel, false};
+
+// "From both sides in order to enlarge" grows the line twice; one growth is over once progress
+// passes the stagger of the whole line plus the widest character's width.
+constexpr int EnlargeRounds = 2;
+
+bool GrowthComplete(const LineFacts &f, qint64 p)
+{
+    return p > qint64(f.length) * f.step + f.maxCharWidth;
+}
 
 // Growth of "From both sides in order to enlarge" for a local counter: full size once it reaches
 // the widest character's width.
@@ -189,9 +201,19 @@ void StaggeredCascades::Flip(animationRealization &e)
     Play(e, FlipMotion);
 }
 
+qint64 StaggeredCascades::FlipSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(FlipMotion, l, line, step);
+}
+
 void StaggeredCascades::ZoomInTurn(animationRealization &e)
 {
     Play(e, ZoomMotion);
+}
+
+qint64 StaggeredCascades::ZoomInTurnSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(ZoomMotion, l, line, step);
 }
 
 void StaggeredCascades::DropInTurn(animationRealization &e)
@@ -199,9 +221,19 @@ void StaggeredCascades::DropInTurn(animationRealization &e)
     Play(e, DropMotion);
 }
 
+qint64 StaggeredCascades::DropInTurnSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(DropMotion, l, line, step);
+}
+
 void StaggeredCascades::TiltedDropInTurn(animationRealization &e)
 {
     Play(e, TiltedDropMotion);
+}
+
+qint64 StaggeredCascades::TiltedDropInTurnSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(TiltedDropMotion, l, line, step);
 }
 
 void StaggeredCascades::AmplifierFalls(animationRealization &e)
@@ -209,9 +241,19 @@ void StaggeredCascades::AmplifierFalls(animationRealization &e)
     Play(e, AmplifierMotion);
 }
 
+qint64 StaggeredCascades::AmplifierFallsSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(AmplifierMotion, l, line, step);
+}
+
 void StaggeredCascades::DiagonalPanning(animationRealization &e)
 {
     Play(e, PanningMotion);
+}
+
+qint64 StaggeredCascades::DiagonalPanningSteps(const PlayLayout &l, int line, int step)
+{
+    return Steps(PanningMotion, l, line, step);
 }
 
 void StaggeredCascades::EnlargeFromBothSides(animationRealization &e)
@@ -237,14 +279,20 @@ void StaggeredCascades::EnlargeFromBothSides(animationRealization &e)
     e.progress += e.step;
     e.colourPhase += 1;
     // currentChar counts the growths of the line: it plays twice before the line ends.
-    if (e.progress > EffectFrame::LineLength(e) * e.step + e.maxCharWidth) {
+    if (GrowthComplete(EffectFrame::Facts(e), e.progress)) {
         e.currentChar += 1;
         e.progress = 0;
     }
-    if (e.currentChar > 1) {
+    if (e.currentChar >= EnlargeRounds) {
         EffectFrame::advanceLine(e);
         e.currentChar = 0;
     }
+}
+
+qint64 StaggeredCascades::EnlargeFromBothSidesSteps(const PlayLayout &l, int line, int step)
+{
+    const LineFacts facts = l.Facts(line, step);
+    return EnlargeRounds * PlayLayout::StepsUntil(step, [&](qint64 p) { return GrowthComplete(facts, p); });
 }
 
 } // namespace Ro::RNodeAnimationText

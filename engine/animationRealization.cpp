@@ -3,15 +3,14 @@
 #include "effects/ContinuousMotion.h"
 #include "effects/EffectFrame.h"
 #include "effects/EffectTable.h"
+#include "effects/PlayLayout.h"
 #include "engine/CharacterFill.h"
 #include "engine/NeonTable.h"
 #include "node/AttributeKeys.h"
 #include "node/RAnimationTextNode.h"
-#include "node/TextSplitter.h"
 
 #include <DrawNeonBg.h>
 #include <RAppConfig.h>
-#include <RList.h>
 
 #include <QFile>
 #include <QPainter>
@@ -107,8 +106,11 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
         pictureSize = picture.size();
         pictureBrush = QBrush(picture);
     }
-    if (neonOn == 1)
+    if (neonOn == 1) {
+        // The picture backgrounds need their GIF before the animator draws its first picture.
+        PrepareNeonGif();
         neonDrawer->InitData(source);
+    }
     return true;
 }
 
@@ -163,25 +165,7 @@ void animationRealization::Start()
 
 void animationRealization::BuildCharacterTables()
 {
-    const int n = text.size();
-    charWidths.clear();
-    charHeights.clear();
-    charX.clear();
-    charWidths.reserve(n);
-    charHeights.reserve(n);
-    charX.reserve(n);
-    // The x offset of character i is the sum of the widths before it, and 0 for a character the
-    // width list does not reach (as the node's GetTextOffset gives it), summed once here.
-    const RList *widthList = node ? node->GetList(Attr::TextWidth) : nullptr;
-    const int listed = widthList ? widthList->Count() : 0;
-    qint64 offset = 0;
-    for (int i = 0; i < n; ++i) {
-        const int width = node ? node->GetTextWidth(i) : 0;
-        charWidths.append(width);
-        charHeights.append(node ? node->GetTextHeight(i) : 0);
-        charX.append(i < listed ? ClampedSum(offset) : 0);
-        offset += width;
-    }
+    PlayLayout::CharacterTables(node, text.size(), &charWidths, &charHeights, &charX);
 }
 
 void animationRealization::PrepareNeonGif()
@@ -190,7 +174,7 @@ void animationRealization::PrepareNeonGif()
     if (!node)
         return;
     const int number = node->GetNeonEffect();
-    if (number <= NeonTable::DrawnCount || QFile::exists(node->GetNeonGifPath()))
+    if (number <= NeonTable::DrawnCount || QFile::exists(node->CurrentNeonGif()))
         return;
     const int fileNumber = NeonTable::GifFileNumber(number);
     if (fileNumber >= 0)
@@ -199,63 +183,43 @@ void animationRealization::PrepareNeonGif()
 
 void animationRealization::SplitLines(bool reverse)
 {
-    const int areaWidth = areaSize.width();
-    const int n = text.size();
-    const auto width = [this](int i) { return charWidths.value(i, 0); };
-    const auto xOffset = [this](int i) { return charX.value(i, 0); };
+    PlayLayout::SplitLines(reverse, areaSize.width(), charWidths, charX, totalTextWidth, &lineStarts, &lineX);
+}
 
-    if (!reverse) {
-        TextSplitter::SplitForward(n, areaWidth, width, xOffset, totalTextWidth, &lineStarts, &lineX);
-        return;
-    }
+animationRealization::Pace animationRealization::PaceFor(int effectType, int effectIndex, int speed)
+{
+    const int s = ClampedSpeed(speed);
+    if (effectType == 0 && EffectTable::IsSlowPace(effectIndex))
+        return {10 - s, 10 - s, true};
+    if (s >= 5)
+        return {1, s - 4, false}; // every tick steps, by s - 4
+    return {6 - s, 1, true};
+}
 
-    lineStarts.append(n - 1);
-    lineX.append(xOffset(n - 1));
-    qint64 acc = 0;
-    for (int k = n - 1; k >= 0; --k) {
-        acc += width(k);
-        if (acc > areaWidth) {
-            lineStarts.append(k);
-            lineX.append(xOffset(k));
-            acc = width(k);
-        }
-    }
-    lineStarts.append(-1);
-    lineX.append(0);
-    // The last character alone wider than the area was entered twice.
-    if (lineStarts.size() > 1 && lineStarts.at(0) == lineStarts.at(1)) {
-        lineStarts.removeFirst();
-        lineX.removeFirst();
-    }
+bool animationRealization::HoldCovered(qint64 frameMs, int holdFrames, int holdTime)
+{
+    return frameMs * holdFrames >= qint64(holdTime) * HoldUnitMs;
 }
 
 void animationRealization::Advance()
 {
     if (text.isEmpty() || paused)
         return;
-    const int s = ClampedSpeed(speed);
-    if (effectType == 0 && EffectTable::IsSlowPace(effectIndex)) {
-        if (tickCount % (10 - s) != 0) {
-            ++tickCount;
-            return;
-        }
-        step = 10 - s;
-        PacedTick(10 - s);
-    } else if (s >= 5) {
-        // Every tick steps, by s - 4.
-        step = s - 4;
+    const Pace pace = PaceFor(effectType, effectIndex, speed);
+    if (!pace.counted) {
+        step = pace.step;
         if (moving)
             DrawAndUpdateImage();
         else
             HoldTick(1);
-    } else {
-        if (tickCount % (6 - s) != 0) {
-            ++tickCount;
-            return;
-        }
-        step = 1;
-        PacedTick(6 - s);
+        return;
     }
+    if (tickCount % pace.period != 0) {
+        ++tickCount;
+        return;
+    }
+    step = pace.step;
+    PacedTick(pace.period);
 }
 
 void animationRealization::PacedTick(int period)
@@ -271,7 +235,7 @@ void animationRealization::HoldTick(int period)
 {
     UpdateStayImage();
     // The finished line stays for the smallest number of hold frames that covers the hold time.
-    if (qint64(period) * tickInterval * holdTicks < qint64(holdTime) * HoldUnitMs) {
+    if (!HoldCovered(qint64(period) * tickInterval, holdTicks, holdTime)) {
         ++holdTicks;
     } else {
         holdTicks = 1;

@@ -132,6 +132,19 @@ public:
     /// Speeds are stored as the panel's choice plus 1; anything else is damage and is clamped.
     static int ClampedSpeed(int stored);
 
+    /// How the ticks drive an effect: a step (or a hold frame) every \a period ticks, moving the
+    /// effect's counter by \a step. \a counted: the engine counts the ticks in tickCount.
+    struct Pace
+    {
+        int period;
+        int step;
+        bool counted;
+    };
+    static Pace PaceFor(int effectType, int effectIndex, int speed);
+    /// Whether \a holdFrames hold frames of \a frameMs each cover a hold time of \a holdTime
+    /// (0.1 s units). The hold stage shows the smallest number of frames that does, at least one.
+    static bool HoldCovered(qint64 frameMs, int holdFrames, int holdTime);
+
 private slots:
     void DrawAndUpdateImage();
     void UpdateStayImage();

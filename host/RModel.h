@@ -19,12 +19,13 @@ public:
     ~RModel() override;
 
     /// Inserts \a node at \a row under the item \a parent (the top for an invalid index) and takes
-    /// ownership of it. A row outside the valid range appends.
+    /// ownership of it. A row outside the valid range appends. Nodes whose file number ("Id")
+    /// another live node holds get new ones (RAppConfig::ClaimNodeIds).
     void AddNode(int row, const QModelIndex &parent, RNode *node);
     /// Removes and deletes the node at \a index with everything below it.
     void RemoveNode(const QModelIndex &index);
     /// Replaces the whole tree by the children of \a newTop, which the model takes over; \a newTop
-    /// itself stays with the caller, empty.
+    /// itself stays with the caller, empty. File numbers are made unique as AddNode makes them.
     void ReplaceTree(RNode *newTop);
     /// Deletes every program.
     void Clear();

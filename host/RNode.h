@@ -21,6 +21,9 @@ class RCOMMON_EXPORT RNode : public RData
     Q_OBJECT
 
 public:
+    /// The attribute that holds a content node's file number: "Id".
+    static const char *const IdKey;
+
     explicit RNode(QObject *parent = nullptr);
     ~RNode() override;
 

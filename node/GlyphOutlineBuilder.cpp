@@ -56,4 +56,18 @@ void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QV
     }
 }
 
+QVector<int> GlyphOutlineBuilder::Descents(QTextDocument *document, const QString &html)
+{
+    QVector<int> descents;
+    document->setHtml(html);
+    const QTextBlock block = QTextCursor(document).block();
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.isValid())
+            descents.insert(descents.size(), fragment.text().size(),
+                            QFontMetrics(fragment.charFormat().font()).descent());
+    }
+    return descents;
+}
+
 } // namespace Ro::RNodeAnimationText

@@ -18,6 +18,9 @@ public:
     /// of the node's text: the second half of a surrogate pair gets an empty outline.
     static void Build(QTextDocument *document, const QString &html, QVector<QPainterPath> *outlines,
                       QVector<int> *descents);
+    /// The descents alone, as Build gives them, without the outlines: one per UTF-16 unit of the
+    /// first paragraph, the descent of its fragment's font.
+    static QVector<int> Descents(QTextDocument *document, const QString &html);
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -1,5 +1,9 @@
 #include "node/PlayDurationCalculator.h"
 
+#include "effects/ContinuousMotion.h"
+#include "effects/EffectTable.h"
+#include "effects/PlayLayout.h"
+#include "engine/animationRealization.h"
 #include "node/AttributeKeys.h"
 #include "node/RAnimationTextNode.h"
 
@@ -27,6 +31,13 @@ int clampToInt(qint64 value)
     return int(qBound<qint64>(0, value, std::numeric_limits<int>::max()));
 }
 
+// A length of plays x frames x milliseconds; anything beyond an int is reported as the largest int.
+qint64 saturatedLength(qint64 plays, qint64 frames, qint64 frameMs)
+{
+    const double ms = double(plays) * double(frames) * double(frameMs);
+    return ms >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : qint64(ms);
+}
+
 // S = trunc(S + term) for the terms computed in double precision.
 qint64 addTruncated(qint64 sum, double term)
 {
@@ -45,6 +56,7 @@ PlayDurationCalculator::PlayDurationCalculator(RAnimationTextNode &node, const Q
     , m_continueSpeed(clampSpeed(node.GetContinueSpeed()))
     , m_width(node.Size().width())
     , m_height(node.Size().height())
+    , m_layout(PlayLayout::FromNode(node, node.GetAttributeToInt(Attr::AnimationEffect) == 1, descents))
 {}
 
 int PlayDurationCalculator::PageDescent(int p) const
@@ -55,7 +67,73 @@ int PlayDurationCalculator::PageDescent(int p) const
     return index >= 0 && index < m_descents.size() ? m_descents.at(index) : 0;
 }
 
+bool PlayDurationCalculator::NeedsDescents(RAnimationTextNode &node)
+{
+    if (node.GetEffectType() != 0)
+        return false;
+    const int effect = node.GetAttributeToInt(Attr::AnimationEffect);
+    return effect == 2 || effect == 3 || effect == 16 || effect == 17;
+}
+
 int PlayDurationCalculator::Duration() const
+{
+    const int formula = FormulaDuration();
+    const qint64 engine = EngineLength();
+    return engine > formula ? clampToInt(engine) : formula;
+}
+
+qint64 PlayDurationCalculator::EngineLength() const
+{
+    if (m_node.GetText().isEmpty())
+        return 0; // the engine plays nothing
+    const int effectType = m_node.GetEffectType();
+    if (effectType == 0)
+        return EntranceLength();
+    if (effectType == 1)
+        return ContinuousLength();
+    return -1;
+}
+
+qint64 PlayDurationCalculator::EntranceLength() const
+{
+    const int effect = m_node.GetAttributeToInt(Attr::AnimationEffect);
+    const EffectLength length = EffectTable::Length(effect);
+    if (!length)
+        return -1;
+    const qint64 plays = m_node.GetPlayTimes();
+    if (plays <= 0)
+        return 0;
+    const animationRealization::Pace pace = animationRealization::PaceFor(0, effect, m_speed);
+    const qint64 frameMs = qint64(pace.period) * TickMs;
+
+    // Every line ends in the hold stage when there is a hold time.
+    const int hold = m_node.GetHoldTime();
+    const qint64 holdFrames =
+        hold >= 1
+            ? PlayLayout::StepsUntil(1,
+                                     [&](qint64 frames) {
+                                         return animationRealization::HoldCovered(frameMs, int(frames), hold);
+                                     })
+            : 0;
+    qint64 frames = 0;
+    for (int line = 1; line <= m_layout.LineCount(); ++line)
+        frames += length(m_layout, line, pace.step) + holdFrames;
+    return saturatedLength(plays, frames, frameMs);
+}
+
+qint64 PlayDurationCalculator::ContinuousLength() const
+{
+    const int style = m_node.GetContinueStyle();
+    const animationRealization::Pace pace = animationRealization::PaceFor(1, 0, m_continueSpeed);
+    const qint64 steps = ContinuousMotion::PassSteps(m_layout, style, pace.step);
+    if (steps < 0)
+        return -1;
+    const qint64 plays = qMax(0, m_node.GetPlayTimes());
+    const int tickMs = ContinuousMotion::OnSharedClock(style) ? MWR_SHARED_CLOCK_MS : TickMs;
+    return saturatedLength(plays, steps, qint64(pace.period) * tickMs);
+}
+
+int PlayDurationCalculator::FormulaDuration() const
 {
     const int effectType = m_node.GetEffectType();
     if (effectType == 1)
@@ -79,12 +157,12 @@ int PlayDurationCalculator::ContinuousDuration() const
     case 1: {
         const qint64 across = GeteffectDuration(m_width, m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
         const qint64 band =
-            GeteffectDuration(m_node.GetTotalTextWidth(), m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
+            GeteffectDuration(m_layout.totalTextWidth, m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
         return clampToInt(plays * (across + band));
     }
     case 2:
     case 3: {
-        const qint64 totalHeight = m_node.GetTotalTextHeight();
+        const qint64 totalHeight = m_layout.totalTextHeight;
         if (c >= 5)
             return clampToInt(qint64(double(plays) * (double(totalHeight) / (c - 4) * 66.0)));
         return clampToInt(plays * (6 - c) * totalHeight * TickMs);
@@ -100,26 +178,27 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
     const bool fast = s >= 5;
     const qint64 q = s - 4; // only used when fast
     const qint64 r = 6 - s; // only used when slow
-    const qint64 n = m_node.GetText().size();
+    const qint64 n = m_layout.CharCount();
     const qint64 P = PageCount();
     const qint64 W = m_width;
     const qint64 H = m_height;
-    const qint64 M = m_node.GetMaxTextHeight();
-    const qint64 Wmax = m_node.GetMaxTextWidth();
+    const qint64 M = m_layout.maxCharHeight;
+    const qint64 Wmax = m_layout.maxCharWidth;
 
     qint64 S = 0;
     switch (effect) {
     case 0:
     case 1:
+        // o_i = GetTextOffset(i), the layout's x offset of character i.
         for (int i = 0; i < n; ++i) {
-            const qint64 o = m_node.GetTextOffset(i) - m_pageOffsets.value(0);
+            const qint64 o = m_layout.xs.value(i) - m_pageOffsets.value(0);
             S += fast ? (o / q) * TickMs : r * o * TickMs;
         }
         return S;
     case 2:
     case 3:
         for (int i = 0; i < n; ++i) {
-            const double h = m_node.GetTextHeight(i);
+            const double h = m_layout.heights.value(i);
             S = addTruncated(S, fast ? (0.5 * h + 0.5 * double(H)) / double(q) * 66.0
                                      : (0.5 * h + 0.5 * double(H)) * 66.0 * double(r));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "effects/PlayLayout.h"
+
 #include <QList>
 #include <QVector>
 
@@ -7,9 +9,14 @@ namespace Ro::RNodeAnimationText {
 
 class RAnimationTextNode;
 
-// How long an Animation item plays, in milliseconds, from its settings alone: every play of the
-// chosen entrance effect or continuous motion, with the hold time of every page. The engine ticks
-// every 66 ms and the hold time counts 100 ms per unit.
+// How long an Animation item plays, in milliseconds: every play of the chosen entrance effect or
+// continuous motion, with the hold time of every page. The engine ticks every 66 ms (left and right
+// motion on the shared 33 ms clock) and the hold time counts 100 ms per unit.
+//
+// The editor's formulas give the figure from the settings alone. Where they fall short of what
+// the engine really plays (the last character of a line would be cut off, or the hold eaten), the
+// engine's own length is reported instead: the steps each line takes, counted by the effects'
+// own length functions, with the hold frames the engine shows.
 class PlayDurationCalculator
 {
 public:
@@ -17,7 +24,17 @@ public:
     PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts,
                            const QList<int> &pageOffsets, const QVector<int> &descents);
 
+    /// Whether the duration of \a node's effect depends on the glyph descents: the vertical fly-ins
+    /// and the drops. Without them it is computed on empty descents.
+    static bool NeedsDescents(RAnimationTextNode &node);
+
+    /// The formula's value, or the engine's length where that is longer.
     int Duration() const;
+    /// The editor's formulas alone.
+    int FormulaDuration() const;
+    /// How long the engine takes for "PlayTimes" passes with their hold stages, as the renderer
+    /// plays them; -1 when it never completes a pass (an effect or motion outside the tables).
+    qint64 EngineLength() const;
 
     /// The sum S of one pass of entrance effect \a effect, without hold times; -1 for an effect
     /// outside 0..29.
@@ -28,6 +45,8 @@ private:
     int PageLength(int p) const { return m_pageStarts.at(p) - m_pageStarts.at(p - 1); }
     int PageDescent(int p) const;
     int ContinuousDuration() const;
+    qint64 EntranceLength() const;
+    qint64 ContinuousLength() const;
 
     RAnimationTextNode &m_node;
     const QList<int> &m_pageStarts;
@@ -37,6 +56,7 @@ private:
     int m_continueSpeed; // c, "ContinueSpeed" clamped to 1..9
     int m_width;
     int m_height;
+    PlayLayout m_layout; // the text's tables and lines, read once
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -1,5 +1,6 @@
 #include "node/RAnimationTextNode.h"
 
+#include "effects/PlayLayout.h"
 #include "node/AttributeKeys.h"
 #include "node/GlyphOutlineBuilder.h"
 #include "node/OutlineFile.h"
@@ -20,9 +21,11 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <limits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcAnimationNode, "ro.animationtext.node")
 
@@ -43,7 +46,12 @@ RAnimationTextNode::~RAnimationTextNode()
 
 QString RAnimationTextNode::OutputDirectory()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/outputpath/AnimationText/");
+    return RAppConfig::instance()->WorkingDirectory() + QLatin1String("/AnimationText/");
+}
+
+QString RAnimationTextNode::ScratchPath(int id, const char *suffix)
+{
+    return OutputDirectory() + QString::number(id) + QLatin1String(suffix);
 }
 
 QString RAnimationTextNode::type()
@@ -54,22 +62,94 @@ QString RAnimationTextNode::type()
 int RAnimationTextNode::DrawId() const
 {
     // Two draws averaged: numbers near the middle of 1000..1999 come up more often. The generator
-    // is seeded per process, so nodes made in different editor sessions do not share numbers (and
-    // with them the names of their generated files).
+    // is seeded per process.
     QRandomGenerator *random = QRandomGenerator::global();
     const int a = int(random->bounded(1000u));
     const int b = int(random->bounded(1000u));
     return (a + b) / 2 + 1000;
 }
 
+bool RAnimationTextNode::IsFreeId(int id) const
+{
+    // Free: no live node holds it, and no file of an earlier session or another process carries it.
+    if (RAppConfig::instance()->NodeHoldingId(id))
+        return false;
+    for (const char *suffix : ScratchSuffixes)
+        if (QFile::exists(ScratchPath(id, suffix)))
+            return false;
+    return true;
+}
+
+int RAnimationTextNode::DrawFreeId() const
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const int id = DrawId();
+        if (IsFreeId(id))
+            return id;
+    }
+    // Crowded: the first free number from 1000 on (past 1999 only when all of those are taken).
+    int id = 1000;
+    while (!IsFreeId(id))
+        ++id;
+    return id;
+}
+
 void RAnimationTextNode::RenewId()
 {
-    SetAttribute(Attr::Id, DrawId(), false);
+    RAppConfig *config = RAppConfig::instance();
+    const int old = GetAttributeToInt(Attr::Id);
+    const bool ownFiles = config->NodeHoldingId(old) == this;
+    const int fresh = DrawFreeId();
+    SetAttribute(Attr::Id, fresh, false);
+    config->ClaimNodeId(fresh, this);
+    FollowId(old, fresh, ownFiles);
 }
 
 void RAnimationTextNode::RenewIdFor(QString)
 {
-    SetAttribute(Attr::Id, DrawId(), false);
+    RenewId();
+}
+
+int RAnimationTextNode::FileId()
+{
+    const int id = GetAttributeToInt(Attr::Id);
+    if (!RAppConfig::instance()->ClaimNodeId(id, this))
+        RenewId(); // another live node holds it: created, loaded or copied with its number
+    const int held = GetAttributeToInt(Attr::Id);
+    if (held == id)
+        FollowId(id, id, false); // stored paths of another machine or number follow this one
+    return held;
+}
+
+void RAnimationTextNode::FollowId(int old, int fresh, bool ownFiles)
+{
+    const struct
+    {
+        const char *key; // its file entry, or null for the current neon GIF
+        const char *suffix;
+    } files[] = {{Attr::PathData, PathDataSuffix},
+                 {Attr::DescentVector, DescentVectorSuffix},
+                 {nullptr, NeonGifSuffix}};
+    for (const auto &file : files) {
+        const QString from = ScratchPath(old, file.suffix);
+        const QString to = ScratchPath(fresh, file.suffix);
+        // The node's own files move with it; another node's stay where they are.
+        if (ownFiles && old != fresh && QFile::exists(from)) {
+            QFile::remove(to);
+            if (!QFile::rename(from, to))
+                QFile::remove(from);
+        }
+        // A recorded scratch path (this machine's or another's) names the file under the new number
+        // here; an exported copy stays as it is.
+        const QString stored = file.key ? GetFirstFile(file.key) : GetNeonGifPath();
+        const QString scratchName = QString::number(old) + QLatin1String(file.suffix);
+        if (stored.isEmpty() || stored == to || QFileInfo(stored).fileName() != scratchName)
+            continue;
+        if (file.key)
+            SetFilePath(file.key, QStringList(to), QStringList(), QList<qint64>());
+        else
+            SetNeonGifPath(to);
+    }
 }
 
 bool RAnimationTextNode::QueryFlag()
@@ -100,9 +180,11 @@ void RAnimationTextNode::InitAttributes()
     emit ReDrawImage();
     write(Attr::IntervalSpace, 0);
     SetEffectType(0);
-    SetAttribute(Attr::Id, DrawId(), false);
+    const int id = DrawFreeId();
+    SetAttribute(Attr::Id, id, false);
+    RAppConfig::instance()->ClaimNodeId(id, this);
     write(Attr::StrokeColor, RAppConfig::ColorToInt(QColor(Qt::blue)));
-    SetNeonGifPath(OutputDirectory() + QStringLiteral("%1current_gif_.gif").arg(GetAttributeToInt(Attr::Id)));
+    SetNeonGifPath(ScratchPath(id, NeonGifSuffix));
     for (const char *key : {Attr::TextAttribute, Attr::TextWidth, Attr::TextHeight})
         SetList(key, new RList(key));
     SetFillImage(QStringLiteral(":/images/picture100.jpg"));
@@ -122,11 +204,36 @@ void RAnimationTextNode::InitAttributes()
 
 void RAnimationTextNode::RemoveFiles()
 {
-    for (const QString &path :
-         {GetFirstFile(Attr::DescentVector), GetFirstFile(Attr::PathData), GetNeonGifPath()}) {
-        if (!path.isEmpty() && QFile::exists(path))
+    // Only files this node made: its scratch files, and the copies its export recorded. A path
+    // from a saved program is never trusted to name a file to delete. A node without a number
+    // has no scratch files.
+    const bool numbered = HasAttribute(Attr::Id);
+    const int id = numbered ? FileId() : -1;
+    for (const auto &[key, suffix] :
+         {std::pair{Attr::DescentVector, DescentVectorSuffix}, std::pair{Attr::PathData, PathDataSuffix}}) {
+        const QList<FileEntry> entries = GetFiles(key);
+        const QString path = entries.isEmpty() ? QString() : entries.first().path;
+        if ((numbered && path == ScratchPath(id, suffix)) || IsExportedCopy(entries.value(0)))
             QFile::remove(path);
     }
+    if (numbered)
+        QFile::remove(ScratchPath(id, NeonGifSuffix));
+}
+
+bool RAnimationTextNode::IsExportedCopy(const FileEntry &entry)
+{
+    // ExportFiles records "<dir><md5>.<suffix>" under the name "<md5>".
+    static const QRegularExpression md5(QStringLiteral("^[0-9a-f]{32}$"));
+    const QFileInfo file(entry.path);
+    return md5.match(entry.name).hasMatch() && file.completeBaseName() == entry.name;
+}
+
+QString RAnimationTextNode::CurrentNeonGif()
+{
+    const QString path = ScratchPath(FileId(), NeonGifSuffix);
+    if (GetNeonGifPath() != path)
+        SetNeonGifPath(path);
+    return path;
 }
 
 QString RAnimationTextNode::GetText() const
@@ -169,7 +276,11 @@ void RAnimationTextNode::SetStrokeColor(int color)
 
 void RAnimationTextNode::SetNeonBox(int number)
 {
+    // The current neon GIF was scaled from the background chosen before: stale once it changes.
+    const bool changed = !HasAttribute(Attr::NeonBox) || GetAttributeToInt(Attr::NeonBox) != number;
     SetAttribute(Attr::NeonBox, number, false);
+    if (changed && HasAttribute(Attr::Id))
+        QFile::remove(ScratchPath(FileId(), NeonGifSuffix));
     emit ReDrawImage();
 }
 
@@ -242,17 +353,22 @@ int clampedSum(qint64 sum)
 
 } // namespace
 
-int RAnimationTextNode::ListValue(const char *listKey, const char *field, int i) const
+int RAnimationTextNode::ListValue(const QString &listKey, const QString &field, int i) const
 {
     const RList *list = GetList(listKey);
     if (!list || i < 0 || i >= list->Count())
         return 0;
-    return qBound(-MaxMetric, list->Items().at(i)->value(field).toInt(), MaxMetric);
+    const RList::Item *item = list->Items().at(i);
+    const auto value = item->constFind(field);
+    return value == item->cend() ? 0 : qBound(-MaxMetric, value->toInt(), MaxMetric);
 }
 
 int RAnimationTextNode::GetTextWidth(int i) const
 {
-    return ListValue(Attr::TextWidth, Attr::Field::TextWidth, i);
+    // The keys are made once: the metrics are read per character, many times per play.
+    static const QString list = QLatin1String(Attr::TextWidth);
+    static const QString field = QLatin1String(Attr::Field::TextWidth);
+    return ListValue(list, field, i);
 }
 
 int RAnimationTextNode::GetTextOffset(int n) const
@@ -286,7 +402,9 @@ int RAnimationTextNode::GetMaxTextWidth() const
 
 int RAnimationTextNode::GetTextHeight(int i) const
 {
-    return ListValue(Attr::TextHeight, Attr::Field::TextHeight, i);
+    static const QString list = QLatin1String(Attr::TextHeight);
+    static const QString field = QLatin1String(Attr::Field::TextHeight);
+    return ListValue(list, field, i);
 }
 
 int RAnimationTextNode::GetMaxTextHeight() const
@@ -336,13 +454,13 @@ void RAnimationTextNode::SaveOutlineFiles(const QVector<QPainterPath> &outlines,
 {
     if (outlines.isEmpty() || descents.isEmpty())
         return;
-    const QString prefix = OutputDirectory() + QString::number(GetAttributeToInt(Attr::Id));
-    const QString outlinePath = prefix + QLatin1String("PathData.bin");
+    const int id = FileId();
+    const QString outlinePath = ScratchPath(id, PathDataSuffix);
     if (!OutlineFile::Write(outlinePath, OutlineFile::OutlinePayload(outlines)))
         return;
     SetFilePath(Attr::PathData, QStringList(outlinePath), QStringList(), QList<qint64>());
 
-    const QString descentPath = prefix + QLatin1String("DescentVector.bin");
+    const QString descentPath = ScratchPath(id, DescentVectorSuffix);
     if (!OutlineFile::Write(descentPath, OutlineFile::DescentPayload(descents)))
         return;
     SetFilePath(Attr::DescentVector, QStringList(descentPath), QStringList(), QList<qint64>());
@@ -361,16 +479,21 @@ QString RAnimationTextNode::CopyAsHashName(QString dir, QString source)
     const QString name =
         QString::fromLatin1(md5.result().toHex()) + QLatin1Char('.') + QFileInfo(source).suffix();
     // A file of that name holds the same bytes already: it is never replaced.
-    if (!file.copy(dir + name))
+    const QString copy = dir + name;
+    if (!file.copy(copy))
         qCDebug(lcAnimationNode).noquote() << QStringLiteral("copy error") << file.errorString();
     file.close();
+    // The copy keeps the source's permissions, and a built-in picture is read-only: the owner of
+    // an exported file may always write it.
+    const QFileInfo copied(copy);
+    if (copied.isFile() && !copied.permission(QFileDevice::WriteOwner))
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
     return name;
 }
 
 void RAnimationTextNode::ScaleNeonGif(QString source)
 {
-    const QString out =
-        OutputDirectory() + QStringLiteral("%1current_gif_.gif").arg(GetAttributeToInt(Attr::Id));
+    const QString out = CurrentNeonGif();
     RGifEdit gifEdit;
     gifEdit.SetSize(Size());
     gifEdit.SetGifPathIn(source);
@@ -390,8 +513,9 @@ void RAnimationTextNode::ExportFiles(QString dir, QList<FileInfo> *files)
 
     // Each entry is pointed at its copy in the export directory and listed for the controller. A
     // file that cannot be read is left out: recording the bare directory would hand the
-    // controller a file that is not there.
-    const auto exportEntry = [this, &dir, files](const char *key, const QString &source) {
+    // controller a file that is not there. A scratch file whose entry now names its copy is
+    // removed.
+    const auto exportEntry = [this, &dir, files](const char *key, const QString &source, bool scratch) {
         const QString name = CopyAsHashName(dir, source);
         if (name.isEmpty())
             return;
@@ -399,15 +523,22 @@ void RAnimationTextNode::ExportFiles(QString dir, QList<FileInfo> *files)
         const QString copy = GetFirstFile(key);
         if (files)
             files->append(FileInfo(copy, QFileInfo(copy).baseName()));
+        if (scratch && copy != source)
+            QFile::remove(source);
     };
-    exportEntry(Attr::PathData, GetFirstFile(Attr::PathData));
-    exportEntry(Attr::DescentVector, GetFirstFile(Attr::DescentVector));
-    exportEntry(Attr::FillImage, GetFillImage());
+    const int id = FileId();
+    for (const auto &[key, suffix] :
+         {std::pair{Attr::PathData, PathDataSuffix}, std::pair{Attr::DescentVector, DescentVectorSuffix}}) {
+        const QString source = GetFirstFile(key);
+        exportEntry(key, source, source == ScratchPath(id, suffix));
+    }
+    exportEntry(Attr::FillImage, GetFillImage(), false);
 
     const int neon = GetNeonEffect();
     const int gifNumber = neon > DrawNeonBgCount ? neon - DrawNeonBgCount - 1 : 0;
     ScaleNeonGif(NeonSourceGif(gifNumber));
-    exportEntry(Attr::NeonGifPath, GetNeonGifPath());
+    // The current neon GIF stays: the node plays it.
+    exportEntry(Attr::NeonGifPath, GetNeonGifPath(), false);
 }
 
 QString RAnimationTextNode::NeonSourceGif(int fileNumber)
@@ -418,18 +549,25 @@ QString RAnimationTextNode::NeonSourceGif(int fileNumber)
 
 void RAnimationTextNode::SplitIntoPages()
 {
+    // The widths and offsets (GetTextWidth, GetTextOffset) read once.
+    QVector<int> widths, heights, offsets;
+    PlayLayout::CharacterTables(this, GetText().size(), &widths, &heights, &offsets);
     TextSplitter::SplitForward(
-        GetText().size(), Size().width(), [this](int i) { return GetTextWidth(i); },
-        [this](int i) { return GetTextOffset(i); }, GetTotalTextWidth(), &pageStarts, &pageOffsets);
+        widths.size(), Size().width(), [&widths](int i) { return widths.value(i); },
+        [&offsets](int i) { return offsets.value(i); }, GetTotalTextWidth(), &pageStarts, &pageOffsets);
 }
 
 int RAnimationTextNode::PlayDuration()
 {
     pageStarts.clear();
     pageOffsets.clear();
-    BuildOutlines();
     SplitIntoPages();
-    return PlayDurationCalculator(*this, pageStarts, pageOffsets, descents).Duration();
+    // Only a few effects place characters by their descents; the others need no layout of the
+    // rich text at all, and none needs the outlines themselves.
+    const QVector<int> current = PlayDurationCalculator::NeedsDescents(*this)
+                                     ? GlyphOutlineBuilder::Descents(document, GetHtmlString())
+                                     : QVector<int>();
+    return PlayDurationCalculator(*this, pageStarts, pageOffsets, current).Duration();
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -90,8 +90,25 @@ public:
     const QList<int> &PageStarts() const { return pageStarts; }
     const QList<int> &PageOffsets() const { return pageOffsets; }
 
-    /// The directory of the node's generated files: "<application dir>/outputpath/AnimationText/".
+    /// The directory of the node's generated files: "AnimationText/" in the per-user working
+    /// directory (RAppConfig::WorkingDirectory).
     static QString OutputDirectory();
+    /// The generated files of a node, each named "<Id><suffix>" in the output directory.
+    static constexpr const char *PathDataSuffix = "PathData.bin";
+    static constexpr const char *DescentVectorSuffix = "DescentVector.bin";
+    static constexpr const char *NeonGifSuffix = "current_gif_.gif";
+    static constexpr const char *ScratchSuffixes[] = {PathDataSuffix, DescentVectorSuffix, NeonGifSuffix};
+    /// "<output directory><id><suffix>".
+    static QString ScratchPath(int id, const char *suffix);
+
+    /// The number that names the node's files: its "Id", held for this node among the live nodes
+    /// of the process (RAppConfig::ClaimNodeId). A number another live node holds is renewed
+    /// first. Stored scratch paths that name the files elsewhere (another machine, another
+    /// number) are pointed at this node's.
+    int FileId();
+    /// The node's current neon GIF, "<Id>current_gif_.gif" in the output directory; the stored
+    /// path ("NeonCurrentGif") is made to match.
+    QString CurrentNeonGif();
     /// The editor's neon GIF number \a fileNumber (0..19):
     /// "<application dir>/neon_gif_background/neon_gif_<n>.gif".
     static QString NeonSourceGif(int fileNumber);
@@ -103,7 +120,14 @@ signals:
 
 private:
     int DrawId() const;
-    int ListValue(const char *listKey, const char *field, int i) const;
+    bool IsFreeId(int id) const;
+    /// A number no live node holds and no file in the output directory carries.
+    int DrawFreeId() const;
+    /// After the number changed from \a old to \a fresh: the node's own files move along when
+    /// \a ownFiles, and recorded scratch paths name the new files.
+    void FollowId(int old, int fresh, bool ownFiles);
+    static bool IsExportedCopy(const FileEntry &entry);
+    int ListValue(const QString &listKey, const QString &field, int i) const;
 
     QTextDocument *document;
     QVector<int> descents;

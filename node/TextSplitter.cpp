@@ -36,4 +36,28 @@ void TextSplitter::SplitForward(int count, int areaWidth, const std::function<in
     }
 }
 
+void TextSplitter::SplitReverse(int count, int areaWidth, const std::function<int(int)> &width,
+                                const std::function<int(int)> &offset, QList<int> *starts,
+                                QList<int> *offsets)
+{
+    starts->append(count - 1);
+    offsets->append(offset(count - 1));
+    qint64 acc = 0;
+    for (int k = count - 1; k >= 0; --k) {
+        acc += width(k);
+        if (acc > areaWidth) {
+            starts->append(k);
+            offsets->append(offset(k));
+            acc = width(k);
+        }
+    }
+    starts->append(-1);
+    offsets->append(0);
+    // The last character alone wider than the area was entered twice.
+    if (starts->size() > 1 && starts->at(0) == starts->at(1)) {
+        starts->removeFirst();
+        offsets->removeFirst();
+    }
+}
+
 } // namespace Ro::RNodeAnimationText

@@ -18,6 +18,11 @@ public:
     static void SplitForward(int count, int areaWidth, const std::function<int(int)> &width,
                              const std::function<int(int)> &offset, int totalWidth, QList<int> *starts,
                              QList<int> *offsets);
+    /// The runs of the right-to-left fly-in, formed from the end of the text: \a starts gets the
+    /// last character of every run, from \a count - 1 down, then -1; \a offsets the \a offset of
+    /// each of them, then 0. A last character wider than the area is a run of its own.
+    static void SplitReverse(int count, int areaWidth, const std::function<int(int)> &width,
+                             const std::function<int(int)> &offset, QList<int> *starts, QList<int> *offsets);
 };
 
 } // namespace Ro::RNodeAnimationText

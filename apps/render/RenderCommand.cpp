@@ -8,20 +8,37 @@
 #include "ProgressBar.h"
 #include "SceneBuilder.h"
 
+#include "node/AttributeKeys.h"
+
 #include <INodePlugin.h>
+#include <RAppConfig.h>
 #include <RAreaNode.h>
+#include <RNeonNodeBase.h>
 #include <RNode.h>
 #include <RProgramFile.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace Attr = Ro::RNodeAnimationText::Attr;
 
 namespace {
 
 const char *const PluginType = "RO_animationText_Plugin";
+
+// The items of every program, area by area.
+QList<Ro::RNode *> Items(Ro::RNode *top)
+{
+    QList<Ro::RNode *> items;
+    for (Ro::RNode *program : top->Children())
+        for (Ro::RNode *area : program->Children())
+            items += area->Children();
+    return items;
+}
 
 // The libraries' diagnostics (debug output, warnings about fonts or files the player copes with)
 // are for --verbose; a user sees only this program's own lines.
@@ -42,6 +59,8 @@ RenderCommand::RenderCommand()
     : m_out(stdout)
     , m_err(stderr)
 {}
+
+RenderCommand::~RenderCommand() = default;
 
 int RenderCommand::Fail(const QString &message)
 {
@@ -76,8 +95,9 @@ int RenderCommand::Run(const QStringList &arguments)
         if (!sink)
             return Fail(error);
     }
-    if (!BuildProgram(&error))
+    if (!BeginSession(&error) || !BuildProgram(&error))
         return Fail(error);
+    WarnOutOfRange();
     OfflinePlayer player(m_plugin, m_program);
     if (sink) {
         if (m_options.out.isEmpty())
@@ -158,6 +178,20 @@ void RenderCommand::FilterDiagnostics(const QStringList &arguments)
         qInstallMessageHandler(QuietMessages);
 }
 
+bool RenderCommand::BeginSession(QString *error)
+{
+    Ro::RAppConfig *config = Ro::RAppConfig::instance();
+    const QString base = config->WorkingDirectory();
+    m_session = std::make_unique<QTemporaryDir>(base + QStringLiteral("/animtext-render-XXXXXX"));
+    if (!m_session->isValid()) {
+        *error =
+            QStringLiteral("cannot make a working directory in %1: %2").arg(base, m_session->errorString());
+        return false;
+    }
+    config->SetWorkingDirectory(m_session->path());
+    return true;
+}
+
 bool RenderCommand::LoadPlugin(QString *error)
 {
     QStringList reasons;
@@ -213,22 +247,55 @@ bool RenderCommand::Export(QString *error)
     }
     // The node joins the directory and the file names without a separator.
     const QString base = QDir(dir).absolutePath() + QLatin1Char('/');
-    for (Ro::RNode *program : m_model.Top()->Children()) {
-        for (Ro::RNode *area : program->Children()) {
-            for (Ro::RNode *item : area->Children()) {
-                QList<FileInfo> files;
-                item->ExportFiles(base, &files);
-                for (const FileInfo &file : qAsConst(files)) {
-                    if (file.baseName.isEmpty() || !QFileInfo(file.path).isFile()) {
-                        *error = QStringLiteral("the export of %1 into %2 failed").arg(item->name(), dir);
-                        return false;
-                    }
-                    m_out << item->name() << '\t' << file.path << '\n';
+    // What each exported file is, by the entry of the item that records it.
+    const std::pair<const char *, const char *> kinds[] = {{Attr::PathData, "outlines"},
+                                                           {Attr::DescentVector, "descents"},
+                                                           {Attr::FillImage, "fill picture"},
+                                                           {Attr::NeonGifPath, "neon GIF"}};
+    for (Ro::RNode *item : Items(m_model.Top())) {
+        QList<FileInfo> files;
+        item->ExportFiles(base, &files);
+        for (const FileInfo &file : qAsConst(files)) {
+            if (file.baseName.isEmpty() || !QFileInfo(file.path).isFile()) {
+                *error = QStringLiteral("the export of %1 into %2 failed").arg(item->name(), dir);
+                return false;
+            }
+            QString kind = QStringLiteral("file");
+            for (const auto &[key, name] : kinds) {
+                if (item->GetFirstFile(QLatin1String(key)) == file.path) {
+                    kind = QLatin1String(name);
+                    break;
                 }
             }
+            m_out << item->name() << '\t' << kind << '\t' << file.path << '\n';
         }
     }
     return true;
+}
+
+void RenderCommand::WarnOutOfRange()
+{
+    const auto warn = [this](Ro::RNode *item, const char *key, int first, int last) {
+        const int value = item->GetAttributeToInt(QLatin1String(key));
+        if (value >= first && value <= last)
+            return;
+        m_err << "animtext-render: warning: " << item->name() << ": \"" << key << "\" is "
+              << item->GetAttribute(QLatin1String(key)) << ", outside " << first << " to " << last
+              << "; it plays as stored\n";
+    };
+    for (Ro::RNode *item : Items(m_model.Top())) {
+        if (item->type() != QLatin1String(PluginType))
+            continue;
+        warn(item, Attr::EffectType, 0, 1);
+        const int effectType = item->GetAttributeToInt(QLatin1String(Attr::EffectType));
+        if (effectType == 0)
+            warn(item, Attr::AnimationEffect, 0, int(m_names.Effects().size()) - 1);
+        else if (effectType == 1)
+            warn(item, Attr::ContinueStyle, 0, int(m_names.Motions().size()) - 1);
+        if (item->GetAttributeToInt(QLatin1String(Attr::CheckNeonBg)) != 0)
+            warn(item, Ro::RNeonNodeBase::NeonEffectKey, 1, int(m_names.NeonBackgrounds().size()));
+    }
+    m_err.flush();
 }
 
 void RenderCommand::PrintDuration()

@@ -9,9 +9,12 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
+
 class FrameSink;
 class INodePlugin;
 class OfflinePlayer;
+class QTemporaryDir;
 
 // One run of animtext-render: loads the Animation plug-in like the editor does, builds or loads
 // the program, and does what the options ask (save, export, print durations, render).
@@ -19,6 +22,7 @@ class RenderCommand
 {
 public:
     RenderCommand();
+    ~RenderCommand();
 
     /// Runs the command line \a arguments; returns the exit status (0, or 2 after an error line on
     /// stderr).
@@ -30,9 +34,15 @@ public:
 
 private:
     int Fail(const QString &message);
+    /// Points the host's working directory at a directory of this run's own, removed when the
+    /// command ends: the items' scratch files go with it.
+    bool BeginSession(QString *error);
     bool LoadPlugin(QString *error);
     bool BuildProgram(QString *error);
     bool Export(QString *error);
+    /// One warning line per item whose stored effect, motion or neon number is outside its
+    /// range: the item plays it as stored (which shows nothing of it).
+    void WarnOutOfRange();
     void PrintDuration();
     void PrintLists();
     void PrintList(const QStringList &names, int first);
@@ -40,6 +50,8 @@ private:
     int Render(OfflinePlayer &player, FrameSink *sink);
     int Interrupted(FrameSink *sink);
 
+    // Declared first, removed last: after every item that wrote into it is gone.
+    std::unique_ptr<QTemporaryDir> m_session;
     QTextStream m_out;
     QTextStream m_err;
     RenderOptions m_options;

@@ -7,12 +7,15 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace Ro {
 
 namespace {
 const char *const LastPathGroup = "LastChosenPaths";
 }
+
+const char *const RAppConfig::WorkingDirectoryVariable = "RO_WORKING_DIR";
 
 RAppConfig::RAppConfig() = default;
 
@@ -67,6 +70,61 @@ void RAppConfig::SetFileLastChosePath(const QString &key, const QString &path)
     QSettings settings;
     settings.beginGroup(QLatin1String(LastPathGroup));
     settings.setValue(key, directory);
+}
+
+QString RAppConfig::WorkingDirectory() const
+{
+    QString path = m_workingDirectory;
+    if (path.isEmpty())
+        path = qEnvironmentVariable(WorkingDirectoryVariable);
+    if (path.isEmpty())
+        path = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (path.isEmpty()) // no home directory: a directory of this user's in the temporary one
+        path = QDir::tempPath() + QStringLiteral("/ro-working-") + qEnvironmentVariable("USER");
+    path = QDir::cleanPath(QDir(path).absolutePath());
+    QDir().mkpath(path);
+    return path;
+}
+
+void RAppConfig::SetWorkingDirectory(const QString &path)
+{
+    m_workingDirectory = path;
+}
+
+bool RAppConfig::ClaimNodeId(int id, QObject *node)
+{
+    if (!node)
+        return false;
+    QObject *holder = NodeHoldingId(id);
+    if (holder == node)
+        return true;
+    if (holder)
+        return false;
+    // The number the node held before, and the numbers of nodes that are gone, become free.
+    for (auto it = m_nodeIds.begin(); it != m_nodeIds.end();) {
+        if (it.value().isNull() || it.value() == node)
+            it = m_nodeIds.erase(it);
+        else
+            ++it;
+    }
+    m_nodeIds.insert(id, node);
+    return true;
+}
+
+QObject *RAppConfig::NodeHoldingId(int id) const
+{
+    return m_nodeIds.value(id).data();
+}
+
+void RAppConfig::ClaimNodeIds(RNode *root)
+{
+    if (!root)
+        return;
+    const QString key = QLatin1String(RNode::IdKey);
+    if (root->HasAttribute(key) && !ClaimNodeId(root->GetAttributeToInt(key), root))
+        root->RenewId();
+    for (RNode *child : root->Children())
+        ClaimNodeIds(child);
 }
 
 } // namespace Ro

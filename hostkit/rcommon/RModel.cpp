@@ -1,5 +1,6 @@
 #include "RModel.h"
 
+#include "RAppConfig.h"
 #include "RNode.h"
 
 namespace Ro {
@@ -36,6 +37,8 @@ void RModel::AddNode(int row, const QModelIndex &parent, RNode *node)
     beginInsertRows(parent, row, row);
     parentNode->InsertChild(row, node);
     endInsertRows();
+    // A node added (created, pasted, duplicated) with another live node's file number gets its own.
+    RAppConfig::instance()->ClaimNodeIds(node);
 }
 
 void RModel::RemoveNode(const QModelIndex &index)
@@ -57,6 +60,9 @@ void RModel::ReplaceTree(RNode *newTop)
         while (newTop->ChildCount() > 0)
             m_top->InsertChild(m_top->ChildCount(), newTop->Child(0));
     }
+    // The old tree is gone: a loaded node keeps its file number unless another node in the process
+    // holds it.
+    RAppConfig::instance()->ClaimNodeIds(m_top);
     endResetModel();
 }
 

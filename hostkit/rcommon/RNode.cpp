@@ -2,6 +2,8 @@
 
 namespace Ro {
 
+const char *const RNode::IdKey = "Id";
+
 RNode::RNode(QObject *parent)
     : RData(parent)
 {}

@@ -190,17 +190,18 @@ void tst_RenderCommand::entranceEffectPlaysItsDuration_data()
     QTest::addColumn<QString>("times");
     QTest::addColumn<int>("duration");
 
-    // "Word for word output" of 3 characters on one page plays (10 - s) x 3 x 66 ms plus the hold,
-    // each time; s is the panel's speed index plus 1.
+    // "Word for word output" of 3 characters on one page plays 1 + 3 steps of (10 - s) ticks of
+    // 66 ms, then holds for the fewest whole steps that cover the hold time, each time; s is the
+    // panel's speed index plus 1.
     QTest::newRow("speed 1, hold 1 s") << "1"
                                        << "1"
-                                       << "1" << (5 * 3 * 66 + 1000);
+                                       << "1" << (4 + 4) * 5 * 66; // 4 x 330 ms >= 1 s
     QTest::newRow("speed 1/2, hold 0.5 s, twice") << "1/2"
                                                   << "0.5"
-                                                  << "2" << 2 * (6 * 3 * 66 + 500);
+                                                  << "2" << 2 * (4 + 2) * 6 * 66; // 2 x 396 ms >= 0.5 s
     QTest::newRow("speed 5, hold 2 s") << "5"
                                        << "2"
-                                       << "1" << (1 * 3 * 66 + 2000);
+                                       << "1" << (4 + 31) * 66; // 31 x 66 ms >= 2 s
 }
 
 void tst_RenderCommand::entranceEffectPlaysItsDuration()
@@ -566,12 +567,18 @@ void tst_RenderCommand::exportListsHashNamedCopies()
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4); // the two outline files, the fill picture and the neon GIF
     QStringList suffixes;
+    QStringList kinds;
     for (const QString &line : lines) {
+        // Item, kind and path, separated by tabs.
         const QStringList fields = line.split(QLatin1Char('\t'));
-        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields.size(), 3);
         QCOMPARE(fields.at(0), QStringLiteral("Animation1"));
-        const QFileInfo file(fields.at(1));
+        kinds << fields.at(1);
+        const QFileInfo file(fields.at(2));
         QCOMPARE(file.absolutePath(), QDir(exportDir).absolutePath());
+        // Every copy, the built-in picture's too, is a regular file its owner can write.
+        QVERIFY(file.isFile() && !file.isSymLink());
+        QVERIFY2(file.permission(QFileDevice::WriteOwner), qPrintable(file.filePath()));
         QFile content(file.filePath());
         QVERIFY(content.open(QIODevice::ReadOnly));
         const QByteArray bytes = content.readAll();
@@ -581,7 +588,8 @@ void tst_RenderCommand::exportListsHashNamedCopies()
         suffixes << file.suffix();
     }
     QCOMPARE(suffixes, (QStringList{"bin", "bin", "jpg", "gif"}));
-    QVERIFY(QImageReader(QFileInfo(lines.at(2).section(QLatin1Char('\t'), 1)).filePath()).canRead());
+    QCOMPARE(kinds, (QStringList{"outlines", "descents", "fill picture", "neon GIF"}));
+    QVERIFY(QImageReader(lines.at(2).section(QLatin1Char('\t'), 2)).canRead());
 }
 
 void tst_RenderCommand::savedProgramPlaysTheSame()

@@ -32,6 +32,8 @@ private slots:
     void gifPreparation_data();
     void gifPreparation();
     void preparedGifIsKept();
+    void gifPictureFromTheFirstFrame_data();
+    void gifPictureFromTheFirstFrame();
 };
 
 namespace {
@@ -356,6 +358,47 @@ void tst_neonBackground::preparedGifIsKept()
     QVERIFY(prepared.open(QIODevice::ReadOnly));
     QCOMPARE(prepared.readAll(), QByteArray("prepared before"));
     prepared.remove();
+}
+
+void tst_neonBackground::gifPictureFromTheFirstFrame_data()
+{
+    QTest::addColumn<int>("neon");
+    QTest::newRow("Firecrackers (White background)") << 31;
+    QTest::newRow("Bright Night Sky") << 47;
+}
+
+void tst_neonBackground::gifPictureFromTheFirstFrame()
+{
+    // The GIF is scaled before the animator draws its first picture: the first frame of an item,
+    // and of every item that follows in the same renderer, shows the picture, never black.
+    QFETCH(int, neon);
+    if (!QFile::exists(RAnimationTextNode::NeonSourceGif(neon - 29)))
+        QSKIP("the editor's neon GIF files are not installed next to the suite");
+    NodeFixture fixture(QSize(64, 32));
+    auto *node = fixture.AddNode();
+    NodeFixture::SetText(node, QStringLiteral("Hi"));
+    node->SetNeonEffect(neon);
+    node->SetAttribute(Attr::AnimationEffect, 4, false); // its first step draws no character
+    QVERIFY(!QFile::exists(node->CurrentNeonGif()));
+
+    animationRealization engine;
+    for (int play = 0; play < 2; ++play) {
+        engine.InitFromNode(node);
+        engine.Start();
+        engine.SetPaused(true); // the wall clock moves no picture on
+        engine.SetPaused(false);
+        engine.Advance();
+        const QImage &picture = engine.neonDrawer->GetNeonImage();
+        QCOMPARE(picture.size(), QSize(64, 32));
+        QCOMPARE(engine.frame, picture);
+        int shown = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                shown += qAlpha(picture.pixel(x, y)) == 255 && (picture.pixel(x, y) & 0xFFFFFF) != 0;
+        QVERIFY2(shown > picture.width() * picture.height() / 4, qPrintable(QString::number(shown)));
+        // The next item: its own GIF is not there yet either.
+        QFile::remove(node->CurrentNeonGif());
+    }
 }
 
 QTEST_MAIN(tst_neonBackground)

@@ -1,6 +1,7 @@
 #include "NodeFixture.h"
 
 #include "node/AttributeKeys.h"
+#include "node/PlayDurationCalculator.h"
 #include "node/RAnimationTextNode.h"
 
 #include <MainWindowRender.h>
@@ -10,8 +11,20 @@
 using namespace Ro::RNodeAnimationText;
 using TestSupport::NodeFixture;
 
-// How long an item plays: every entrance effect at speeds below and above normal, the continuous
-// motions and the fallbacks.
+namespace {
+
+// The editor's formulas alone, without the engine's length (tst_playLength compares the two).
+int formula(RAnimationTextNode *node)
+{
+    node->PlayDuration(); // splits the pages
+    return PlayDurationCalculator(*node, node->PageStarts(), node->PageOffsets(), node->GetDescents())
+        .FormulaDuration();
+}
+
+} // namespace
+
+// How long an item plays: the formulas of every entrance effect at speeds below and above normal,
+// the continuous motions and the fallbacks, and where the engine's own length replaces them.
 class tst_Duration : public QObject
 {
     Q_OBJECT
@@ -30,6 +43,8 @@ private slots:
     void continuousMotion_data();
     void continuousMotion();
     void descentOutsideTheOutlinesCountsAsZero();
+    void shortFormulaGivesTheEngineLength();
+    void coveringFormulaIsKept();
 
 private:
     // Three characters of 40 x 20 pixels in an area of 100 x 32: pages "ab" and "c", hold 5 s.
@@ -73,9 +88,11 @@ void tst_Duration::entranceEffects()
     RAnimationTextNode *node = threeCharacters(fixture);
     node->SetAttribute(Attr::AnimationEffect, effect, false);
     node->SetAttribute(Attr::AnimationSpeed, 3, false);
-    QCOMPARE(node->PlayDuration(), slow);
+    QCOMPARE(formula(node), slow);
+    QVERIFY(node->PlayDuration() >= slow);
     node->SetAttribute(Attr::AnimationSpeed, 7, false);
-    QCOMPARE(node->PlayDuration(), fast);
+    QCOMPARE(formula(node), fast);
+    QVERIFY(node->PlayDuration() >= fast);
 }
 
 void tst_Duration::speedBoundary_data()
@@ -99,7 +116,7 @@ void tst_Duration::speedBoundary()
     RAnimationTextNode *node = threeCharacters(fixture);
     node->SetAttribute(Attr::AnimationEffect, 12, false);
     node->SetAttribute(Attr::AnimationSpeed, speed, false);
-    QCOMPARE(node->PlayDuration(), duration);
+    QCOMPARE(formula(node), duration);
 }
 
 void tst_Duration::workedExample()
@@ -107,7 +124,7 @@ void tst_Duration::workedExample()
     NodeFixture fixture(QSize(100, 32));
     RAnimationTextNode *node = threeCharacters(fixture);
     node->SetAttribute(Attr::AnimationEffect, 4, false);
-    QCOMPARE(node->PlayDuration(), 10990);
+    QCOMPARE(formula(node), 10990);
     QCOMPARE(node->PageStarts(), (QList<int>{0, 2, 3}));
     QCOMPARE(node->PageOffsets(), (QList<int>{0, 80, 120}));
 }
@@ -118,7 +135,7 @@ void tst_Duration::characterWiderThanTheArea()
     RAnimationTextNode *node = fixture.AddNode();
     NodeFixture::SetMetrics(node, QStringLiteral("Wab"), {150, 30, 30}, {20, 20, 20});
     node->SetAttribute(Attr::AnimationEffect, 4, false);
-    QCOMPARE(node->PlayDuration(), 5 * 3 * 66 + 50 * 100 * 2);
+    QCOMPARE(formula(node), 5 * 3 * 66 + 50 * 100 * 2);
     QCOMPARE(node->PageStarts(), (QList<int>{0, 1, 3}));
     QCOMPARE(node->PageOffsets(), (QList<int>{0, 150, 210}));
 }
@@ -169,7 +186,11 @@ void tst_Duration::twoPlaysDouble()
     RAnimationTextNode *node = threeCharacters(fixture);
     node->SetAttribute(Attr::AnimationEffect, 4, false);
     node->SetAttribute(Attr::PlayTimes, 2, false);
-    QCOMPARE(node->PlayDuration(), 2 * 10990);
+    QCOMPARE(formula(node), 2 * 10990);
+    node->SetAttribute(Attr::PlayTimes, 1, false);
+    const int once = node->PlayDuration();
+    node->SetAttribute(Attr::PlayTimes, 2, false);
+    QCOMPARE(node->PlayDuration(), 2 * once);
 }
 
 void tst_Duration::continuousMotion_data()
@@ -218,7 +239,42 @@ void tst_Duration::descentOutsideTheOutlinesCountsAsZero()
     QCOMPARE(descents.size(), 2);
     const int firstPage = (2 + 10 + 16 - descents.at(1)) * 66;
     const int secondPage = (2 + 10 + 16 - 0) * 66;
-    QCOMPARE(node->PlayDuration(), firstPage + secondPage + 50 * 100 * 2);
+    QCOMPARE(formula(node), firstPage + secondPage + 50 * 100 * 2);
+}
+
+void tst_Duration::shortFormulaGivesTheEngineLength()
+{
+    // "Word for word output" at speed "1" steps every 5 ticks: a step that shows nothing, then one
+    // per character; each page holds 5 s in 16 frames of 5 ticks, 5280 ms (the formula counts
+    // 5000 ms).
+    NodeFixture fixture(QSize(100, 32));
+    RAnimationTextNode *node = threeCharacters(fixture);
+    node->SetAttribute(Attr::AnimationEffect, 4, false);
+    QCOMPARE(formula(node), 10990);
+    const int pageSteps[] = {3, 1}; // "ab" with the empty first step, then "c"
+    int ticks = 0;
+    for (int steps : pageSteps)
+        ticks += (steps + 16) * 5;
+    QCOMPARE(node->PlayDuration(), ticks * 66);
+    node->SetAttribute(Attr::HoldTime, 0, false);
+    QCOMPARE(formula(node), 990);
+    QCOMPARE(node->PlayDuration(), 4 * 5 * 66);
+}
+
+void tst_Duration::coveringFormulaIsKept()
+{
+    // The leap-frogs take five steps per character, as the formula counts; with a hold of 3.3 s,
+    // 10 frames of 5 ticks, the formula's hold is exact too.
+    NodeFixture fixture(QSize(100, 32));
+    RAnimationTextNode *node = threeCharacters(fixture);
+    node->SetAttribute(Attr::AnimationEffect, 19, false);
+    node->SetAttribute(Attr::HoldTime, 33, false);
+    QCOMPARE(node->PlayDuration(), 5 * 3 * 330 + 3300 * 2);
+    QCOMPARE(node->PlayDuration(), formula(node));
+    // Continuous left shift: the area's width and the text's, where the engine counts a pass when
+    // the text has moved its own width.
+    node->SetAttribute(Attr::EffectType, 1, false);
+    QCOMPARE(node->PlayDuration(), (100 + 120) * 33);
 }
 
 QTEST_MAIN(tst_Duration)

@@ -19,8 +19,8 @@ namespace {
 QByteArray onePixelGif(const QColor &colour)
 {
     QByteArray gif("GIF89a");
-    gif.append("\x01\x00\x01\x00", 4);  // 1 x 1
-    gif.append("\x80\x00\x00", 3);      // global table of two colours
+    gif.append("\x01\x00\x01\x00", 4); // 1 x 1
+    gif.append("\x80\x00\x00", 3);     // global table of two colours
     gif.append(char(colour.red())).append(char(colour.green())).append(char(colour.blue()));
     gif.append("\x00\x00\x00", 3);
     gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // image at 0,0, 1 x 1
@@ -131,13 +131,20 @@ void tst_Export::exportListsHashNamedCopiesInOrder()
         QCOMPARE(QFileInfo(file.path).completeBaseName(), hash);
         QCOMPARE(node->GetFirstFile(keys.at(i)), file.path);
         QCOMPARE(node->GetFiles(keys.at(i)).first().name, hash);
+        // Regular files their owner can write, also the copy of a built-in (read-only) picture.
+        QVERIFY(QFileInfo(file.path).isFile());
+        QVERIFY(QFileInfo(file.path).permission(QFileDevice::WriteOwner | QFileDevice::ReadOwner));
     }
+    // The copies replace the scratch outline files, which are gone; the current neon GIF stays.
+    const QString outlines = RAnimationTextNode::OutputDirectory() + node->GetAttribute(Attr::Id);
+    QVERIFY(!QFile::exists(outlines + QStringLiteral("PathData.bin")));
+    QVERIFY(!QFile::exists(outlines + QStringLiteral("DescentVector.bin")));
+    QCOMPARE(md5Of(files.at(3).path), md5Of(node->GetNeonGifPath()));
     // The copies are the node's generated files and the fill picture.
     QCOMPARE(md5Of(files.at(2).path), md5Of(QStringLiteral(":/images/picture100.jpg")));
-    const QString outlines = RAnimationTextNode::OutputDirectory() + node->GetAttribute(Attr::Id);
+    node->SaveOutlineFiles(node->GetOutlines(), node->GetDescents());
     QCOMPARE(md5Of(files.at(0).path), md5Of(outlines + QStringLiteral("PathData.bin")));
     QCOMPARE(md5Of(files.at(1).path), md5Of(outlines + QStringLiteral("DescentVector.bin")));
-    QCOMPARE(md5Of(files.at(3).path), md5Of(node->GetNeonGifPath()));
 }
 
 void tst_Export::userPictureKeepsItsSuffix()
@@ -205,7 +212,8 @@ void tst_Export::unreadableSourceIsLeftOut()
     node->SetFillImage(missing);
     const QString dir = exportDir();
     QList<FileInfo> files;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("open \\[.*deleted-by-the-user.jpg\\]error")));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QStringLiteral("open \\[.*deleted-by-the-user.jpg\\]error")));
     node->ExportFiles(dir, &files);
 
     // Outline files and the neon GIF are listed; nothing points at the export directory itself.

@@ -62,34 +62,35 @@ void tst_Node::fileClearingWrites_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<bool>("clears");
+    QTest::addColumn<bool>("clearsNeonGif");
     QTest::addColumn<int>("redraws");
-    QTest::newRow("Text") << QStringLiteral("Text") << true << 1;
-    QTest::newRow("EffectType") << QStringLiteral("EffectType") << true << 2;
-    QTest::newRow("AnimationEffect") << QStringLiteral("AnimationEffect") << true << 1;
-    QTest::newRow("HtmlString") << QStringLiteral("HtmlString") << false << 1;
-    QTest::newRow("SystemFontName") << QStringLiteral("SystemFontName") << false << 1;
-    QTest::newRow("StrokeColor") << QStringLiteral("StrokeColor") << false << 1;
-    QTest::newRow("NeonBox") << QStringLiteral("NeonBox") << false << 1;
-    QTest::newRow("FillImage") << QStringLiteral("FillImage") << false << 1;
+    QTest::newRow("Text") << QStringLiteral("Text") << true << true << 1;
+    QTest::newRow("EffectType") << QStringLiteral("EffectType") << true << true << 2;
+    QTest::newRow("AnimationEffect") << QStringLiteral("AnimationEffect") << true << true << 1;
+    QTest::newRow("HtmlString") << QStringLiteral("HtmlString") << false << false << 1;
+    QTest::newRow("SystemFontName") << QStringLiteral("SystemFontName") << false << false << 1;
+    QTest::newRow("StrokeColor") << QStringLiteral("StrokeColor") << false << false << 1;
+    // Another neon background: the GIF scaled for the one before is stale.
+    QTest::newRow("NeonBox") << QStringLiteral("NeonBox") << false << true << 1;
+    QTest::newRow("FillImage") << QStringLiteral("FillImage") << false << false << 1;
 }
 
 void tst_Node::fileClearingWrites()
 {
     QFETCH(QString, write);
     QFETCH(bool, clears);
+    QFETCH(bool, clearsNeonGif);
     QFETCH(int, redraws);
 
     NodeFixture fixture;
     RAnimationTextNode *node = fixture.AddNode();
     const QStringList files = createGeneratedFiles(node);
 
-    // What the files look like when the node asks for its redraw.
-    QList<bool> existedAtSignal;
+    // What the files look like when the node asks for its redraw: the outline files, the GIF.
+    QList<QPair<bool, bool>> existedAtSignal;
     connect(node, &RAnimationTextNode::ReDrawImage, this, [&] {
-        bool any = false;
-        for (const QString &path : files)
-            any = any || QFile::exists(path);
-        existedAtSignal << any;
+        existedAtSignal << qMakePair(QFile::exists(files.at(0)) || QFile::exists(files.at(1)),
+                                     QFile::exists(files.at(2)));
     });
 
     if (write == QLatin1String("Text"))
@@ -110,11 +111,11 @@ void tst_Node::fileClearingWrites()
         node->SetFillImage(QStringLiteral(":/images/picture200.jpg"));
 
     QCOMPARE(existedAtSignal.size(), redraws);
-    for (bool existed : existedAtSignal)
-        QCOMPARE(existed, !clears);
-    for (const QString &path : files) {
-        QCOMPARE(QFile::exists(path), !clears);
-        QFile::remove(path);
+    for (const auto &existed : existedAtSignal)
+        QCOMPARE(existed, qMakePair(!clears, !clearsNeonGif));
+    for (int i = 0; i < files.size(); ++i) {
+        QCOMPARE(QFile::exists(files.at(i)), i < 2 ? !clears : !clearsNeonGif);
+        QFile::remove(files.at(i));
     }
     // The entries stay recorded; only the files go.
     QVERIFY(!node->GetFirstFile(Attr::PathData).isEmpty());

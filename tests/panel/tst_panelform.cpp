@@ -474,9 +474,9 @@ void TestPanelForm::boundPanelPicture()
 
     const QImage picture = h.panel->grab().toImage();
     QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(727, 762));
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("panel.png"));
-    QVERIFY(picture.save(path));
-    qInfo("panel picture: %s", qPrintable(path));
+    // Saved where tests write, never into the build tree.
+    QTemporaryDir dir;
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("panel.png"))));
     // Every group box lies inside the panel, the editor below the font bar.
     for (const char *name : {"effects", "style", "groupBox"})
         QVERIFY(h.panel->rect().contains(h.Widget<QWidget>(name)->geometry()));

@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -46,16 +45,16 @@ QMap<QString, QString> controlStates(const QWidget *panel)
     return states;
 }
 
-// A generated file of the node, recorded like the outline files.
-QString makeGeneratedFile(RAnimationTextNode *node, const QTemporaryDir &dir)
+// The node's outline file in its working directory, recorded as the node records it.
+QString makeGeneratedFile(RAnimationTextNode *node)
 {
-    const QString path = dir.filePath(QStringLiteral("PathData.bin"));
+    const QString path = RAnimationTextNode::ScratchPath(node->FileId(), RAnimationTextNode::PathDataSuffix);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write("outline");
     file.close();
-    node->SetFilePath(QLatin1String(Attr::PathData), path, QStringLiteral("PathData.bin"), -1);
+    node->SetFilePath(QLatin1String(Attr::PathData), QStringList(path), QStringList(), QList<qint64>());
     return path;
 }
 
@@ -266,8 +265,7 @@ void TestPanelSync::modeOfTheLoadEnablesItsControls()
 void TestPanelSync::modeButtonsSwitchAndClearGeneratedFiles()
 {
     PanelHarness h;
-    QTemporaryDir dir;
-    const QString generated = makeGeneratedFile(h.node, dir);
+    const QString generated = makeGeneratedFile(h.node);
     QVERIFY(QFile::exists(generated));
     QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
 
@@ -280,7 +278,7 @@ void TestPanelSync::modeButtonsSwitchAndClearGeneratedFiles()
     QVERIFY(!h.Widget<QWidget>("staytime")->isEnabled());
     QVERIFY(!h.Widget<QWidget>("check_effect_button")->isEnabled());
 
-    makeGeneratedFile(h.node, dir);
+    makeGeneratedFile(h.node);
     clickBox(h.Widget<QRadioButton>("animation_effects"));
     QCOMPARE(h.node->GetEffectType(), 0);
     QVERIFY(!QFile::exists(generated));
@@ -468,8 +466,7 @@ void TestPanelSync::strokeColourDialog()
 void TestPanelSync::effectAndNeonChoicesAreWritten()
 {
     PanelHarness h;
-    QTemporaryDir dir;
-    const QString generated = makeGeneratedFile(h.node, dir);
+    const QString generated = makeGeneratedFile(h.node);
     QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
 
     // What the choosers report through their ChangeItem(int).

@@ -3,6 +3,7 @@
 #include <IContentRender.h>
 #include <INodeClient.h>
 #include <INodePlugin.h>
+#include <RAppConfig.h>
 #include <RAreaNode.h>
 #include <RList.h>
 #include <RModel.h>
@@ -134,8 +135,10 @@ void tst_Plugin::createGivesAnEmptyStore()
     QVERIFY(node->ListKeys().isEmpty());
     QVERIFY(node->FileKeys().isEmpty());
     QVERIFY(node->QueryFlag());
-    QVERIFY(
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/outputpath/AnimationText/")).exists());
+    // The output directory is made in the per-user working directory, never next to the program.
+    const QString output = RAppConfig::instance()->WorkingDirectory() + QStringLiteral("/AnimationText/");
+    QVERIFY(QDir(output).exists());
+    QVERIFY(!output.startsWith(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
 }
 
 void tst_Plugin::addFileGivesANamedNodeWithDefaults()
@@ -190,9 +193,9 @@ void tst_Plugin::addFileGivesANamedNodeWithDefaults()
     }
     QCOMPARE(node->GetFirstFile(QStringLiteral("FillImage")), QStringLiteral(":/images/picture100.jpg"));
     auto *neonNode = static_cast<RNeonNodeBase *>(static_cast<REffectNode *>(node));
-    QCOMPARE(neonNode->GetNeonGifPath(),
-             QCoreApplication::applicationDirPath() +
-                 QStringLiteral("/outputpath/AnimationText/%1current_gif_.gif").arg(id));
+    QCOMPARE(neonNode->GetNeonGifPath(), RAppConfig::instance()->WorkingDirectory() +
+                                             QStringLiteral("/AnimationText/%1current_gif_.gif").arg(id));
+    QVERIFY(second->GetAttributeToInt(QStringLiteral("Id")) != id);
     QCOMPARE(neonNode->GetNeonEffect(), 1);
 }
 
