@@ -2,6 +2,8 @@
 
 #include "GifFrameSink.h"
 #include "PngFrameSink.h"
+#include "VideoFrameSink.h"
+#include "WebpFrameSink.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,10 +31,16 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
     }
     if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
         return std::make_unique<GifFrameSink>(path);
+    if (info.suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<WebpFrameSink>(path);
+    VideoWriter::Format video;
+    if (VideoWriter::FormatOf(path, &video))
+        return std::make_unique<VideoFrameSink>(path);
     if (png)
         *error = QStringLiteral("%1: PNG frames need a directory (DIR/) or a pattern with %04d").arg(path);
     else
-        *error = QStringLiteral("%1: cannot tell the output format; use FILE.gif, DIR/ or NAME_%04d.png")
+        *error = QStringLiteral("%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, "
+                                "FILE.webm, DIR/ or NAME_%04d.png")
                      .arg(path);
     return nullptr;
 }
