@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -21,6 +23,27 @@ namespace {
 constexpr AVRational Millisecond{1, 1000};
 // A key frame at least every two seconds, so that players can seek.
 constexpr int KeyFrameMs = 2000;
+
+// The permissions a new file gets from the user's file mode mask, as every other output has.
+QFileDevice::Permissions NewFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    const std::pair<mode_t, QFileDevice::Permissions> bits[] = {
+        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup},
+        {S_IROTH, QFileDevice::ReadOther},
+        {S_IWOTH, QFileDevice::WriteOther}};
+    for (const auto &[bit, permission] : bits) {
+        if (mode & bit)
+            permissions |= permission;
+    }
+    return permissions;
+}
 
 QString Reason(int error)
 {
@@ -270,7 +293,11 @@ bool VideoWriter::Close()
     result = avio_closep(&s.format->pb);
     if (result < 0)
         return Fail(QStringLiteral("cannot write %1: %2").arg(m_path, Reason(result)));
-    // Replaces an earlier file in one step.
+    // The video keeps the permissions of the file it replaces, or those of a new file, and replaces
+    // it in one step.
+    const QFileDevice::Permissions permissions =
+        QFileInfo::exists(m_path) ? QFile::permissions(m_path) : NewFilePermissions();
+    s.file.setPermissions(permissions);
     if (std::rename(QFile::encodeName(s.file.fileName()).constData(),
                     QFile::encodeName(m_path).constData()) != 0)
         return Fail(QStringLiteral("cannot write %1").arg(m_path));

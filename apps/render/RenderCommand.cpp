@@ -83,7 +83,7 @@ int RenderCommand::Run(const QStringList &arguments)
     }
     if (!BuildProgram(&error))
         return Fail(error);
-    ReportPages();
+    NotePages();
     OfflinePlayer player(m_plugin, m_program);
     if (sink) {
         if (!ApplyLook(&sink, player.WindowSize(), &error))
@@ -111,8 +111,10 @@ int RenderCommand::Run(const QStringList &arguments)
     if (!m_options.exportDir.isEmpty() && !Export(&error))
         return failWithSink(error);
     m_out.flush();
-    if (!sink)
+    if (!sink) {
+        PrintNotes();
         return 0;
+    }
     const int status = Interruption::Requested() ? Interrupted(sink.get()) : Render(player, sink.get());
     if (status != 0)
         sink->Abort();
@@ -147,6 +149,7 @@ int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
     progress.Finish();
     if (!sink->Finish())
         return Fail(QStringLiteral("cannot write %1: %2").arg(sink->Description(), sink->ErrorString()));
+    PrintNotes();
     if (!m_options.quiet) {
         const QSize size = player.WindowSize();
         m_out << sink->Description() << ": " << player.FrameCount(duration) << " frames of "
@@ -221,10 +224,19 @@ bool RenderCommand::BuildProgram(QString *error)
     return m_item != nullptr;
 }
 
-void RenderCommand::ReportPages()
+void RenderCommand::PrintNotes()
+{
+    if (m_options.quiet)
+        return;
+    for (const QString &note : qAsConst(m_notes))
+        m_err << "animtext-render: " << note << '\n';
+    m_err.flush();
+}
+
+void RenderCommand::NotePages()
 {
     namespace Attr = Ro::RNodeAnimationText::Attr;
-    if (!m_item || m_options.quiet)
+    if (!m_item)
         return;
     const int points = m_itemFitted ? m_itemFit.points : m_options.item.fontSize;
     const QString size = points > 0 ? QStringLiteral(" at %1 points").arg(points) : QString();
@@ -256,8 +268,7 @@ void RenderCommand::ReportPages()
         if (pages > 1)
             line += QStringLiteral("; the pages break at \"%1\"").arg(PageSplit::Marked(text, starts));
     }
-    m_err << "animtext-render: " << line << '\n';
-    m_err.flush();
+    m_notes << line;
 }
 
 bool RenderCommand::ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &window, QString *error)
@@ -272,6 +283,20 @@ bool RenderCommand::ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &win
                      .arg(output.height())
                      .arg(RenderOptions::LargestOutputSide);
         return false;
+    }
+    if ((*sink)->HalvesChroma()) {
+        // A zoom asked for may not suit a video's half-resolution colour: say what it costs.
+        if (m_zoom % 2 != 0)
+            m_notes << QStringLiteral(
+                           "at --zoom %1 colour edges blur in a video, which keeps one colour for every "
+                           "2x2 pixels; an even zoom keeps them sharp")
+                           .arg(m_zoom);
+        else if (m_options.ledLook && m_zoom < RenderOptions::SharpVideoDotZoom)
+            m_notes << QStringLiteral(
+                           "at --zoom %1 the LED dots come out pale in a video, which keeps one colour "
+                           "for every 2x2 pixels; --zoom %2 or more keeps their colour")
+                           .arg(m_zoom)
+                           .arg(RenderOptions::SharpVideoDotZoom);
     }
     if (m_zoom > 1 || m_options.ledLook)
         *sink = std::make_unique<LookFrameSink>(std::move(*sink), m_zoom, m_options.ledLook);

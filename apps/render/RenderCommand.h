@@ -37,8 +37,10 @@ private:
     bool LoadPlugin(QString *error);
     bool BuildProgram(QString *error);
     bool Export(QString *error);
-    /// On stderr: the pages the built item's text plays in, and the size chosen for it.
-    void ReportPages();
+    /// Notes the pages the built item's text plays in, and the size chosen for it.
+    void NotePages();
+    /// The notes on stderr, once everything asked for is done: a failure tells only its reason.
+    void PrintNotes();
     /// Wraps \a sink so that it gets the frames enlarged as the options ask.
     bool ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &window, QString *error);
     void PrintDuration();
@@ -61,4 +63,5 @@ private:
     bool m_itemFitted = false;
     TextFit::Result m_itemFit;
     int m_zoom = 1;
+    QStringList m_notes;
 };
