@@ -21,8 +21,9 @@ namespace {
 
 // Streams count in milliseconds, which carries every tick length exactly.
 constexpr AVRational Millisecond{1, 1000};
-// A key frame at least every two seconds, so that players can seek.
-constexpr int KeyFrameMs = 2000;
+// A key frame at least every ten seconds, so that players can seek; more of them make a short
+// clip larger.
+constexpr int KeyFrameMs = 10000;
 
 // The permissions a new file gets from the user's file mode mask, as every other output has.
 QFileDevice::Permissions NewFilePermissions()

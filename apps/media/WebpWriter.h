@@ -11,8 +11,10 @@
 class WebpWriter
 {
 public:
-    /// The effort of the lossless coder, 0 (fastest) to 9 (smallest).
-    static constexpr int DefaultEffort = 2;
+    /// The effort of the lossless coder, 0 (fastest) to 9 (smallest). The default is the library's
+    /// lossless preset of method 4 at quality 75, ffmpeg's own default: measured on LED signs it
+    /// writes a fifth less than effort 2 in under twice the time, and less, faster, than 3 to 5.
+    static constexpr int DefaultEffort = 6;
 
     WebpWriter();
     ~WebpWriter();
