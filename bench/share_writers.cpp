@@ -5,21 +5,17 @@
 // (lossless WebP at our effort; H.264 at our preset and quality, colour in 4:2:0).
 //
 //   share_writers [frames]   (default 300)
+#include "BenchFrames.h"
 #include "BenchScene.h"
 
 #include "apps/common/LedLook.h"
 #include "apps/media/VideoWriter.h"
 #include "apps/media/WebpWriter.h"
-#include "engine/animationRealization.h"
-#include "node/RAnimationTextNode.h"
-
-#include <DrawNeonBg.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,37 +25,33 @@
 
 #include <sys/resource.h>
 
-using namespace Ro::RNodeAnimationText;
-
 namespace {
 
 constexpr int TickMs = 33;
 constexpr int Rounds = 3;
 
 // The frames of a left shift at speed "3" with a gradient fill over the first neon background,
-// composed on black and enlarged \a zoom times as LED dots.
+// enlarged \a zoom times as LED dots.
 QVector<QImage> RenderFrames(const QSize &size, int zoom, int count)
 {
     BenchScene scene(size, true, true);
     scene.Play(1, 0, 7);
-    Ro::DrawNeonBg::SetVirtualClock(true);
-    animationRealization engine;
-    engine.InitFromNode(scene.node);
-    engine.Start();
     LedLook look;
-    QVector<QImage> frames;
-    for (int i = 0; i < count; ++i) {
-        Ro::DrawNeonBg::AdvanceVirtualClock(TickMs);
-        engine.Advance();
-        QImage frame(size, QImage::Format_RGB32);
-        frame.fill(Qt::black);
-        QPainter painter(&frame);
-        painter.drawImage(0, 0, engine.frame);
-        painter.end();
-        frames << look.Render(frame, zoom);
-    }
-    Ro::DrawNeonBg::SetVirtualClock(false);
+    QVector<QImage> frames = BenchFrames::Played(scene.node, count, TickMs);
+    for (QImage &frame : frames)
+        frame = look.Render(frame, zoom);
     return frames;
+}
+
+// Writes \a frames with a fresh writer of type \a Writer.
+template<typename Writer>
+bool WriteAll(const QString &path, const QVector<QImage> &frames)
+{
+    Writer writer;
+    bool ok = writer.Open(path, frames.first().size());
+    for (const QImage &frame : frames)
+        ok = ok && writer.AddFrame(frame, TickMs);
+    return ok && writer.Close();
 }
 
 struct Cost
@@ -154,13 +146,7 @@ int main(int argc, char *argv[])
 
         const QString oursWebp = dir.filePath(QStringLiteral("ours.webp"));
         const QString theirsWebp = dir.filePath(QStringLiteral("ffmpeg.webp"));
-        const Cost webp = Fastest([&] {
-            WebpWriter writer;
-            bool ok = writer.Open(oursWebp, size);
-            for (const QImage &frame : frames)
-                ok = ok && writer.AddFrame(frame, TickMs);
-            return ok && writer.Close();
-        });
+        const Cost webp = Fastest([&] { return WriteAll<WebpWriter>(oursWebp, frames); });
         // Our effort is the library's lossless preset of method 4 at quality 75.
         static_assert(WebpWriter::DefaultEffort == 6, "ffmpeg gets the preset's method and quality");
         const Cost ffmpegWebp = Fastest([&] {
@@ -171,13 +157,7 @@ int main(int argc, char *argv[])
 
         const QString oursMp4 = dir.filePath(QStringLiteral("ours.mp4"));
         const QString theirsMp4 = dir.filePath(QStringLiteral("ffmpeg.mp4"));
-        const Cost mp4 = Fastest([&] {
-            VideoWriter writer;
-            bool ok = writer.Open(oursMp4, size);
-            for (const QImage &frame : frames)
-                ok = ok && writer.AddFrame(frame, TickMs);
-            return ok && writer.Close();
-        });
+        const Cost mp4 = Fastest([&] { return WriteAll<VideoWriter>(oursMp4, frames); });
         const Cost ffmpegMp4 = Fastest([&] {
             return RunFfmpeg(ffmpeg, input + QStringList{"-c:v", "libx264", "-preset", "medium", "-crf", "20",
                                                          "-pix_fmt", "yuv420p", "-movflags", "+faststart",

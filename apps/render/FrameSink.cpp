@@ -1,9 +1,12 @@
 #include "FrameSink.h"
 
-#include "GifFrameSink.h"
+#include "EncoderFrameSink.h"
 #include "PngFrameSink.h"
-#include "VideoFrameSink.h"
-#include "WebpFrameSink.h"
+
+#include "apps/media/VideoWriter.h"
+#include "apps/media/WebpWriter.h"
+
+#include <GifWriter.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,12 +33,12 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
         return nullptr;
     }
     if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<GifFrameSink>(path);
+        return std::make_unique<EncoderFrameSink<Ro::GifWriter>>(path);
     if (info.suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<WebpFrameSink>(path);
+        return std::make_unique<EncoderFrameSink<WebpWriter>>(path);
     VideoWriter::Format video;
     if (VideoWriter::FormatOf(path, &video))
-        return std::make_unique<VideoFrameSink>(path);
+        return std::make_unique<EncoderFrameSink<VideoWriter>>(path, true);
     if (png)
         *error = QStringLiteral("%1: PNG frames need a directory (DIR/) or a pattern with %04d").arg(path);
     else
