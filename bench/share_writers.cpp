@@ -119,8 +119,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     VideoWriter::ShowLibraryMessages(false);
-    out << "format  frames     size   ours ms (cpu)  ffmpeg ms (cpu)  time ratio  ours KiB  ffmpeg KiB  size "
-           "ratio\n";
+    out << "format  frames  sign, zoom  ours ms (cpu)  ffmpeg ms (cpu)  time ratio  cpu ratio  ours KiB  "
+           "ffmpeg KiB  "
+           "size ratio\n";
     out.flush();
 
     struct Case
@@ -130,7 +131,6 @@ int main(int argc, char *argv[])
     };
     for (const Case &c : {Case{QSize(128, 32), 8}, Case{QSize(256, 64), 4}}) {
         const QVector<QImage> frames = RenderFrames(c.area, c.zoom, count);
-        const QSize size = frames.first().size();
         QTemporaryDir dir;
         const QString pngDir = dir.filePath(QStringLiteral("png"));
         QDir().mkpath(pngDir);
@@ -169,7 +169,11 @@ int main(int argc, char *argv[])
                              const QString &oursPath, const QString &theirsPath) {
             out << QString::fromLatin1(format).leftJustified(8)
                 << QString::number(frames.size()).rightJustified(6)
-                << QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).rightJustified(9)
+                << QStringLiteral("%1x%2 x%3")
+                       .arg(c.area.width())
+                       .arg(c.area.height())
+                       .arg(c.zoom)
+                       .rightJustified(12)
                 << QStringLiteral("%1 (%2)").arg(ours.wallMs).arg(ours.cpuMs).rightJustified(15)
                 << QStringLiteral("%1 (%2)").arg(theirs.wallMs).arg(theirs.cpuMs).rightJustified(17)
                 << Ratio(theirs.wallMs, ours.wallMs).rightJustified(12)

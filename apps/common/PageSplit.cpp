@@ -104,10 +104,3 @@ QString PageSplit::Marked(const QString &text, const QVector<int> &starts)
     }
     return marked + text.mid(from);
 }
-
-QString PageSplit::Describe(const QString &text, const QVector<int> &starts)
-{
-    if (starts.size() <= 1)
-        return QStringLiteral("1 page");
-    return QStringLiteral("%1 pages: %2").arg(starts.size()).arg(Marked(text, starts));
-}

@@ -23,8 +23,6 @@ public:
 
     /// How many breaks between pages cut a word: neither side of the break is a space.
     static int BreaksInsideWords(const QString &text, const QVector<int> &starts);
-    /// \a text with a '|' where each page break falls.
+    /// \a text with a '|' where each page break falls: "Fresh bre|ad and |cakes".
     static QString Marked(const QString &text, const QVector<int> &starts);
-    /// One line for the user: "1 page" or "3 pages: Fresh bre|ad and |cakes".
-    static QString Describe(const QString &text, const QVector<int> &starts);
 };

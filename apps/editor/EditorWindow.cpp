@@ -557,9 +557,13 @@ void EditorWindow::UpdatePages()
             const int style = node->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
             text = style == 0 || style == 1 ? tr("Scrolls as one line") : tr("Scrolls in one column");
         } else {
+            // Records that do not match the text (a damaged file) tell no pages.
             const QVector<int> starts = PageSplit::OfItem(node);
-            const int pages = qMax(1, int(starts.size()));
-            text = pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+            const int pages = int(starts.size());
+            if (pages == 1)
+                text = tr("1 page");
+            else if (pages > 1)
+                text = tr("%1 pages").arg(pages);
             if (pages > 1) {
                 tip = tr("The pages break at: %1")
                           .arg(PageSplit::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts));

@@ -85,9 +85,11 @@ bool TextAutoFit::Refit(Ro::RNode *item)
     if (!edit || index < 0)
         return false;
 
+    const Ro::RList *records = item->GetList(QLatin1String(Attr::TextAttribute));
+    if (!records)
+        return false;
     fit = TextFit::Choose(request);
     bool uniform = true;
-    const Ro::RList *records = item->GetList(QLatin1String(Attr::TextAttribute));
     const QString wanted = QString::number(fit.points);
     for (const Ro::RList::Item *record : records->Items())
         uniform = uniform && record->value(QLatin1String(Attr::Field::FontSize)) == wanted;

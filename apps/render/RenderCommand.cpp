@@ -9,6 +9,7 @@
 #include "ProgressBar.h"
 #include "SceneBuilder.h"
 
+#include "apps/common/LedLook.h"
 #include "apps/common/PageSplit.h"
 #include "apps/media/VideoWriter.h"
 #include "node/AttributeKeys.h"
@@ -255,7 +256,9 @@ void RenderCommand::NotePages()
     } else {
         const QString text = m_item->GetAttribute(QLatin1String(Attr::Text));
         const QVector<int> starts = PageSplit::OfItem(m_item);
-        const int pages = qMax(1, int(starts.size()));
+        const int pages = int(starts.size());
+        if (pages == 0)
+            return;
         line = QStringLiteral("the text plays on %1%2")
                    .arg(pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages), size);
         if (m_itemFitted && m_itemFit.rule == TextFit::Rule::OnePage)
@@ -282,6 +285,16 @@ bool RenderCommand::ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &win
                      .arg(output.width())
                      .arg(output.height())
                      .arg(RenderOptions::LargestOutputSide);
+        return false;
+    }
+    if (m_options.ledLook && m_zoom < LedLook::MinimumDotZoom) {
+        *error =
+            QStringLiteral("--led-look: %1x%2 pixels are too many for dots, which need a zoom of %3 and at "
+                           "most %4 pixels on a side")
+                .arg(window.width())
+                .arg(window.height())
+                .arg(LedLook::MinimumDotZoom)
+                .arg(RenderOptions::LargestOutputSide);
         return false;
     }
     if ((*sink)->HalvesChroma()) {

@@ -375,6 +375,7 @@ void tst_RenderOutputs::lookOptionsAreChecked_data()
     QTest::newRow("zoom 65") << QStringList{"--zoom", "65"} << "--zoom";
     QTest::newRow("dots need zoom 3") << QStringList{"--zoom", "2", "--led-look"} << "--led-look";
     QTest::newRow("output too large") << QStringList{"-a", "4096x64", "--zoom", "3"} << "12288x192";
+    QTest::newRow("too large for dots") << QStringList{"-a", "4096x64", "--led-look"} << "--led-look";
     QTest::newRow("unwritable WebP") << QStringList{"-o", "@/notes.txt/out.webp"} << "out.webp";
     QTest::newRow("unwritable video") << QStringList{"-o", "@/notes.txt/out.mp4"} << "out.mp4";
 }
