@@ -4,12 +4,12 @@
 // fill, rendered once; convert reads PNG copies of them, written before its clock starts.
 //
 //   gif_writer [frames]   (default 300)
-#include "engine/animationRealization.h"
+#include "BenchFrames.h"
+
 #include "node/AttributeKeys.h"
 #include "node/RAnimationTextNode.h"
 #include "node/TextRecords.h"
 
-#include <DrawNeonBg.h>
 #include <GifWriter.h>
 #include <RAreaNode.h>
 #include <RModel.h>
@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -59,23 +58,7 @@ QVector<QImage> RenderFrames(const QSize &size, int count)
     node->SetAttribute(Attr::CheckColorGradient, 1);
     node->SetAttribute(Attr::ColorGradient, 0);
 
-    Ro::DrawNeonBg::SetVirtualClock(true);
-    animationRealization engine;
-    engine.InitFromNode(node);
-    engine.Start();
-    QVector<QImage> frames;
-    for (int i = 0; i < count; ++i) {
-        Ro::DrawNeonBg::AdvanceVirtualClock(TickMs);
-        engine.Advance();
-        QImage frame(size, QImage::Format_RGB32);
-        frame.fill(Qt::black);
-        QPainter painter(&frame);
-        painter.drawImage(0, 0, engine.frame);
-        painter.end();
-        frames << frame;
-    }
-    Ro::DrawNeonBg::SetVirtualClock(false);
-    return frames;
+    return BenchFrames::Played(node, count, TickMs);
 }
 
 // PSNR over every channel of every frame; -1 when the file does not decode to as many frames.

@@ -4,9 +4,12 @@
 #   scripts/install-deps.sh --test   also what the tests and benchmarks use
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev fonts-dejavu-core)
+# giflib writes GIFs, libwebp animated WebP, FFmpeg's libraries MP4 and WebM videos.
+packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev fonts-dejavu-core libwebp-dev
+          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(imagemagick xvfb xauth)
+    # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files.
+    packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins)
 fi
 
 missing=()

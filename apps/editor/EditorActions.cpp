@@ -12,6 +12,13 @@
 namespace {
 // The type of the items the editor is made for; its "add" action gets a shortcut.
 const char AnimationType[] = "RO_animationText_Plugin";
+
+// The platform's key for \a key; where it has none, \a fallback, the key most desktops use.
+QKeySequence StandardKey(QKeySequence::StandardKey key, const char *fallback)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QKeySequence(QString::fromLatin1(fallback)) : keys.constFirst();
+}
 } // namespace
 
 EditorActions::EditorActions(const QList<INodePlugin *> &plugins, QWidget *window)
@@ -26,7 +33,9 @@ EditorActions::EditorActions(const QList<INodePlugin *> &plugins, QWidget *windo
     open->setStatusTip(tr("Open a program file"));
     save = Make(tr("&Save"), s->standardIcon(QStyle::SP_DialogSaveButton), QKeySequence::Save, "action_save");
     save->setStatusTip(tr("Save the document"));
-    saveAs = Make(tr("Save &As…"), QIcon(), QKeySequence::SaveAs, "action_save_as");
+    saveAs =
+        Make(tr("Save &As…"), QIcon(), StandardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"), "action_save_as");
+    saveAs->setStatusTip(tr("Save the document under another name"));
     exportItem = Make(tr("Export &Item…"), QIcon(), QKeySequence(), "action_export_item");
     exportItem->setStatusTip(tr("Write the selected item's files for the display controller"));
     exportProgram =

@@ -2,12 +2,18 @@
 
 #include "apps/editor/AreaDialog.h"
 #include "apps/editor/EditorActions.h"
+#include "apps/editor/EffectHints.h"
 #include "apps/editor/FileCommands.h"
 #include "apps/editor/LedDisplayWidget.h"
 #include "apps/editor/ProgramDocument.h"
 #include "apps/editor/ProgramPlayer.h"
 #include "apps/editor/ProgramTreeDelegate.h"
 #include "apps/editor/PropertyPanelHost.h"
+#include "apps/editor/TextAutoFit.h"
+
+#include "apps/common/NameCatalog.h"
+#include "apps/common/PageSplit.h"
+#include "node/AttributeKeys.h"
 
 #include <INodePlugin.h>
 #include <RAreaNode.h>
@@ -18,7 +24,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -75,7 +80,7 @@ EditorWindow::EditorWindow(Ro::RPluginRegistry &plugins, QWidget *parent)
 
     durationRefresh.setSingleShot(true);
     durationRefresh.setInterval(250);
-    connect(&durationRefresh, &QTimer::timeout, this, &EditorWindow::UpdateDuration);
+    connect(&durationRefresh, &QTimer::timeout, this, &EditorWindow::OnEditsSettled);
 
     UpdateTitle();
     UpdateActions();
@@ -112,7 +117,9 @@ void EditorWindow::CreateDocks()
     treeLayout->addWidget(treeTools);
     treeLayout->addWidget(tree);
 
-    const auto features = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    // Closable, so that the View menu shows and hides them.
+    const auto features =
+        QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetClosable;
     treeDock = new QDockWidget(tr("Programs"), this);
     treeDock->setObjectName(QStringLiteral("program_dock"));
     treeDock->setWidget(treePane);
@@ -126,10 +133,17 @@ void EditorWindow::CreateDocks()
     panelDock->setWidget(panelHost);
     panelDock->setFeatures(features);
     addDockWidget(Qt::RightDockWidgetArea, panelDock);
+
+    autoFit = new TextAutoFit(*panelHost, this);
+    hints = new EffectHints(NameCatalog(plugins.MetaData(QLatin1String(SampleItemType))), this);
+    connect(panelHost, &PropertyPanelHost::Bound, hints, &EffectHints::Attach);
 }
 
 void EditorWindow::CreateStatusBar()
 {
+    pagesLabel = new QLabel;
+    pagesLabel->setObjectName(QStringLiteral("pages_label"));
+    pagesLabel->setMaximumWidth(360);
     durationLabel = new QLabel;
     durationLabel->setObjectName(QStringLiteral("duration_label"));
     itemStateLabel = new QLabel;
@@ -138,7 +152,7 @@ void EditorWindow::CreateStatusBar()
     screenLabel->setObjectName(QStringLiteral("screen_label"));
     stateLabel = new QLabel;
     stateLabel->setObjectName(QStringLiteral("play_state_label"));
-    for (QLabel *label : {durationLabel, itemStateLabel, screenLabel, stateLabel}) {
+    for (QLabel *label : {pagesLabel, durationLabel, itemStateLabel, screenLabel, stateLabel}) {
         label->setContentsMargins(8, 0, 8, 0);
         statusBar()->addPermanentWidget(label);
     }
@@ -230,8 +244,12 @@ void EditorWindow::NewDocument()
     RNode *area = document->AddArea(program, DefaultArea);
     RNode *item = document->AddItem(plugins.Plugin(QLatin1String(SampleItemType)), area);
     SelectNode(item ? item : area);
-    if (item)
+    if (item) {
         TypeSampleText();
+        autoFit->Adopt(item);
+        autoFit->Refit(item);
+        UpdatePages();
+    }
     tree->expandAll();
     document->SetModified(false);
     player->Play();
@@ -239,17 +257,13 @@ void EditorWindow::NewDocument()
 
 void EditorWindow::TypeSampleText()
 {
-    // The sample is made in the panel as a user would make it: a larger font, the text typed in,
-    // and the marquee an LED sign is known for. The panel works out the characters' metrics.
+    // The sample is made in the panel as a user would make it: the text typed in and the marquee an
+    // LED sign is known for; its size is then fitted like that of every new item. The panel works
+    // out the characters' metrics.
     QWidget *panel = panelHost->CurrentPanel();
     auto *edit = panel ? panel->findChild<QTextEdit *>(QStringLiteral("textEdit")) : nullptr;
     if (!edit)
         return;
-    if (auto *size = panel->findChild<QComboBox *>(QStringLiteral("fontsize"))) {
-        const int index = size->findText(QStringLiteral("18"));
-        if (index >= 0)
-            size->setCurrentIndex(index);
-    }
     edit->insertPlainText(tr("Hello LED!"));
     if (auto *marquee = panel->findChild<QAbstractButton *>(QStringLiteral("continue_effects")))
         marquee->click();
@@ -273,13 +287,19 @@ void EditorWindow::SetPluginErrors(const QStringList &errors)
     pluginErrors = errors;
 }
 
+void EditorWindow::SetInteractive(bool on)
+{
+    interactive = on;
+    files->SetInteractive(on);
+}
+
 void EditorWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!placed) {
         placed = true;
         PlaceInitially();
-        if (!pluginErrors.isEmpty() || actions->addItem.isEmpty())
+        if (interactive && (!pluginErrors.isEmpty() || actions->addItem.isEmpty()))
             QTimer::singleShot(0, this, &EditorWindow::ShowPluginErrors);
     }
 }
@@ -385,6 +405,8 @@ void EditorWindow::OnAreaProperties()
     document->SetAreaRect(area, dialog.Rect());
     tree->viewport()->update();
     panelHost->Bind(CurrentNode());
+    autoFit->Refit(CurrentNode());
+    UpdatePages();
     UpdateStateLabels();
 }
 
@@ -396,6 +418,8 @@ RNode *EditorWindow::AddItem(INodePlugin *plugin)
         return nullptr;
     const int row = ProgramDocument::IsItem(current) ? current->Row() + 1 : -1;
     RNode *item = document->AddItem(plugin, area, row);
+    // Its text will take the size that fits, until the user picks one.
+    autoFit->Adopt(item);
     SelectNode(item);
     return item;
 }
@@ -423,6 +447,7 @@ void EditorWindow::OnCurrentChanged()
     panelHost->Bind(node);
     UpdateActions();
     UpdateDuration();
+    UpdatePages();
     UpdateStateLabels();
 }
 
@@ -503,6 +528,53 @@ void EditorWindow::UpdateDuration()
     }
     const int ms = qMax(0, node->PlayDuration());
     durationLabel->setText(tr("Plays %1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1)));
+}
+
+void EditorWindow::OnEditsSettled()
+{
+    RNode *node = CurrentNode();
+    if (autoFit->Refit(node)) {
+        const TextFit::Result &fit = autoFit->LastFit();
+        statusBar()->showMessage(
+            fit.rule == TextFit::Rule::OnePage
+                ? tr("Text fitted at %1 points: the largest size for one page").arg(fit.points)
+                : tr("Text fitted at %1 points: the line fits the area's height").arg(fit.points),
+            4000);
+    }
+    hints->ShowChosen(node);
+    UpdateDuration();
+    UpdatePages();
+}
+
+void EditorWindow::UpdatePages()
+{
+    namespace Attr = Ro::RNodeAnimationText::Attr;
+    RNode *node = CurrentNode();
+    QString text;
+    QString tip;
+    if (ProgramDocument::IsItem(node) && node->GetAttribute(QLatin1String(Attr::Text)).size() > 0) {
+        if (node->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1) {
+            const int style = node->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
+            text = style == 0 || style == 1 ? tr("Scrolls as one line") : tr("Scrolls in one column");
+        } else {
+            // Records that do not match the text (a damaged file) tell no pages.
+            const QVector<int> starts = PageSplit::OfItem(node);
+            const int pages = int(starts.size());
+            if (pages == 1)
+                text = tr("1 page");
+            else if (pages > 1)
+                text = tr("%1 pages").arg(pages);
+            if (pages > 1) {
+                tip = tr("The pages break at: %1")
+                          .arg(PageSplit::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts));
+                text += QStringLiteral(": ") +
+                        PageSplit::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts);
+            }
+        }
+    }
+    pagesLabel->setToolTip(tip);
+    pagesLabel->setText(
+        pagesLabel->fontMetrics().elidedText(text, Qt::ElideRight, pagesLabel->maximumWidth()));
 }
 
 void EditorWindow::UpdateStateLabels()

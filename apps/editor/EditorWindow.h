@@ -5,12 +5,14 @@
 #include <QTimer>
 
 class EditorActions;
+class EffectHints;
 class FileCommands;
 class INodePlugin;
 class LedDisplayWidget;
 class ProgramDocument;
 class ProgramPlayer;
 class PropertyPanelHost;
+class TextAutoFit;
 class QDockWidget;
 class QLabel;
 class QTreeView;
@@ -40,6 +42,9 @@ public:
     bool OpenFile(const QString &path);
     /// Plug-ins that could not be loaded; told to the user once the window shows.
     void SetPluginErrors(const QStringList &errors);
+    /// Unattended (a picture for a script): no dialog waits for an answer; failures are kept for
+    /// the caller (FileCommands::ErrorString()).
+    void SetInteractive(bool on);
 
     ProgramDocument *Document() const { return document; }
     ProgramPlayer *Player() const { return player; }
@@ -48,6 +53,7 @@ public:
     QTreeView *Tree() const { return tree; }
     EditorActions *Actions() const { return actions; }
     FileCommands *Files() const { return files; }
+    TextAutoFit *AutoFit() const { return autoFit; }
 
     Ro::RNode *CurrentNode() const;
     void SelectNode(Ro::RNode *node);
@@ -84,7 +90,10 @@ private:
     void UpdateActions();
     void UpdatePlayState();
     void UpdateDuration();
+    void UpdatePages();
     void UpdateStateLabels();
+    /// Once edits settle: the fitted text's size, the duration and the pages.
+    void OnEditsSettled();
 
     Ro::RPluginRegistry &plugins;
     ProgramDocument *document;
@@ -96,13 +105,17 @@ private:
     PropertyPanelHost *panelHost = nullptr;
     QDockWidget *treeDock = nullptr;
     QDockWidget *panelDock = nullptr;
+    TextAutoFit *autoFit = nullptr;
+    EffectHints *hints = nullptr;
     QStringList pluginErrors;
     bool placed = false;
+    bool interactive = true;
 
+    QLabel *pagesLabel = nullptr;
     QLabel *durationLabel = nullptr;
     QLabel *itemStateLabel = nullptr;
     QLabel *screenLabel = nullptr;
     QLabel *stateLabel = nullptr;
-    // Durations are worked out once edits settle, not on every keystroke.
+    // Sizes, durations and pages are worked out once edits settle, not on every keystroke.
     QTimer durationRefresh;
 };

@@ -44,14 +44,21 @@ FileCommands::FileCommands(ProgramDocument &document, QWidget *window)
 
 FileCommands::~FileCommands() = default;
 
+void FileCommands::ShowFailure(const QString &title, const QString &text)
+{
+    lastError = text;
+    lastError.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+    if (interactive)
+        QMessageBox::critical(window, title, text);
+}
+
 bool FileCommands::OpenFile(const QString &path)
 {
     QString error;
     if (!document.Load(path, &error)) {
-        QMessageBox::critical(
-            window, tr("Open Program"),
-            tr("The program “%1” could not be opened.").arg(QDir::toNativeSeparators(path)) +
-                QStringLiteral("\n\n") + error);
+        ShowFailure(tr("Open Program"),
+                    tr("The program “%1” could not be opened.").arg(QDir::toNativeSeparators(path)) +
+                        QStringLiteral("\n\n") + error);
         return false;
     }
     rememberDirectory(ProgramDirectoryKey, path);
@@ -63,10 +70,9 @@ bool FileCommands::SaveFile(const QString &path)
 {
     QString error;
     if (!document.Save(path, &error)) {
-        QMessageBox::critical(
-            window, tr("Save Program"),
-            tr("The program could not be saved as “%1”.").arg(QDir::toNativeSeparators(path)) +
-                QStringLiteral("\n\n") + error);
+        ShowFailure(tr("Save Program"),
+                    tr("The program could not be saved as “%1”.").arg(QDir::toNativeSeparators(path)) +
+                        QStringLiteral("\n\n") + error);
         return false;
     }
     rememberDirectory(ProgramDirectoryKey, path);

@@ -11,7 +11,8 @@ class RNode;
 }
 
 // Opening, saving and exporting the document, with the dialogs they need. A failure is shown in a
-// message box with its reason and leaves the document as it was.
+// message box with its reason, or only kept for ErrorString() when the editor runs unattended, and
+// leaves the document as it was.
 class FileCommands : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,11 @@ public:
 
     FileCommands(ProgramDocument &document, QWidget *window);
     ~FileCommands() override;
+
+    /// Without interaction no message box shows: failures are only kept for ErrorString().
+    void SetInteractive(bool on) { interactive = on; }
+    /// The reason of the last failure.
+    QString ErrorString() const { return lastError; }
 
     bool OpenFile(const QString &path);
     bool SaveFile(const QString &path);
@@ -39,6 +45,10 @@ signals:
     void Message(const QString &text);
 
 private:
+    void ShowFailure(const QString &title, const QString &text);
+
     ProgramDocument &document;
     QWidget *window;
+    bool interactive = true;
+    QString lastError;
 };

@@ -10,9 +10,6 @@ constexpr int Bezel = 6;
 const QColor Stage(0x26, 0x28, 0x2b);
 const QColor BezelColor(0x0e, 0x0f, 0x10);
 const QColor BezelEdge(0x3a, 0x3d, 0x41);
-// An unlit LED is not black: the dot shows faintly against the darker gap.
-const QColor UnlitDot(0x1d, 0x1f, 0x21);
-const QColor Gap(0x07, 0x07, 0x08);
 const QColor CaptionColor(0x9a, 0xa0, 0xa6);
 constexpr int CaptionGap = 10;
 // A screen before its first frame.
@@ -121,25 +118,6 @@ QRect LedDisplayWidget::ScreenRect() const
                  size);
 }
 
-const QImage &LedDisplayWidget::DotMask(int z)
-{
-    if (dotMaskZoom == z)
-        return dotMask;
-    // One cell of the dot grid: the gap colour with a round hole the lit pixel shines through.
-    dotMask = QImage(z, z, QImage::Format_ARGB32_Premultiplied);
-    dotMask.fill(Gap);
-    QPainter painter(&dotMask);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    const qreal gap = qMax<qreal>(1.0, z * 0.16);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(gap / 2, gap / 2, z - gap, z - gap));
-    painter.end();
-    dotMaskZoom = z;
-    return dotMask;
-}
-
 void LedDisplayWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -153,21 +131,18 @@ void LedDisplayWidget::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(bezel).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    if (image.isNull()) {
-        painter.fillRect(screen, ledLook ? UnlitDot : Qt::black);
-    } else if (ledLook) {
-        // Unlit dots first; the lighter of dot and pixel wins, so only lit pixels change it.
-        painter.fillRect(screen, UnlitDot);
-        painter.setCompositionMode(QPainter::CompositionMode_Lighten);
-        painter.drawImage(screen, image);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (ledLook) {
+        QImage shown = image;
+        if (shown.isNull()) {
+            // Before the first frame every dot is unlit.
+            shown = QImage(PlaceholderSize, QImage::Format_ARGB32);
+            shown.fill(Qt::transparent);
+        }
+        dots.Paint(painter, screen.topLeft(), shown, EffectiveZoom());
+    } else if (image.isNull()) {
+        painter.fillRect(screen, Qt::black);
     } else {
         painter.drawImage(screen, image);
-    }
-    const int z = EffectiveZoom();
-    if (ledLook && z >= MinimumDotZoom) {
-        painter.setBrushOrigin(screen.topLeft());
-        painter.fillRect(screen, QBrush(DotMask(z)));
     }
     if (!caption.isEmpty()) {
         painter.setPen(CaptionColor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apps/common/LedLook.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ class LedDisplayWidget : public QWidget
 public:
     static constexpr int MaximumZoom = 24;
     /// From this zoom on the dots of the LED look are drawn; below it pixels stay square.
-    static constexpr int MinimumDotZoom = 3;
+    static constexpr int MinimumDotZoom = ::LedLook::MinimumDotZoom;
 
     explicit LedDisplayWidget(QWidget *parent = nullptr);
     ~LedDisplayWidget() override;
@@ -48,7 +50,6 @@ private:
     QSize ScreenSize() const;
     int CaptionHeight() const;
     QRect ScreenRect() const;
-    const QImage &DotMask(int zoom);
     void UpdateGeometryHint();
 
     QImage image;
@@ -56,6 +57,5 @@ private:
     int zoom = 0;
     int lastZoom = 0;
     bool ledLook = true;
-    QImage dotMask; // with alpha, so that the dot's hole stays see-through
-    int dotMaskZoom = 0;
+    ::LedLook dots;
 };

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QTextEdit>
 
 PropertyPanelHost::PropertyPanelHost(ProgramDocument &document, QWidget *parent)
     : QStackedWidget(parent)
@@ -42,6 +43,11 @@ QWidget *PropertyPanelHost::CurrentPanel() const
     return bound ? bound->Widget() : nullptr;
 }
 
+Ro::RNode *PropertyPanelHost::BoundNode() const
+{
+    return bound ? boundNode.data() : nullptr;
+}
+
 void PropertyPanelHost::Bind(Ro::RNode *node)
 {
     INodePlugin *plugin = document.PluginFor(node);
@@ -49,6 +55,7 @@ void PropertyPanelHost::Bind(Ro::RNode *node)
     if (bound && bound != client)
         bound->SetNode(nullptr);
     bound = client;
+    boundNode = node;
     if (!client || !client->Widget()) {
         bound = nullptr;
         hint->setText(Describe(node));
@@ -68,8 +75,19 @@ void PropertyPanelHost::Bind(Ro::RNode *node)
     // Loading the item writes some settings back unchanged; that is no edit of the document.
     document.SetTrackingEdits(false);
     client->SetNode(node);
+    ShowTextFormat();
     document.SetTrackingEdits(true);
     setCurrentWidget(page);
+    emit Bound(node, client->Widget());
+}
+
+// A panel shows the format of the character before its text cursor, which stands at the start
+// after loading: with the cursor at the end, the font and size boxes show the text's format at
+// once, and typing goes on where the text ends.
+void PropertyPanelHost::ShowTextFormat()
+{
+    if (auto *edit = CurrentPanel()->findChild<QTextEdit *>(QStringLiteral("textEdit")))
+        edit->moveCursor(QTextCursor::End);
 }
 
 QString PropertyPanelHost::Describe(Ro::RNode *node) const

@@ -29,14 +29,22 @@ public:
     /// The panel shown now, or null.
     INodeClient *CurrentClient() const { return bound; }
     QWidget *CurrentPanel() const;
+    /// The item the panel shown now edits, or null.
+    Ro::RNode *BoundNode() const;
     /// The description shown when no panel is.
     QLabel *Hint() const { return hint; }
 
+signals:
+    /// \a panel now edits \a node.
+    void Bound(Ro::RNode *node, QWidget *panel);
+
 private:
     QString Describe(Ro::RNode *node) const;
+    void ShowTextFormat();
 
     ProgramDocument &document;
     QLabel *hint;
     QHash<INodeClient *, QScrollArea *> pages;
     INodeClient *bound = nullptr;
+    QPointer<Ro::RNode> boundNode;
 };

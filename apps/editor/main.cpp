@@ -1,12 +1,26 @@
 // The small editor: builds programs of Animation items, shows them playing on an LED screen and
 // edits them with the plug-in's own property panel.
 #include "apps/editor/EditorWindow.h"
+#include "apps/editor/FileCommands.h"
 
 #include <RPluginRegistry.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Unattended runs report on stderr and exit with status 2, as the renderer does.
+int Fail(const QString &message)
+{
+    std::fprintf(stderr, "animtext-editor: %s\n", message.toLocal8Bit().constData());
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +38,8 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[file]"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
-        QApplication::translate("main", "Save a picture of the window to <png> and quit."),
+        QApplication::translate("main", "Save a picture of the window to <png> and quit; no dialog waits "
+                                        "for an answer: a failure is told on stderr (exit status 2)."),
         QStringLiteral("png"));
     const QCommandLineOption delay(
         QStringLiteral("screenshot-delay"),
@@ -32,24 +47,40 @@ int main(int argc, char *argv[])
         QStringLiteral("2000"));
     parser.addOptions({screenshot, delay});
     parser.process(app);
+    const bool unattended = parser.isSet(screenshot);
 
     Ro::RPluginRegistry plugins;
     QStringList errors;
     for (const QString &directory : Ro::RPluginRegistry::DefaultDirectories())
         plugins.LoadDirectory(directory, &errors);
+    if (unattended) {
+        if (!errors.isEmpty())
+            return Fail(errors.join(QLatin1String("; ")));
+        if (plugins.Plugins().isEmpty())
+            return Fail(QStringLiteral("no content plug-in found in %1")
+                            .arg(Ro::RPluginRegistry::DefaultDirectories().join(QLatin1String(" or "))));
+    }
 
     EditorWindow window(plugins);
+    window.SetInteractive(!unattended);
     window.SetPluginErrors(errors);
     const QStringList files = parser.positionalArguments();
-    if (files.isEmpty() || !window.OpenFile(files.constFirst()))
+    if (files.isEmpty()) {
         window.NewDocument();
+    } else if (!window.OpenFile(files.constFirst())) {
+        if (unattended)
+            return Fail(window.Files()->ErrorString());
+        window.NewDocument();
+    }
     window.show();
 
-    if (parser.isSet(screenshot)) {
+    if (unattended) {
         const QString path = parser.value(screenshot);
         QTimer::singleShot(parser.value(delay).toInt(), &window, [&window, path] {
-            const bool saved = window.grab().save(path);
-            QApplication::exit(saved ? 0 : 1);
+            if (window.grab().save(path))
+                QApplication::exit(0);
+            else
+                QApplication::exit(Fail(QStringLiteral("cannot write the picture %1").arg(path)));
         });
     }
     return app.exec();

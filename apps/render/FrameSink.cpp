@@ -1,7 +1,12 @@
 #include "FrameSink.h"
 
-#include "GifFrameSink.h"
+#include "EncoderFrameSink.h"
 #include "PngFrameSink.h"
+
+#include "apps/media/VideoWriter.h"
+#include "apps/media/WebpWriter.h"
+
+#include <GifWriter.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,11 +33,17 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
         return nullptr;
     }
     if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<GifFrameSink>(path);
+        return std::make_unique<EncoderFrameSink<Ro::GifWriter>>(path);
+    if (info.suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<EncoderFrameSink<WebpWriter>>(path);
+    VideoWriter::Format video;
+    if (VideoWriter::FormatOf(path, &video))
+        return std::make_unique<EncoderFrameSink<VideoWriter>>(path, true);
     if (png)
         *error = QStringLiteral("%1: PNG frames need a directory (DIR/) or a pattern with %04d").arg(path);
     else
-        *error = QStringLiteral("%1: cannot tell the output format; use FILE.gif, DIR/ or NAME_%04d.png")
+        *error = QStringLiteral("%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, "
+                                "FILE.webm, DIR/ or NAME_%04d.png")
                      .arg(path);
     return nullptr;
 }

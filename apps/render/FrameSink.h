@@ -24,9 +24,13 @@ public:
     virtual QString ErrorString() const = 0;
     /// What the target is, for messages: the file, or the pattern of the files.
     virtual QString Description() const = 0;
+    /// Whether the target keeps colour at half the resolution of brightness (video in YUV 4:2:0):
+    /// only an even zoom then keeps one colour per enlarged pixel.
+    virtual bool HalvesChroma() const { return false; }
 
-    /// The sink for \a path: "name.gif" an animated GIF; an existing directory, or a path ending in
-    /// '/', PNG files "frame_0000.png" and on in it; a name with one "%d" or "%0Nd" PNG files by
-    /// that pattern. Null with the reason in \a error for anything else.
+    /// The sink for \a path: "name.gif" an animated GIF, "name.webp" an animated WebP, "name.mp4"
+    /// or "name.webm" a video; an existing directory, or a path ending in '/', PNG files
+    /// "frame_0000.png" and on in it; a name with one "%d" or "%0Nd" PNG files by that pattern.
+    /// Null with the reason in \a error for anything else.
     static std::unique_ptr<FrameSink> ForPath(const QString &path, QString *error);
 };

@@ -1,6 +1,7 @@
 #include "OptionParser.h"
 
-#include "NameCatalog.h"
+#include "apps/common/LedLook.h"
+#include "apps/common/NameCatalog.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -16,6 +17,7 @@ namespace {
 constexpr int MaximumTextLength = 256; // what the panel's editor keeps
 constexpr int MaximumAreaSide = 4096;
 constexpr int MaximumFrames = 1000000;
+constexpr int MaximumZoom = 64;
 constexpr double MaximumSeconds = 3600;
 
 const QStringList SpeedLabels = {QStringLiteral("1/5"), QStringLiteral("1/4"), QStringLiteral("1/3"),
@@ -58,6 +60,8 @@ QList<QCommandLineOption> Options()
             valued({n("o"), n("out")}, "path"),
             valued({n("frames")}, "count"),
             valued({n("seconds")}, "seconds"),
+            valued({n("zoom")}, "factor"),
+            flag({n("led-look")}),
             valued({n("p"), n("program")}, "file"),
             valued({n("save-program")}, "file"),
             valued({n("export")}, "dir"),
@@ -192,6 +196,14 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
                             .arg(Quoted(value)));
         o.durationMs = ms;
     }
+    o.ledLook = parser.isSet(QStringLiteral("led-look"));
+    if (parser.isSet(QStringLiteral("zoom")) &&
+        !ReadInt(QStringLiteral("zoom"), parser.value(QStringLiteral("zoom")), 1, MaximumZoom, &o.zoom))
+        return false;
+    if (o.ledLook && o.zoom > 0 && o.zoom < LedLook::MinimumDotZoom)
+        return Fail(QStringLiteral("--led-look draws its dots from --zoom %1 on, got --zoom %2")
+                        .arg(LedLook::MinimumDotZoom)
+                        .arg(o.zoom));
     *options = o;
     return true;
 }
@@ -348,7 +360,7 @@ QString OptionParser::Usage()
     return QStringLiteral(
         "Usage: animtext-render [options]\n"
         "Plays Animation items of an LED screen program and writes the frames as an animated GIF or\n"
-        "as PNG files. Without options it renders a demo program to out/demo.gif.\n"
+        "WebP, a video, or PNG files. Without options it renders a demo program to out/demo.gif.\n"
         "\n"
         "Text\n"
         "  -t, --text TEXT        the text: one line of at most 256 characters\n"
@@ -356,7 +368,14 @@ QString OptionParser::Usage()
         "                         of its first character); the options below then apply to the\n"
         "                         whole text\n"
         "  -f, --font FAMILY      font family (default: the editor's default family)\n"
-        "      --font-size POINTS 9 to 100 (default: the largest size whose line fits the area)\n"
+        "      --font-size POINTS 9 to 100. The default is the largest size at which the whole\n"
+        "                         text plays on one page with room for the effect's motion\n"
+        "                         up and down; when that is below 9 points, a size whose line\n"
+        "                         fits the area's height: the one whose page breaks cut the\n"
+        "                         fewest words, then the largest. A continuous motion left or right\n"
+        "                         fits the height; up or down, the widest letter fits the\n"
+        "                         width. How many pages the text plays in, and where they\n"
+        "                         break, is shown on stderr.\n"
         "  -b, --bold, -i, --italic, -u, --underline\n"
         "  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a\n"
         "                         gradient or a picture fill is chosen\n"
@@ -365,7 +384,8 @@ QString OptionParser::Usage()
         "Motion\n"
         "  -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names\n"
         "                         ignore case, spaces and punctuation, and a unique beginning is\n"
-        "                         enough (\"word\" is \"Word for word output\"); see --list-effects\n"
+        "                         enough (\"word\" is \"Word for word output\"); --list-effects\n"
+        "                         tells what each one looks like\n"
         "      --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3\n"
         "      --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)\n"
         "      --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1\n"
@@ -390,13 +410,24 @@ QString OptionParser::Usage()
         "      --export DIR       export each item's files for the display controller into DIR\n"
         "                         and list them\n"
         "      --print-duration   print how long every item, area and the program plays\n"
-        "      --list-effects     list the entrance effects and continuous motions\n"
+        "      --list-effects     list the entrance effects and continuous motions, each with\n"
+        "                         what the viewer sees\n"
         "      --list-neon        list the neon backgrounds\n"
         "\n"
         "Output\n"
         "  -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or\n"
-        "                         out/demo.gif for the demo); DIR/: PNG frames DIR/frame_0000.png\n"
-        "                         and on; a name with %04d (or %d): PNG frames by that pattern\n"
+        "                         out/demo.gif for the demo); FILE.webp: a lossless animated\n"
+        "                         WebP; FILE.mp4: an H.264 video; FILE.webm: a VP9 video;\n"
+        "                         DIR/: PNG frames DIR/frame_0000.png and on; a name with %04d\n"
+        "                         (or %d): PNG frames by that pattern\n"
+        "      --zoom FACTOR      enlarge every pixel FACTOR times, 1 to 64, as square pixels\n"
+        "                         (default 1). Videos and --led-look choose the largest zoom\n"
+        "                         that keeps the output within 1024 pixels of width, at least\n"
+        "                         3 for dots. A video keeps one colour for every 2x2 pixels:\n"
+        "                         its zoom is even, at least 2, and at least 6 for dots, so\n"
+        "                         that no pixel or dot shares its colour with its neighbour\n"
+        "      --led-look         show every pixel as a round LED dot with dark gaps between,\n"
+        "                         as the editor's screen does (needs a zoom of 3 or more)\n"
         "      --frames COUNT     render COUNT frames\n"
         "      --seconds SECONDS  render this long\n"
         "                         Without either, the program plays once as a controller\n"
@@ -404,7 +435,7 @@ QString OptionParser::Usage()
         "                         by side), capped at 60 seconds.\n"
         "                         One frame is one tick of the player: 66 ms, or 33 ms when an\n"
         "                         item moves left or right continuously.\n"
-        "  -q, --quiet            no progress bar and no summary line\n"
+        "  -q, --quiet            no progress bar, notes (pages, zoom) or summary line\n"
         "  -v, --verbose          show the libraries' diagnostic messages\n"
         "  -h, --help             this text\n"
         "\n"

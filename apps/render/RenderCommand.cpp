@@ -3,11 +3,15 @@
 #include "DemoProgram.h"
 #include "FrameSink.h"
 #include "Interruption.h"
+#include "LookFrameSink.h"
 #include "OfflinePlayer.h"
 #include "OptionParser.h"
 #include "ProgressBar.h"
 #include "SceneBuilder.h"
 
+#include "apps/common/LedLook.h"
+#include "apps/common/PageSplit.h"
+#include "apps/media/VideoWriter.h"
 #include "node/AttributeKeys.h"
 
 #include <INodePlugin.h>
@@ -98,10 +102,14 @@ int RenderCommand::Run(const QStringList &arguments)
     if (!BeginSession(&error) || !BuildProgram(&error))
         return Fail(error);
     WarnOutOfRange();
+    NotePages();
     OfflinePlayer player(m_plugin, m_program);
     if (sink) {
+        if (!ApplyLook(&sink, player.WindowSize(), &error))
+            return Fail(error);
         if (m_options.out.isEmpty())
             QDir().mkpath(QFileInfo(outPath).absolutePath());
+        VideoWriter::ShowLibraryMessages(m_options.verbose);
         if (!sink->Begin(player.WindowSize()))
             return Fail(sink->ErrorString());
         // From here on an interruption drops the output instead of leaving it half-written.
@@ -122,8 +130,10 @@ int RenderCommand::Run(const QStringList &arguments)
     if (!m_options.exportDir.isEmpty() && !Export(&error))
         return failWithSink(error);
     m_out.flush();
-    if (!sink)
+    if (!sink) {
+        PrintNotes();
         return 0;
+    }
     const int status = Interruption::Requested() ? Interrupted(sink.get()) : Render(player, sink.get());
     if (status != 0)
         sink->Abort();
@@ -158,10 +168,16 @@ int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
     progress.Finish();
     if (!sink->Finish())
         return Fail(QStringLiteral("cannot write %1: %2").arg(sink->Description(), sink->ErrorString()));
+    PrintNotes();
     if (!m_options.quiet) {
         const QSize size = player.WindowSize();
-        m_out << sink->Description() << ": " << player.FrameCount(duration) << " frames of " << size.width()
-              << 'x' << size.height() << ", " << Seconds(duration) << " s\n";
+        m_out << sink->Description() << ": " << player.FrameCount(duration) << " frames of "
+              << size.width() * m_zoom << 'x' << size.height() * m_zoom;
+        if (m_zoom > 1 || m_options.ledLook) {
+            m_out << " (" << size.width() << 'x' << size.height() << " at " << m_zoom << 'x'
+                  << (m_options.ledLook ? ", LED dots)" : ")");
+        }
+        m_out << ", " << Seconds(duration) << " s\n";
     }
     return 0;
 }
@@ -235,7 +251,101 @@ bool RenderCommand::BuildProgram(QString *error)
         return DemoProgram::Build(builder, error) && (m_program = m_model.Top()->Child(0));
     m_program = builder.AddProgram();
     Ro::RNode *area = builder.AddArea(m_program, QRect(QPoint(0, 0), m_options.area));
-    return builder.AddItem(area, m_options.item, error) != nullptr;
+    m_item = builder.AddItem(area, m_options.item, error);
+    m_itemFitted = builder.LastItemFitted();
+    m_itemFit = builder.LastFit();
+    return m_item != nullptr;
+}
+
+void RenderCommand::PrintNotes()
+{
+    if (m_options.quiet)
+        return;
+    for (const QString &note : qAsConst(m_notes))
+        m_err << "animtext-render: " << note << '\n';
+    m_err.flush();
+}
+
+void RenderCommand::NotePages()
+{
+    namespace Attr = Ro::RNodeAnimationText::Attr;
+    if (!m_item)
+        return;
+    const int points = m_itemFitted ? m_itemFit.points : m_options.item.fontSize;
+    const QString size = points > 0 ? QStringLiteral(" at %1 points").arg(points) : QString();
+    QString line;
+    if (m_item->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1) {
+        if (!m_itemFitted)
+            return;
+        const int style = m_item->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
+        line = style == 0 || style == 1
+                   ? QStringLiteral(
+                         "the text scrolls as one line%1, the largest size that fits the area's height")
+                   : QStringLiteral(
+                         "the letters scroll in one column%1, the largest size whose widest letter fits "
+                         "the area's width");
+        line = line.arg(size);
+    } else {
+        const QString text = m_item->GetAttribute(QLatin1String(Attr::Text));
+        const QVector<int> starts = PageSplit::OfItem(m_item);
+        const int pages = int(starts.size());
+        if (pages == 0)
+            return;
+        line = QStringLiteral("the text plays on %1%2")
+                   .arg(pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages), size);
+        if (m_itemFitted && m_itemFit.rule == TextFit::Rule::OnePage)
+            line += QStringLiteral(", the largest size that fits the area with room for the effect's motion");
+        else if (m_itemFitted)
+            line +=
+                QStringLiteral(", a size whose line fits the area's height (one page would need less than %1 "
+                               "points)")
+                    .arg(TextFit::MinimumPoints);
+        if (pages > 1)
+            line += QStringLiteral("; the pages break at \"%1\"").arg(PageSplit::Marked(text, starts));
+    }
+    m_notes << line;
+}
+
+bool RenderCommand::ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &window, QString *error)
+{
+    m_zoom = m_options.ZoomFor(window, (*sink)->HalvesChroma());
+    const QSize output = window * m_zoom;
+    if (output.width() > RenderOptions::LargestOutputSide ||
+        output.height() > RenderOptions::LargestOutputSide) {
+        *error = QStringLiteral("--zoom %1: the output would be %2x%3 pixels, at most %4 on a side")
+                     .arg(m_zoom)
+                     .arg(output.width())
+                     .arg(output.height())
+                     .arg(RenderOptions::LargestOutputSide);
+        return false;
+    }
+    if (m_options.ledLook && m_zoom < LedLook::MinimumDotZoom) {
+        *error =
+            QStringLiteral("--led-look: %1x%2 pixels are too many for dots, which need a zoom of %3 and at "
+                           "most %4 pixels on a side")
+                .arg(window.width())
+                .arg(window.height())
+                .arg(LedLook::MinimumDotZoom)
+                .arg(RenderOptions::LargestOutputSide);
+        return false;
+    }
+    if ((*sink)->HalvesChroma()) {
+        // A zoom asked for may not suit a video's half-resolution colour: say what it costs.
+        if (m_zoom % 2 != 0)
+            m_notes << QStringLiteral(
+                           "at --zoom %1 colour edges blur in a video, which keeps one colour for every "
+                           "2x2 pixels; an even zoom keeps them sharp")
+                           .arg(m_zoom);
+        else if (m_options.ledLook && m_zoom < RenderOptions::SharpVideoDotZoom)
+            m_notes << QStringLiteral(
+                           "at --zoom %1 the LED dots come out pale in a video, which keeps one colour "
+                           "for every 2x2 pixels; --zoom %2 or more keeps their colour")
+                           .arg(m_zoom)
+                           .arg(RenderOptions::SharpVideoDotZoom);
+    }
+    if (m_zoom > 1 || m_options.ledLook)
+        *sink = std::make_unique<LookFrameSink>(std::move(*sink), m_zoom, m_options.ledLook);
+    return true;
 }
 
 bool RenderCommand::Export(QString *error)
@@ -315,19 +425,34 @@ void RenderCommand::PrintDuration()
 void RenderCommand::PrintLists()
 {
     if (m_options.listEffects) {
+        QStringList effects;
+        for (int i = 0; i < m_names.Effects().size(); ++i)
+            effects << m_names.EffectDescription(i);
+        QStringList motions;
+        for (int i = 0; i < m_names.Motions().size(); ++i)
+            motions << m_names.MotionDescription(i);
         m_out << "Entrance effects (--effect):\n";
-        PrintList(m_names.Effects(), 0);
+        PrintList(m_names.Effects(), 0, effects);
         m_out << "Continuous motions (--continuous):\n";
-        PrintList(m_names.Motions(), 0);
+        PrintList(m_names.Motions(), 0, motions);
     }
     if (m_options.listNeon) {
         m_out << "Neon backgrounds (--neon):\n";
-        PrintList(m_names.NeonBackgrounds(), 1);
+        PrintList(m_names.NeonBackgrounds(), 1, {});
     }
 }
 
-void RenderCommand::PrintList(const QStringList &names, int first)
+void RenderCommand::PrintList(const QStringList &names, int first, const QStringList &descriptions)
 {
-    for (int i = 0; i < names.size(); ++i)
-        m_out << QStringLiteral("%1  %2\n").arg(i + first, 3).arg(names.at(i));
+    int width = 0;
+    for (const QString &name : names)
+        width = qMax(width, int(name.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString description = descriptions.value(i);
+        if (description.isEmpty())
+            m_out << QStringLiteral("%1  %2\n").arg(i + first, 3).arg(names.at(i));
+        else
+            m_out
+                << QStringLiteral("%1  %2  %3\n").arg(i + first, 3).arg(names.at(i), -width).arg(description);
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "NameCatalog.h"
 #include "RenderOptions.h"
+
+#include "apps/common/NameCatalog.h"
+#include "apps/common/TextFit.h"
 
 #include <RModel.h>
 #include <RPluginRegistry.h>
@@ -43,9 +45,16 @@ private:
     /// One warning line per item whose stored effect, motion or neon number is outside its
     /// range: the item plays it as stored (which shows nothing of it).
     void WarnOutOfRange();
+    /// Notes the pages the built item's text plays in, and the size chosen for it.
+    void NotePages();
+    /// The notes on stderr, once everything asked for is done: a failure tells only its reason.
+    void PrintNotes();
+    /// Wraps \a sink so that it gets the frames enlarged as the options ask.
+    bool ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &window, QString *error);
     void PrintDuration();
     void PrintLists();
-    void PrintList(const QStringList &names, int first);
+    /// One line per name, numbered from \a first, with its description when there is one.
+    void PrintList(const QStringList &names, int first, const QStringList &descriptions);
     /// Plays the program into the begun \a sink and completes it; the exit status.
     int Render(OfflinePlayer &player, FrameSink *sink);
     int Interrupted(FrameSink *sink);
@@ -60,4 +69,9 @@ private:
     NameCatalog m_names;
     Ro::RModel m_model;
     Ro::RNode *m_program = nullptr;
+    Ro::RNode *m_item = nullptr; ///< the item built from the options
+    bool m_itemFitted = false;
+    TextFit::Result m_itemFit;
+    int m_zoom = 1;
+    QStringList m_notes;
 };

@@ -9,6 +9,12 @@
 struct RenderOptions
 {
     static constexpr int DefaultCapMs = 60000;
+    /// A chosen zoom makes outputs to share about this wide.
+    static constexpr int ShareWidth = 1024;
+    /// No output side beyond this (the formats' and players' limits lie above it).
+    static constexpr int LargestOutputSide = 8192;
+    /// The smallest zoom at which LED dots keep their colour in a video.
+    static constexpr int SharpVideoDotZoom = 6;
 
     ItemSettings item;
     bool hasItem = false; ///< --text or --html given: one item built from the options
@@ -24,6 +30,8 @@ struct RenderOptions
     QString out;        ///< empty: the default file, when something is rendered
     int frames = 0;     ///< render this many ticks; 0: by duration
     int durationMs = 0; ///< render this long; 0: the program's play duration, capped
+    int zoom = 0;       ///< whole-number enlargement; 0: chosen by ZoomFor()
+    bool ledLook = false;
 
     bool quiet = false;
     bool verbose = false;
@@ -36,6 +44,14 @@ struct RenderOptions
         return !out.isEmpty() ||
                (saveProgram.isEmpty() && exportDir.isEmpty() && !printDuration && !listEffects && !listNeon);
     }
+    /// The zoom of the output for a window of \a window pixels: the one asked for, or, for a video
+    /// (\a halvesChroma) or the LED look, the largest that keeps the output within ShareWidth but
+    /// at least LeastZoom(), even for a video so that every enlarged pixel keeps its own colour;
+    /// else 1.
+    int ZoomFor(const QSize &window, bool halvesChroma) const;
+    /// The smallest zoom that shows the look asked for as it should: 3 for LED dots, in a video 2
+    /// for square pixels and SharpVideoDotZoom for dots.
+    int LeastZoom(bool halvesChroma) const;
     QString OutputPath() const
     {
         if (!out.isEmpty())

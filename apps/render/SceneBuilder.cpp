@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -19,8 +18,30 @@ namespace Attr = Ro::RNodeAnimationText::Attr;
 
 namespace {
 
-constexpr int SmallestPointSize = 9; // the panel's size list runs from 9 to 100 points
-constexpr int LargestPointSize = 100;
+constexpr int SmallestPointSize = TextFit::MinimumPoints; // the panel's size list starts there
+// What the panel's editor keeps of a typed text.
+constexpr int MaximumTextLength = 256;
+
+// The fit of \a s typed in the family \a family into \a node, whose motion is already chosen.
+TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QString &family)
+{
+    TextFit::Request request;
+    request.text = s.text;
+    request.text.remove(QLatin1Char('\n'));
+    request.text.remove(QLatin1Char('\r'));
+    request.text.truncate(MaximumTextLength);
+    request.family = family;
+    request.bold = s.bold;
+    request.italic = s.italic;
+    request.underline = s.underline;
+    request.interval = s.interval;
+    request.area = node->Size();
+    if (node->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1)
+        request.continuous = node->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
+    else
+        request.effect = node->GetAttributeToInt(QLatin1String(Attr::AnimationEffect));
+    return request;
+}
 
 } // namespace
 
@@ -55,24 +76,12 @@ Ro::RNode *SceneBuilder::AddItem(Ro::RNode *area, const ItemSettings &settings, 
         return nullptr;
     }
     m_error.clear();
+    m_fitted = false;
     if (!SetUp(node, settings, error)) {
         m_model->RemoveNode(m_model->IndexFromNode(node));
         return nullptr;
     }
     return node;
-}
-
-int SceneBuilder::FittingPointSize(const QString &family, bool bold, bool italic, int height)
-{
-    QFont font(family);
-    font.setBold(bold);
-    font.setItalic(italic);
-    for (int points = LargestPointSize; points > SmallestPointSize; --points) {
-        font.setPointSize(points);
-        if (QFontMetrics(font).height() <= height)
-            return points;
-    }
-    return SmallestPointSize;
 }
 
 bool SceneBuilder::Fail(const QString &message)
@@ -235,8 +244,11 @@ bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
             return false;
     }
     int points = s.fontSize;
-    if (points == 0 && !rich)
-        points = FittingPointSize(fonts->currentText(), s.bold, s.italic, node->Size().height());
+    if (points == 0 && !rich) {
+        m_fit = TextFit::Choose(FitRequest(node, s, fonts->currentText()));
+        m_fitted = true;
+        points = m_fit.points;
+    }
     if (points > 0 && !Select("fontsize", points - SmallestPointSize))
         return false;
     const std::pair<const char *, bool> styles[] = {{"Bold", s.bold && edit->fontWeight() == QFont::Normal},

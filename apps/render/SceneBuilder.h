@@ -2,6 +2,8 @@
 
 #include "ItemSettings.h"
 
+#include "apps/common/TextFit.h"
+
 #include <QRect>
 #include <QString>
 
@@ -22,11 +24,12 @@ public:
 
     Ro::RNode *AddProgram();
     Ro::RNode *AddArea(Ro::RNode *program, const QRect &rect);
-    /// Appends an item to \a area and sets it up; null with the reason in \a error.
+    /// Appends an item to \a area and sets it up; null with the reason in \a error. Plain text
+    /// without a size takes the size TextFit chooses.
     Ro::RNode *AddItem(Ro::RNode *area, const ItemSettings &settings, QString *error);
-
-    /// The largest point size of the panel's list (9..100) whose line height fits \a height.
-    static int FittingPointSize(const QString &family, bool bold, bool italic, int height);
+    /// Whether the last item added took a chosen size, and which.
+    bool LastItemFitted() const { return m_fitted; }
+    const TextFit::Result &LastFit() const { return m_fit; }
 
 private:
     bool SetUp(Ro::RNode *node, const ItemSettings &s, QString *error);
@@ -45,4 +48,6 @@ private:
     Ro::RModel *m_model;
     QWidget *m_panel = nullptr;
     QString m_error;
+    bool m_fitted = false;
+    TextFit::Result m_fit;
 };

@@ -1,4 +1,4 @@
-#include "apps/render/NameCatalog.h"
+#include "apps/common/NameCatalog.h"
 #include "effects/EffectTable.h"
 #include "engine/NeonTable.h"
 

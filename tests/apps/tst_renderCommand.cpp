@@ -1,3 +1,5 @@
+#include "RenderRun.h"
+
 #include <QCryptographicHash>
 #include <QImageReader>
 #include <QProcess>
@@ -8,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <numeric>
 
 #if defined(Q_OS_UNIX)
 #include <signal.h>
@@ -19,12 +22,7 @@ class tst_RenderCommand : public QObject
 {
     Q_OBJECT
 
-    struct Result
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Result = RenderRun::Result;
     struct Gif
     {
         QSize size;
@@ -43,7 +41,14 @@ private slots:
     void pngFramesEqualTheGif();
     void optionsReachTheItem_data();
     void optionsReachTheItem();
-    void defaultSizeFillsTheAreaHeight();
+    void defaultSizeIsTheLargestThatFits_data();
+    void defaultSizeIsTheLargestThatFits();
+    void defaultTextPlaysOnOnePageInside_data();
+    void defaultTextPlaysOnOnePageInside();
+    void aLongTextToldItsPages();
+    void listEffectsDescribesEveryChoice();
+    void descriptionsNameTheDirectionOfTheMotion_data();
+    void descriptionsNameTheDirectionOfTheMotion();
     void errorsLeaveNothingBehind_data();
     void errorsLeaveNothingBehind();
     void interruptionDropsTheOutput();
@@ -61,6 +66,12 @@ private:
     static QMap<QString, QString> SavedItem(const QString &path);
     static int LeftmostLit(const QImage &frame);
     static int LitPixels(const QImage &frame, const QRect &rect);
+    /// Lit pixels in each column of \a frame.
+    static QVector<int> ColumnInk(const QImage &frame);
+    /// The centre of the lit pixels of \a frame.
+    static QPointF InkCentre(const QImage &frame);
+    /// The saved item's per-character widths and heights.
+    static QPair<QVector<int>, QVector<int>> SavedMetrics(const QString &path);
 
     QTemporaryDir m_dir;
     QString m_identify;
@@ -78,19 +89,7 @@ void tst_RenderCommand::initTestCase()
 tst_RenderCommand::Result tst_RenderCommand::Run(const QStringList &arguments,
                                                  const QString &workingDirectory) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingDirectory.isEmpty() ? m_dir.path() : workingDirectory);
-    process.start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments);
-    Result result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return RenderRun::Run(arguments, workingDirectory.isEmpty() ? m_dir.path() : workingDirectory);
 }
 
 tst_RenderCommand::Gif tst_RenderCommand::ReadGif(const QString &path)
@@ -171,6 +170,53 @@ int tst_RenderCommand::LeftmostLit(const QImage &frame)
         }
     }
     return -1;
+}
+
+QVector<int> tst_RenderCommand::ColumnInk(const QImage &frame)
+{
+    QVector<int> ink(frame.width(), 0);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            ink[x] += RenderRun::Lit(frame.pixel(x, y)) ? 1 : 0;
+    }
+    return ink;
+}
+
+QPointF tst_RenderCommand::InkCentre(const QImage &frame)
+{
+    double sx = 0;
+    double sy = 0;
+    int lit = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (RenderRun::Lit(frame.pixel(x, y))) {
+                sx += x;
+                sy += y;
+                ++lit;
+            }
+        }
+    }
+    return lit > 0 ? QPointF(sx / lit, sy / lit) : QPointF();
+}
+
+QPair<QVector<int>, QVector<int>> tst_RenderCommand::SavedMetrics(const QString &path)
+{
+    QPair<QVector<int>, QVector<int>> metrics;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return metrics;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("field"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value(QLatin1String("key")) == QLatin1String("text_width"))
+            metrics.first << a.value(QLatin1String("value")).toInt();
+        else if (a.value(QLatin1String("key")) == QLatin1String("text_height"))
+            metrics.second << a.value(QLatin1String("value")).toInt();
+    }
+    return metrics;
 }
 
 int tst_RenderCommand::LitPixels(const QImage &frame, const QRect &rect)
@@ -421,24 +467,261 @@ void tst_RenderCommand::optionsReachTheItem()
     }
 }
 
-void tst_RenderCommand::defaultSizeFillsTheAreaHeight()
+void tst_RenderCommand::defaultSizeIsTheLargestThatFits_data()
 {
-    // Without --font-size the text takes the largest size of the panel's list whose line fits; the
-    // next size up does not fit. (The heights come from the command, whose screen decides pixels.)
-    const QString program = m_dir.filePath(QStringLiteral("size.xml"));
-    QCOMPARE(Run({"-t", "Ab", "-a", "160x40", "--save-program", program}).exitCode, 0);
-    QMap<QString, QString> item = SavedItem(program);
-    const int points = item.value(QStringLiteral("TextAttribute.fontSize")).toInt();
-    QVERIFY(points > 9 && points < 100);
-    QVERIFY(item.value(QStringLiteral("TextHeight.text_height")).toInt() <= 40);
+    QTest::addColumn<QStringList>("item");
+    QTest::addColumn<bool>("wide"); // the width bounds the size, else the height
 
-    QCOMPARE(Run({"-t", "Ab", "-a", "160x40", "--font-size", QString::number(points + 1), "--save-program",
-                  program})
+    // A short text grows until its line no longer fits the height; a longer one until it would
+    // need a second page. (The sizes come from the command, whose screen decides pixels.)
+    QTest::newRow("short text, wave") << QStringList{"-t", "Ab", "-a", "160x40"} << false;
+    QTest::newRow("Hello LED, word for word")
+        << QStringList{"-t", "Hello LED", "-e", "word for word"} << true;
+    QTest::newRow("OPEN 24/7, wave") << QStringList{"-t", "OPEN 24/7", "-e", "wave", "-a", "128x32"} << true;
+}
+
+void tst_RenderCommand::defaultSizeIsTheLargestThatFits()
+{
+    QFETCH(QStringList, item);
+    QFETCH(bool, wide);
+    const QString program = m_dir.filePath(QStringLiteral("size.xml"));
+    const Result fitted = Run(item + QStringList{"--save-program", program});
+    QCOMPARE(fitted.exitCode, 0);
+    const int points = SavedItem(program).value(QStringLiteral("TextAttribute.fontSize")).toInt();
+    QVERIFY(points > 9 && points < 100);
+    QVERIFY2(fitted.err.contains(
+                 QStringLiteral("the text plays on 1 page at %1 points, the largest size").arg(points)),
+             qPrintable(fitted.err));
+    const int areaWidth =
+        item.contains(QLatin1String("-a"))
+            ? item.at(item.indexOf(QLatin1String("-a")) + 1).section(QLatin1Char('x'), 0, 0).toInt()
+            : 256;
+    const int areaHeight =
+        item.contains(QLatin1String("-a"))
+            ? item.at(item.indexOf(QLatin1String("-a")) + 1).section(QLatin1Char('x'), 1, 1).toInt()
+            : 64;
+    QPair<QVector<int>, QVector<int>> metrics = SavedMetrics(program);
+    QVERIFY(std::accumulate(metrics.first.cbegin(), metrics.first.cend(), 0) <= areaWidth);
+    QVERIFY(metrics.second.first() <= areaHeight);
+
+    const Result larger =
+        Run(item + QStringList{"--font-size", QString::number(points + 1), "--save-program", program});
+    QCOMPARE(larger.exitCode, 0);
+    metrics = SavedMetrics(program);
+    if (wide) {
+        QVERIFY(std::accumulate(metrics.first.cbegin(), metrics.first.cend(), 0) > areaWidth);
+        QVERIFY2(larger.err.contains(QLatin1String("the text plays on 2 pages")), qPrintable(larger.err));
+    } else {
+        QVERIFY(metrics.second.first() > areaHeight);
+    }
+}
+
+void tst_RenderCommand::defaultTextPlaysOnOnePageInside_data()
+{
+    QTest::addColumn<QStringList>("item");
+    QTest::addColumn<QSize>("area");
+
+    QTest::newRow("Hello LED, word for word")
+        << QStringList{"-t", "Hello LED", "-e", "word for word"} << QSize(256, 64);
+    QTest::newRow("OPEN 24/7, red, wave")
+        << QStringList{"-t", "OPEN 24/7", "-c", "red", "-e", "wave", "-a", "128x32"} << QSize(128, 32);
+}
+
+void tst_RenderCommand::defaultTextPlaysOnOnePageInside()
+{
+    QFETCH(QStringList, item);
+    QFETCH(QSize, area);
+    // Played as the command plays it by default (once, its whole duration), on black so that the
+    // letters are what is lit.
+    const QString dir = m_dir.filePath(QStringLiteral("inside-%1/").arg(QTest::currentDataTag()));
+    const Result result = Run(item + QStringList{"--no-neon", "-o", dir});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains(QLatin1String("the text plays on 1 page")), qPrintable(result.err));
+    const QVector<QImage> frames = RenderRun::PngFrames(dir);
+    QVERIFY(frames.size() > 20);
+    // The last frames hold the whole text at rest.
+    const QImage &rest = frames.last();
+    QCOMPARE(rest.size(), area);
+    const QVector<int> restInk = ColumnInk(rest);
+
+    if (item.contains(QLatin1String("word for word"))) {
+        // Letters only come: each frame shows what the one before showed and more, so no second
+        // page replaces the first, and no letter touches the top or bottom row.
+        for (int i = 0; i < frames.size(); ++i) {
+            const QImage &frame = frames.at(i);
+            for (int y = 0; y < area.height(); ++y) {
+                for (int x = 0; x < area.width(); ++x) {
+                    const bool lit = RenderRun::Lit(frame.pixel(x, y));
+                    QVERIFY2(!lit || (y > 0 && y < area.height() - 1), qPrintable(QString::number(i)));
+                    if (i > 0 && RenderRun::Lit(frames.at(i - 1).pixel(x, y)))
+                        QVERIFY2(lit,
+                                 qPrintable(QStringLiteral("frame %1 lost (%2, %3)").arg(i).arg(x).arg(y)));
+                }
+            }
+        }
+        // Eight letters, each its own run of lit columns.
+        int runs = 0;
+        for (int x = 0; x < area.width(); ++x)
+            runs += restInk.at(x) > 0 && (x == 0 || restInk.at(x - 1) == 0) ? 1 : 0;
+        QCOMPARE(runs, 8);
+        return;
+    }
+
+    // The wave moves whole letters up and down: in every frame every column holds all the ink it
+    // holds at rest, so every letter is there, whole. The wave's lowest point puts the baseline on
+    // the bottom edge whatever the size, so a letter that hangs below its baseline ("/") dips out
+    // there; its columns are left out.
+    QVector<int> baselines(area.width(), -1);
+    for (int x = 0; x < area.width(); ++x) {
+        for (int y = area.height() - 1; y >= 0 && baselines[x] < 0; --y) {
+            if (RenderRun::Lit(rest.pixel(x, y)))
+                baselines[x] = y;
+        }
+    }
+    QMap<int, int> bottoms;
+    for (int bottom : qAsConst(baselines)) {
+        if (bottom >= 0)
+            ++bottoms[bottom];
+    }
+    int baseline = 0;
+    for (auto it = bottoms.cbegin(); it != bottoms.cend(); ++it) {
+        if (it.value() > bottoms.value(baseline))
+            baseline = it.key();
+    }
+    int hanging = 0;
+    for (int x = 0; x < area.width(); ++x)
+        hanging += baselines.at(x) > baseline ? 1 : 0;
+    QVERIFY(hanging < area.width() / 16); // the slash only
+    for (int i = 0; i < frames.size(); ++i) {
+        const QVector<int> ink = ColumnInk(frames.at(i));
+        for (int x = 0; x < area.width(); ++x) {
+            if (baselines.at(x) <= baseline)
+                QVERIFY2(ink.at(x) == restInk.at(x),
+                         qPrintable(QStringLiteral("frame %1, column %2").arg(i).arg(x)));
+        }
+        for (int x = 0; x < area.width(); ++x)
+            QVERIFY(!RenderRun::Lit(frames.at(i).pixel(x, 0)));
+    }
+}
+
+void tst_RenderCommand::aLongTextToldItsPages()
+{
+    // Too long for one page even at 9 points: the text keeps a size whose line fits the height,
+    // and the command says where its pages break.
+    const QString text =
+        QStringLiteral("Fresh bread and cakes every morning from six, coffee to go, sandwiches made "
+                       "to order, cakes for birthdays and weddings, and our famous apple store pie.");
+    const QString program = m_dir.filePath(QStringLiteral("long.xml"));
+    const Result result = Run({"-t", text, "-a", "128x32", "-e", "0", "--save-program", program});
+    QCOMPARE(result.exitCode, 0);
+    const QRegularExpressionMatch told =
+        QRegularExpression(
+            QStringLiteral("the text plays on (\\d+) pages at (\\d+) points, a size whose line fits the "
+                           "area's height.*; the pages break at \"(.*)\"\n$"))
+            .match(result.err);
+    QVERIFY2(told.hasMatch(), qPrintable(result.err));
+    QCOMPARE(told.captured(3).remove(QLatin1Char('|')), text);
+    QCOMPARE(told.captured(3).count(QLatin1Char('|')) + 1, told.captured(1).toInt());
+    QCOMPARE(SavedItem(program).value(QStringLiteral("TextAttribute.fontSize")), told.captured(2));
+    // Each page fits the area.
+    const QVector<int> widths = SavedMetrics(program).first;
+    int character = 0;
+    for (const QString &page : told.captured(3).split(QLatin1Char('|'))) {
+        int width = 0;
+        for (int i = 0; i < page.size(); ++i)
+            width += widths.at(character++);
+        QVERIFY(width <= 128);
+    }
+}
+
+void tst_RenderCommand::listEffectsDescribesEveryChoice()
+{
+    const Result result = Run({"--list-effects"});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 30 + 1 + 4);
+    // Number, the stored name unchanged, then one sentence on what the viewer sees.
+    const QRegularExpression entry(QStringLiteral("^ *(\\d+)  (.+?) {2,}([A-Z][^.]+\\.)$"));
+    QStringList names;
+    for (const QString &line : lines) {
+        if (line.endsWith(QLatin1Char(':')))
+            continue;
+        const QRegularExpressionMatch m = entry.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        names << m.captured(2).trimmed();
+    }
+    QCOMPARE(names.first(), QStringLiteral("Flying in from left"));
+    QCOMPARE(names.at(29), QStringLiteral("Shake"));
+    QCOMPARE(names.at(30), QStringLiteral("Left Shift"));
+}
+
+void tst_RenderCommand::descriptionsNameTheDirectionOfTheMotion_data()
+{
+    QTest::addColumn<QStringList>("item");
+    QTest::addColumn<QString>("words"); // what the description says
+    QTest::addColumn<int>("dx");        // the way the lit pixels move: -1, 0 or 1; 2: not told
+    QTest::addColumn<int>("dy");
+
+    const QStringList letter = {"-t", "W", "--font-size", "12"};
+    auto row = [&](const char *name, const QStringList &item, const char *words, int dx, int dy) {
+        QTest::newRow(name) << item << QString::fromLatin1(words) << dx << dy;
+    };
+    row("Flying in from left", letter + QStringList{"-e", "0"}, "at the right edge and slide left", -1, 0);
+    row("Flying in from right", letter + QStringList{"-e", "1"},
+        "at the left edge, last letter first, and slide right", 1, 0);
+    row("Flying in from top", letter + QStringList{"-e", "2"}, "rise one by one from below the bottom edge",
+        0, -1);
+    row("Flying in from bottom", letter + QStringList{"-e", "3"}, "drop one by one from the top edge", 0, 1);
+    // A rolling letter turns about its middle, so its lit part also rises and falls.
+    row("Rotating roll", letter + QStringList{"-e", "12"}, "rolls in from the right edge and moves left", -1,
+        2);
+    row("In turn drop", letter + QStringList{"-e", "16"}, "drop one after another from the top edge", 0, 1);
+    row("Amplifier in turn falls", letter + QStringList{"-e", "18"},
+        "from the top right corner, down and left", -1, 1);
+    row("Diagonal panning", letter + QStringList{"-e", "22"}, "from the top right corner, down and left", -1,
+        1);
+    const QStringList line = {"-t", "Moving text", "--font-size", "12"};
+    row("Left Shift", line + QStringList{"--continuous", "left"}, "scrolls from right to left", -1, 0);
+    row("Right Shift", line + QStringList{"--continuous", "right"}, "scrolls from left to right", 1, 0);
+    row("Up Shift", line + QStringList{"--continuous", "up"}, "scroll upwards", 0, -1);
+    row("Down Shift", line + QStringList{"--continuous", "down"}, "scroll downwards", 0, 1);
+}
+
+void tst_RenderCommand::descriptionsNameTheDirectionOfTheMotion()
+{
+    QFETCH(QStringList, item);
+    QFETCH(QString, words);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    const Result listed = Run({"--list-effects"});
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QRegularExpressionMatch described =
+        QRegularExpression(QStringLiteral("  %1  +(.*)$").arg(QRegularExpression::escape(name)),
+                           QRegularExpression::MultilineOption)
+            .match(listed.out);
+    QVERIFY2(described.hasMatch() && described.captured(1).contains(words), qPrintable(listed.out));
+
+    // Early frames at the fastest speed, while the first letter or the band is on its way.
+    const QString dir =
+        m_dir.filePath(QStringLiteral("direction-%1/").arg(name).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QCOMPARE(Run(item + QStringList{"--speed", "5", "-c", "white", "--no-neon", "-a", "96x48", "--frames",
+                                    "6", "-o", dir})
                  .exitCode,
              0);
-    item = SavedItem(program);
-    QCOMPARE(item.value(QStringLiteral("TextAttribute.fontSize")).toInt(), points + 1);
-    QVERIFY(item.value(QStringLiteral("TextHeight.text_height")).toInt() > 40);
+    const QVector<QImage> frames = RenderRun::PngFrames(dir);
+    QCOMPARE(frames.size(), 6);
+    QVector<QPointF> centres;
+    for (const QImage &frame : frames) {
+        if (LitPixels(frame, frame.rect()) > 0)
+            centres << InkCentre(frame);
+    }
+    QVERIFY(centres.size() >= 3);
+    const QPointF moved = centres.last() - centres.first();
+    const auto way = [](double d) { return d > 2 ? 1 : d < -2 ? -1 : 0; };
+    if (dx != 2)
+        QCOMPARE(way(moved.x()), dx);
+    if (dy != 2)
+        QCOMPARE(way(moved.y()), dy);
 }
 
 void tst_RenderCommand::errorsLeaveNothingBehind_data()

@@ -6,18 +6,23 @@
 #include "apps/editor/ProgramDocument.h"
 #include "apps/editor/ProgramPlayer.h"
 #include "apps/editor/PropertyPanelHost.h"
+#include "apps/editor/TextAutoFit.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>
 #include <MainWindowRender.h>
 #include <RAreaNode.h>
+#include <RList.h>
 #include <RModel.h>
 #include <RPluginRegistry.h>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,11 +65,25 @@ private slots:
     void removingWhatIsOnScreen();
     void deleteRemovesFromTheTreeButNotWhileTyping();
     void aLaterWindowGetsThePanelBack();
+    void aNewItemsTextKeepsFitting();
+    void theSizeBoxShowsTheSelectedItemsSize();
+    void effectToolTipsDescribeTheMotion();
+    void viewMenuAndShortcuts();
+    void aScreenshotRunNeverWaitsForAnAnswer_data();
+    void aScreenshotRunNeverWaitsForAnAnswer();
 
 private:
     QTextEdit *PanelEdit() const;
     QImage Screen() const { return window->Display()->Image(); }
     RNode *Sample() const;
+    template<typename T>
+    T *PanelChild(const char *name) const
+    {
+        QWidget *panel = window->PanelHost()->CurrentPanel();
+        return panel ? panel->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    /// The point sizes of \a item's characters, as its records keep them.
+    static QSet<int> Sizes(RNode *item);
     /// Closes the next message box once it shows and hands back its texts.
     void AnswerNextMessageBox(QString *texts);
 
@@ -109,6 +128,16 @@ RNode *tst_Editor::Sample() const
     RNode *program = window->Document()->Model()->Top()->Child(0);
     RNode *area = program ? program->Child(0) : nullptr;
     return area ? area->Child(0) : nullptr;
+}
+
+QSet<int> tst_Editor::Sizes(RNode *item)
+{
+    QSet<int> sizes;
+    if (const RList *records = item->GetList(QStringLiteral("TextAttribute"))) {
+        for (const RList::Item *record : records->Items())
+            sizes.insert(record->value(QStringLiteral("fontSize")).toInt());
+    }
+    return sizes;
 }
 
 void tst_Editor::AnswerNextMessageBox(QString *texts)
@@ -375,6 +404,160 @@ void tst_Editor::aLaterWindowGetsThePanelBack()
     QTest::keyClicks(PanelEdit(), QStringLiteral("!"));
     QCOMPARE(Sample()->GetAttribute(QStringLiteral("Text")), QStringLiteral("Hello LED!!"));
     QTRY_VERIFY(litPixels(Screen()) > 0);
+}
+
+void tst_Editor::aNewItemsTextKeepsFitting()
+{
+    window->Actions()->addItem.constFirst()->trigger();
+    RNode *item = window->CurrentNode();
+    QVERIFY(window->AutoFit()->IsFitting(item));
+    QTextEdit *edit = PanelEdit();
+    auto *pages = window->findChild<QLabel *>(QStringLiteral("pages_label"));
+
+    // Typed in a new item, the text grows to the largest size that keeps it on one page of the
+    // 128 x 32 area ("wave" moves it up and down) once the typing pauses.
+    QTest::keyClicks(edit, QStringLiteral("Hi"));
+    QTRY_VERIFY(Sizes(item).size() == 1 && *Sizes(item).cbegin() > 20);
+    const int large = *Sizes(item).cbegin();
+    QCOMPARE(PanelChild<QComboBox>("fontsize")->currentText(), QString::number(large));
+    QTRY_COMPARE(pages->text(), QStringLiteral("1 page"));
+
+    // More text: smaller, still one page, and typing goes on at the new size.
+    QTest::keyClicks(edit, QStringLiteral(" there, LED"));
+    QTRY_VERIFY(Sizes(item).size() == 1 && *Sizes(item).cbegin() < large);
+    QCOMPARE(item->GetAttribute(QStringLiteral("Text")), QStringLiteral("Hi there, LED"));
+    QTRY_COMPARE(pages->text(), QStringLiteral("1 page"));
+
+    // A size the user picks stays.
+    auto *sizes = PanelChild<QComboBox>("fontsize");
+    edit->selectAll();
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("30")));
+    emit sizes->activated(sizes->currentIndex());
+    QVERIFY(!window->AutoFit()->IsFitting(item));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, QStringLiteral("!"));
+    QTest::qWait(400);
+    QCOMPARE(Sizes(item), QSet<int>{30});
+    // At 30 points the text needs several pages, and the status bar says where they break.
+    QTRY_VERIFY(pages->text().contains(QLatin1String("pages: ")) && pages->text().contains(QLatin1Char('|')));
+    QVERIFY(pages->toolTip().contains(QLatin1String("The pages break at")));
+}
+
+void tst_Editor::theSizeBoxShowsTheSelectedItemsSize()
+{
+    RNode *sample = Sample();
+    const int sampleSize = *Sizes(sample).cbegin();
+    QVERIFY(sampleSize > 9); // the sample's text is fitted as well
+    window->Actions()->addItem.constFirst()->trigger();
+    RNode *item = window->CurrentNode();
+    QTest::keyClicks(PanelEdit(), QStringLiteral("Two"));
+    auto *sizes = PanelChild<QComboBox>("fontsize");
+    PanelEdit()->selectAll();
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("12")));
+    emit sizes->activated(sizes->currentIndex());
+    QCOMPARE(Sizes(item), QSet<int>{12});
+
+    // Selected in the tree, with no click into the text, the box shows the item's size.
+    window->SelectNode(sample);
+    QCOMPARE(sizes->currentText(), QString::number(sampleSize));
+    window->SelectNode(item);
+    QCOMPARE(sizes->currentText(), QStringLiteral("12"));
+}
+
+void tst_Editor::effectToolTipsDescribeTheMotion()
+{
+    window->Actions()->addItem.constFirst()->trigger(); // an entrance effect: "wave"
+    auto *button = PanelChild<QAbstractButton>("check_effect_button");
+    QCOMPARE(button->text(), QStringLiteral("wave"));
+    QCOMPARE(button->toolTip(),
+             QStringLiteral(
+                 "wave\nThe whole line bobs up and down on a wave that runs along it from left to right."));
+
+    // The chooser's cells: the name, then what it looks like.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    QStringList tips;
+    for (const QWidget *cell : popup->findChildren<QWidget *>()) {
+        if (cell->toolTip().startsWith(QLatin1String("Flying in from left\n")))
+            tips << cell->toolTip();
+    }
+    QCOMPARE(
+        tips,
+        QStringList{QStringLiteral(
+            "Flying in from left\nLetters enter one by one at the right edge and slide left into place.")});
+    popup->close();
+
+    auto *motions = PanelChild<QComboBox>("continue_effects_box");
+    QCOMPARE(motions->itemData(3, Qt::ToolTipRole).toString(),
+             QStringLiteral(
+                 "The letters, stacked in one column, scroll downwards without end, entering at the top "
+                 "edge."));
+}
+
+void tst_Editor::viewMenuAndShortcuts()
+{
+    // The docks can be closed, so the View menu's entries show and hide them.
+    for (const char *name : {"program_dock", "property_dock"}) {
+        auto *dock = window->findChild<QDockWidget *>(QLatin1String(name));
+        QAction *toggle = dock->toggleViewAction();
+        QVERIFY(toggle->isEnabled());
+        toggle->trigger();
+        QVERIFY(dock->isHidden());
+        toggle->trigger();
+        QVERIFY(!dock->isHidden());
+    }
+    const QKeySequence saveAs = window->Actions()->saveAs->shortcut();
+    QVERIFY(!saveAs.isEmpty());
+    QVERIFY(saveAs != window->Actions()->save->shortcut());
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    QCOMPARE(saveAs, standard.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Shift+S")) : standard.first());
+}
+
+void tst_Editor::aScreenshotRunNeverWaitsForAnAnswer_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: none
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("a new document") << QByteArray() << 0;
+    QTest::newRow("a damaged file") << QByteArray("<RoProgramFile version=\"1\"><node type=\"Area\"/>") << 2;
+    QTest::newRow("not a program") << QByteArray("plain text") << 2;
+}
+
+void tst_Editor::aScreenshotRunNeverWaitsForAnAnswer()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QTemporaryDir run;
+    QVERIFY(run.isValid());
+    QStringList arguments{"--screenshot", run.filePath(QStringLiteral("shot.png")), "--screenshot-delay",
+                          "300"};
+    if (!file.isEmpty()) {
+        QFile program(run.filePath(QStringLiteral("broken.roprog")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write(file);
+        program.close();
+        arguments << program.fileName();
+    }
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(ANIMTEXT_EDITOR_PATH), arguments);
+    QVERIFY(editor.waitForFinished(60000)); // no dialog keeps it open
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), status);
+    const QStringList errors = QString::fromLocal8Bit(editor.readAllStandardError())
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .filter(QStringLiteral("animtext-editor: "));
+    if (status == 0) {
+        QVERIFY(errors.isEmpty());
+        QVERIFY(!QImage(run.filePath(QStringLiteral("shot.png"))).isNull());
+    } else {
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLatin1String("broken.roprog")), qPrintable(errors.first()));
+        QVERIFY(!QFileInfo::exists(run.filePath(QStringLiteral("shot.png"))));
+    }
 }
 
 QTEST_MAIN(tst_Editor)

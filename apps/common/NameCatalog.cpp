@@ -1,4 +1,4 @@
-#include "NameCatalog.h"
+#include "apps/common/NameCatalog.h"
 
 #include <QJsonArray>
 
@@ -19,6 +19,8 @@ NameCatalog::NameCatalog(const QJsonObject &metaData)
     : m_effects(StringList(metaData.value(QLatin1String("Effects"))))
     , m_motions(StringList(metaData.value(QLatin1String("ContinuousMotions"))))
     , m_neon(StringList(metaData.value(QLatin1String("NeonBackgrounds"))))
+    , m_effectDescriptions(StringList(metaData.value(QLatin1String("EffectDescriptions"))))
+    , m_motionDescriptions(StringList(metaData.value(QLatin1String("MotionDescriptions"))))
 {}
 
 QString NameCatalog::Normalized(const QString &name)

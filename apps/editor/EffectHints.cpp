@@ -1,0 +1,66 @@
+#include "apps/editor/EffectHints.h"
+
+#include "node/AttributeKeys.h"
+
+#include <RNode.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+
+namespace Attr = Ro::RNodeAnimationText::Attr;
+
+EffectHints::EffectHints(const NameCatalog &catalog, QObject *parent)
+    : QObject(parent)
+    , catalog(catalog)
+{}
+
+EffectHints::~EffectHints() = default;
+
+QString EffectHints::EffectTip(int index) const
+{
+    const QString name = catalog.Effects().value(index);
+    const QString description = catalog.EffectDescription(index);
+    return description.isEmpty() ? name : name + QLatin1Char('\n') + description;
+}
+
+void EffectHints::Attach(Ro::RNode *item, QWidget *newPanel)
+{
+    if (!newPanel)
+        return;
+    if (panel != newPanel) {
+        panel = newPanel;
+        // The panel opens its chooser when the button goes down; the cells are described right after.
+        if (auto *button = panel->findChild<QAbstractButton *>(QStringLiteral("check_effect_button")))
+            connect(button, &QAbstractButton::pressed, this, &EffectHints::DescribeChooser);
+    }
+    // The panel fills the motion list again when the language changes: described on every binding.
+    if (auto *motions = panel->findChild<QComboBox *>(QStringLiteral("continue_effects_box"))) {
+        for (int i = 0; i < motions->count(); ++i)
+            motions->setItemData(i, catalog.MotionDescription(i), Qt::ToolTipRole);
+    }
+    ShowChosen(item);
+}
+
+void EffectHints::ShowChosen(Ro::RNode *item)
+{
+    auto *button =
+        panel ? panel->findChild<QAbstractButton *>(QStringLiteral("check_effect_button")) : nullptr;
+    if (button && item)
+        button->setToolTip(EffectTip(item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect))));
+}
+
+// The chooser is a popup of preview cells, each with its effect's name as tool tip.
+void EffectHints::DescribeChooser()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return;
+    const QStringList &names = catalog.Effects();
+    const QList<QWidget *> cells = popup->findChildren<QWidget *>();
+    for (QWidget *cell : cells) {
+        const int index = int(names.indexOf(cell->toolTip()));
+        if (index >= 0)
+            cell->setToolTip(EffectTip(index));
+    }
+}

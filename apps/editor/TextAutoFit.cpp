@@ -1,0 +1,110 @@
+#include "apps/editor/TextAutoFit.h"
+
+#include "apps/editor/PropertyPanelHost.h"
+
+#include "node/AttributeKeys.h"
+
+#include <RList.h>
+#include <RNode.h>
+
+#include <QComboBox>
+#include <QTextEdit>
+
+namespace Attr = Ro::RNodeAnimationText::Attr;
+
+TextAutoFit::TextAutoFit(PropertyPanelHost &host, QObject *parent)
+    : QObject(parent)
+    , host(host)
+{}
+
+TextAutoFit::~TextAutoFit() = default;
+
+void TextAutoFit::Adopt(Ro::RNode *item)
+{
+    if (item && !IsFitting(item))
+        items << QPointer<Ro::RNode>(item);
+}
+
+bool TextAutoFit::IsFitting(Ro::RNode *item) const
+{
+    return item && items.contains(QPointer<Ro::RNode>(item));
+}
+
+void TextAutoFit::Release(Ro::RNode *item)
+{
+    items.removeAll(QPointer<Ro::RNode>(item));
+    items.removeAll(QPointer<Ro::RNode>());
+}
+
+// A size the user picks ends the fitting of the item shown; the box's own changes do not.
+void TextAutoFit::WatchSizeBox()
+{
+    QWidget *panel = host.CurrentPanel();
+    auto *sizes = panel ? panel->findChild<QComboBox *>(QStringLiteral("fontsize")) : nullptr;
+    if (!sizes || watchedSizeBox == sizes)
+        return;
+    watchedSizeBox = sizes;
+    connect(sizes, QOverload<int>::of(&QComboBox::activated), this, [this] { Release(host.BoundNode()); });
+}
+
+TextFit::Request TextAutoFit::RequestFor(Ro::RNode *item)
+{
+    TextFit::Request request;
+    request.text = item->GetAttribute(QLatin1String(Attr::Text));
+    request.area = item->Size();
+    request.interval = item->GetAttributeToInt(QLatin1String(Attr::IntervalSpace));
+    if (item->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1)
+        request.continuous = item->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
+    else
+        request.effect = item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect));
+    // The font of the first character stands for the whole text; a character without a family of
+    // its own shows in the default font, which QFont picks for an empty family as well.
+    const Ro::RList *records = item->GetList(QLatin1String(Attr::TextAttribute));
+    if (records && records->Count() > 0) {
+        const Ro::RList::Item &first = *records->Items().constFirst();
+        request.family = first.value(QLatin1String(Attr::Field::FontName));
+        request.bold = first.value(QLatin1String(Attr::Field::Bold)) == QLatin1String("1");
+        request.italic = first.value(QLatin1String(Attr::Field::Italic)) == QLatin1String("1");
+        request.underline = first.value(QLatin1String(Attr::Field::Underline)) == QLatin1String("1");
+    }
+    return request;
+}
+
+bool TextAutoFit::Refit(Ro::RNode *item)
+{
+    WatchSizeBox();
+    if (!IsFitting(item) || host.BoundNode() != item)
+        return false;
+    const TextFit::Request request = RequestFor(item);
+    if (request.text.isEmpty())
+        return false;
+    QWidget *panel = host.CurrentPanel();
+    auto *edit = panel->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    auto *sizes = panel->findChild<QComboBox *>(QStringLiteral("fontsize"));
+    const int index = sizes ? sizes->findText(QString::number(TextFit::MinimumPoints)) : -1;
+    if (!edit || index < 0)
+        return false;
+
+    const Ro::RList *records = item->GetList(QLatin1String(Attr::TextAttribute));
+    if (!records)
+        return false;
+    fit = TextFit::Choose(request);
+    bool uniform = true;
+    const QString wanted = QString::number(fit.points);
+    for (const Ro::RList::Item *record : records->Items())
+        uniform = uniform && record->value(QLatin1String(Attr::Field::FontSize)) == wanted;
+    if (uniform)
+        return false;
+
+    // The whole text takes the size; the user's cursor and selection stay where they were, and the
+    // size box shows the size.
+    const QTextCursor kept = edit->textCursor();
+    edit->selectAll();
+    edit->setFontPointSize(fit.points);
+    QTextCursor restored = edit->textCursor();
+    restored.setPosition(kept.anchor());
+    restored.setPosition(kept.position(), QTextCursor::KeepAnchor);
+    edit->setTextCursor(restored);
+    sizes->setCurrentIndex(index + fit.points - TextFit::MinimumPoints);
+    return true;
+}

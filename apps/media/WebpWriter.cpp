@@ -1,0 +1,129 @@
+#include "apps/media/WebpWriter.h"
+
+#include <QSaveFile>
+
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+namespace {
+
+// WebP stores each side in 14 bits.
+constexpr int LargestSide = 16383;
+
+} // namespace
+
+// The library's animation encoder, which keeps the encoded frames until they are assembled.
+struct WebpWriter::Encoder
+{
+    ~Encoder()
+    {
+        if (encoder)
+            WebPAnimEncoderDelete(encoder);
+    }
+    QSaveFile file; ///< opened at once, so that an unwritable path shows before any frame
+    WebPAnimEncoder *encoder = nullptr;
+    WebPConfig config;
+    qint64 elapsedMs = 0;
+    int frames = 0;
+};
+
+WebpWriter::WebpWriter() = default;
+
+WebpWriter::~WebpWriter() = default;
+
+bool WebpWriter::Fail(const QString &message)
+{
+    m_error = message;
+    m_encoder.reset();
+    return false;
+}
+
+bool WebpWriter::Open(const QString &path, const QSize &size, int effort)
+{
+    m_encoder.reset();
+    m_error.clear();
+    m_path = path;
+    m_size = size;
+    if (size.isEmpty() || size.width() > LargestSide || size.height() > LargestSide)
+        return Fail(QStringLiteral("a WebP picture is 1 to %1 pixels on each side, not %2x%3")
+                        .arg(LargestSide)
+                        .arg(size.width())
+                        .arg(size.height()));
+    auto encoder = std::make_unique<Encoder>();
+    encoder->file.setFileName(path);
+    if (!encoder->file.open(QIODevice::WriteOnly))
+        return Fail(QStringLiteral("cannot write %1: %2").arg(path, encoder->file.errorString()));
+    WebPAnimEncoderOptions options;
+    if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&encoder->config) ||
+        !WebPConfigLosslessPreset(&encoder->config, qBound(0, effort, 9)))
+        return Fail(QStringLiteral("the WebP library does not match the one this program was built with"));
+    options.anim_params.loop_count = 0; // for ever
+    options.anim_params.bgcolor = 0xff000000;
+    options.allow_mixed = 0; // every frame lossless
+    encoder->encoder = WebPAnimEncoderNew(size.width(), size.height(), &options);
+    if (!encoder->encoder)
+        return Fail(QStringLiteral("out of memory for the WebP encoder"));
+    m_encoder = std::move(encoder);
+    return true;
+}
+
+bool WebpWriter::AddFrame(const QImage &frame, int durationMs)
+{
+    if (!m_encoder)
+        return false;
+    if (frame.size() != m_size)
+        return Fail(QStringLiteral("a frame of %1x%2 in a WebP of %3x%4")
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(m_size.width())
+                        .arg(m_size.height()));
+    // Opaque pixels in the byte order the library imports (blue, green, red, alpha in memory).
+    const QImage opaque =
+        frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+    WebPPicture picture;
+    if (!WebPPictureInit(&picture))
+        return Fail(QStringLiteral("the WebP library does not match the one this program was built with"));
+    picture.use_argb = 1;
+    picture.width = m_size.width();
+    picture.height = m_size.height();
+    const bool imported = WebPPictureImportBGRA(&picture, opaque.constBits(), int(opaque.bytesPerLine()));
+    const bool added = imported && WebPAnimEncoderAdd(m_encoder->encoder, &picture, int(m_encoder->elapsedMs),
+                                                      &m_encoder->config);
+    const QString reason = imported ? QString::fromUtf8(WebPAnimEncoderGetError(m_encoder->encoder))
+                                    : QStringLiteral("out of memory");
+    WebPPictureFree(&picture);
+    if (!added)
+        return Fail(QStringLiteral("cannot encode frame %1: %2").arg(m_encoder->frames + 1).arg(reason));
+    m_encoder->elapsedMs += qMax(1, durationMs);
+    ++m_encoder->frames;
+    return true;
+}
+
+bool WebpWriter::Close()
+{
+    if (!m_encoder)
+        return false;
+    if (m_encoder->frames == 0)
+        return Fail(QStringLiteral("no frames"));
+    // The end time gives the last frame its duration.
+    WebPData data;
+    WebPDataInit(&data);
+    if (!WebPAnimEncoderAdd(m_encoder->encoder, nullptr, int(m_encoder->elapsedMs), nullptr) ||
+        !WebPAnimEncoderAssemble(m_encoder->encoder, &data))
+        return Fail(QStringLiteral("cannot assemble the animation: %1")
+                        .arg(QString::fromUtf8(WebPAnimEncoderGetError(m_encoder->encoder))));
+    QSaveFile &file = m_encoder->file;
+    const bool written =
+        file.write(reinterpret_cast<const char *>(data.bytes), qint64(data.size)) == qint64(data.size) &&
+        file.commit();
+    WebPDataClear(&data);
+    if (!written)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString()));
+    m_encoder.reset();
+    return true;
+}
+
+void WebpWriter::Abort()
+{
+    m_encoder.reset();
+}

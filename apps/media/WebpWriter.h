@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+// Writes an animated WebP that loops for ever, losslessly: every frame keeps its pixels exactly and
+// its duration to the millisecond. Nothing appears at the path until Close() succeeds.
+class WebpWriter
+{
+public:
+    /// The effort of the lossless coder, 0 (fastest) to 9 (smallest). The default is the library's
+    /// lossless preset of method 4 at quality 75, ffmpeg's own default: measured on LED signs it
+    /// writes a fifth less than effort 2 in under twice the time, and less, faster, than 3 to 5.
+    static constexpr int DefaultEffort = 6;
+
+    WebpWriter();
+    ~WebpWriter();
+    WebpWriter(const WebpWriter &) = delete;
+    WebpWriter &operator=(const WebpWriter &) = delete;
+
+    bool Open(const QString &path, const QSize &size, int effort = DefaultEffort);
+    /// Appends \a frame (of the opened size) shown for \a durationMs milliseconds.
+    bool AddFrame(const QImage &frame, int durationMs);
+    /// Encodes the animation and replaces the file at the path with it.
+    bool Close();
+    /// Drops everything; the file at the path stays as it was.
+    void Abort();
+    QString ErrorString() const { return m_error; }
+
+private:
+    bool Fail(const QString &message);
+
+    struct Encoder;
+    std::unique_ptr<Encoder> m_encoder;
+    QString m_path;
+    QSize m_size;
+    QString m_error;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// animtext-render run as a user runs it (offscreen, in a working directory), and the readers of
+// what it writes that the suites share.
+class RenderRun
+{
+public:
+    struct Result
+    {
+        int exitCode = -1; ///< -1: it did not finish normally
+        QString out;
+        QString err;
+    };
+
+    static Result Run(const QStringList &arguments, const QString &workingDirectory);
+    /// The PNG frames of a directory, in name order, as RGB32.
+    static QVector<QImage> PngFrames(const QString &directory);
+    /// Lit pixels: any channel above \a threshold.
+    static bool Lit(QRgb pixel, int threshold = 40);
+};

@@ -1,0 +1,405 @@
+#include "RenderRun.h"
+
+#include "apps/common/LedLook.h"
+
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <webp/demux.h>
+
+#include <cmath>
+
+// The outputs to share, read back by decoders that are not ours: animated WebP by Qt's image
+// reader (or libwebp's demuxer where Qt has no WebP plug-in), MP4 and WebM by FFmpeg's ffprobe and
+// ffmpeg. Each is compared with the PNG frames of the same command: frame count, the time of every
+// frame, and the pixels.
+class tst_RenderOutputs : public QObject
+{
+    Q_OBJECT
+
+    // What a video's lossy coding leaves of the brightness of LED dots, measured: about 3 dB above.
+    static constexpr double MinimumLumaPsnr = 30;
+
+    struct Animation
+    {
+        QSize size;
+        QVector<QImage> frames;
+        QVector<int> durations; ///< milliseconds
+    };
+
+private slots:
+    void initTestCase();
+    void formatsDecodeBack_data();
+    void formatsDecodeBack();
+    void videoZoomKeepsColourSharp_data();
+    void videoZoomKeepsColourSharp();
+    void oddSidesGetABlackEdge();
+    void ledLookIsTheEditorsRoutine();
+    void lookOptionsAreChecked_data();
+    void lookOptionsAreChecked();
+
+private:
+    RenderRun::Result Run(const QStringList &arguments) const
+    {
+        return RenderRun::Run(arguments, m_dir.path());
+    }
+    static Animation ReadWebp(const QString &path);
+    Animation ReadVideo(const QString &path) const;
+    static double LumaPsnr(const QImage &a, const QImage &b);
+    /// Red as the letters are drawn (an LED dot lightens the black to the unlit dot's grey).
+    static bool Red(QRgb p) { return qRed(p) > 200 && qGreen(p) < 64 && qBlue(p) < 64; }
+
+    QTemporaryDir m_dir;
+    QString m_ffprobe;
+    QString m_ffmpeg;
+};
+
+void tst_RenderOutputs::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    m_ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (!QImageReader::supportedImageFormats().contains("webp"))
+        qInfo("Qt has no WebP plug-in here: WebP files are read with libwebp's demuxer");
+}
+
+tst_RenderOutputs::Animation tst_RenderOutputs::ReadWebp(const QString &path)
+{
+    Animation animation;
+    if (QImageReader::supportedImageFormats().contains("webp")) {
+        QImageReader reader(path, "webp");
+        animation.size = reader.size();
+        for (;;) {
+            const QImage frame = reader.read();
+            if (frame.isNull())
+                break;
+            animation.frames << frame.convertToFormat(QImage::Format_RGB32);
+            animation.durations << reader.nextImageDelay();
+        }
+        return animation;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return animation;
+    const QByteArray bytes = file.readAll();
+    WebPData data{reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())};
+    WebPAnimDecoderOptions options;
+    WebPAnimDecoderOptionsInit(&options);
+    options.color_mode = MODE_BGRA;
+    WebPAnimDecoder *decoder = WebPAnimDecoderNew(&data, &options);
+    WebPAnimInfo info;
+    if (!decoder || !WebPAnimDecoderGetInfo(decoder, &info)) {
+        WebPAnimDecoderDelete(decoder);
+        return animation;
+    }
+    animation.size = QSize(int(info.canvas_width), int(info.canvas_height));
+    int previous = 0;
+    while (WebPAnimDecoderHasMoreFrames(decoder)) {
+        uint8_t *pixels = nullptr;
+        int timestamp = 0; // when the frame ends
+        if (!WebPAnimDecoderGetNext(decoder, &pixels, &timestamp))
+            break;
+        const QImage frame(pixels, animation.size.width(), animation.size.height(), QImage::Format_ARGB32);
+        animation.frames << frame.convertToFormat(QImage::Format_RGB32);
+        animation.durations << timestamp - previous;
+        previous = timestamp;
+    }
+    WebPAnimDecoderDelete(decoder);
+    return animation;
+}
+
+tst_RenderOutputs::Animation tst_RenderOutputs::ReadVideo(const QString &path) const
+{
+    Animation video;
+    QProcess probe;
+    probe.start(m_ffprobe, {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                            "stream=width,height,time_base:frame=pts:format=duration", "-of", "json", path});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return video;
+    const QJsonObject json = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject stream = json.value(QLatin1String("streams")).toArray().first().toObject();
+    video.size =
+        QSize(stream.value(QLatin1String("width")).toInt(), stream.value(QLatin1String("height")).toInt());
+    const QStringList timeBase = stream.value(QLatin1String("time_base")).toString().split(QLatin1Char('/'));
+    const double unitMs = 1000.0 * timeBase.value(0).toDouble() / qMax(1.0, timeBase.value(1).toDouble());
+    QVector<qint64> starts;
+    for (const QJsonValue &frame : json.value(QLatin1String("frames")).toArray())
+        starts << std::llround(frame.toObject().value(QLatin1String("pts")).toDouble() * unitMs);
+    const qint64 end = std::llround(json.value(QLatin1String("format"))
+                                        .toObject()
+                                        .value(QLatin1String("duration"))
+                                        .toString()
+                                        .toDouble() *
+                                    1000);
+    for (int i = 0; i < starts.size(); ++i)
+        video.durations << int((i + 1 < starts.size() ? starts.at(i + 1) : end) - starts.at(i));
+
+    QProcess decode;
+    decode.start(m_ffmpeg, {"-v", "error", "-i", path, "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    if (!decode.waitForFinished(120000) || decode.exitCode() != 0)
+        return video;
+    const QByteArray raw = decode.readAllStandardOutput();
+    const int frameBytes = video.size.width() * video.size.height() * 3;
+    for (int offset = 0; frameBytes > 0 && offset + frameBytes <= raw.size(); offset += frameBytes) {
+        const QImage frame(reinterpret_cast<const uchar *>(raw.constData()) + offset, video.size.width(),
+                           video.size.height(), video.size.width() * 3, QImage::Format_RGB888);
+        video.frames << frame.convertToFormat(QImage::Format_RGB32);
+    }
+    return video;
+}
+
+// Brightness is kept at full resolution in a video, colour at half: the brightness of every pixel
+// is what must come back close.
+double tst_RenderOutputs::LumaPsnr(const QImage &a, const QImage &b)
+{
+    const auto luma = [](QRgb p) { return 0.2126 * qRed(p) + 0.7152 * qGreen(p) + 0.0722 * qBlue(p); };
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const double d = luma(a.pixel(x, y)) - luma(b.pixel(x, y));
+            squares += d * d;
+        }
+    }
+    const double mse = squares / (double(a.width()) * a.height());
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+void tst_RenderOutputs::formatsDecodeBack_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("item");
+    QTest::addColumn<int>("tick");
+
+    // 2.5 s: whole ticks and a shorter last frame, 58 ms after 37 ticks of 66 ms, 25 ms after 75
+    // ticks of 33 ms.
+    const QStringList wave = {"-t", "OPEN 24/7", "-c", "red", "-e", "wave", "-a", "128x32"};
+    const QStringList shift = {"-t", "News ticker", "--continuous", "left", "--neon", "7", "-a", "96x24"};
+    for (const char *suffix : {"webp", "mp4", "webm"}) {
+        QTest::addRow("%s, 66 ms ticks", suffix) << QString::fromLatin1(suffix) << wave << 66;
+        QTest::addRow("%s, 33 ms ticks", suffix) << QString::fromLatin1(suffix) << shift << 33;
+    }
+}
+
+void tst_RenderOutputs::formatsDecodeBack()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, item);
+    QFETCH(int, tick);
+    const bool video = suffix != QLatin1String("webp");
+    if (video && (m_ffprobe.isEmpty() || m_ffmpeg.isEmpty()))
+        QSKIP("ffprobe and ffmpeg are not installed (scripts/install-deps.sh --test)");
+
+    const QStringList common = item + QStringList{"--seconds", "2.5", "--zoom", "4", "--led-look", "-q"};
+    const QString pngDir = m_dir.filePath(QStringLiteral("png-%1-%2/").arg(suffix).arg(tick));
+    const QString path = m_dir.filePath(QStringLiteral("out-%1.%2").arg(tick).arg(suffix));
+    QCOMPARE(Run(common + QStringList{"-o", pngDir}).exitCode, 0);
+    const RenderRun::Result result = Run(common + QStringList{"-o", path});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+
+    const QVector<QImage> expected = RenderRun::PngFrames(pngDir);
+    const int frames = tick == 66 ? 38 : 76;
+    QCOMPARE(expected.size(), frames);
+    const QSize size = expected.first().size();
+    QCOMPARE(size, item.contains(QLatin1String("96x24")) ? QSize(384, 96) : QSize(512, 128));
+
+    QVector<int> durations(frames, tick);
+    durations.last() = 2500 - (frames - 1) * tick;
+    QVector<QImage> pictures = expected;
+    if (!video) {
+        // The WebP coder stores a frame that repeats the one before as a longer showing of it.
+        for (int i = int(pictures.size()) - 1; i > 0; --i) {
+            if (pictures.at(i) == pictures.at(i - 1)) {
+                durations[i - 1] += durations.at(i);
+                durations.removeAt(i);
+                pictures.removeAt(i);
+            }
+        }
+    }
+
+    const Animation decoded = video ? ReadVideo(path) : ReadWebp(path);
+    QCOMPARE(decoded.size, size);
+    QCOMPARE(decoded.frames.size(), pictures.size());
+    QCOMPARE(decoded.durations, durations);
+    for (int i = 0; i < pictures.size(); ++i) {
+        if (video) {
+            const double psnr = LumaPsnr(decoded.frames.at(i), pictures.at(i));
+            QVERIFY2(psnr > MinimumLumaPsnr, qPrintable(QStringLiteral("frame %1: %2 dB").arg(i).arg(psnr)));
+        } else {
+            QVERIFY2(decoded.frames.at(i) == pictures.at(i), qPrintable(QStringLiteral("frame %1").arg(i)));
+        }
+    }
+}
+
+void tst_RenderOutputs::videoZoomKeepsColourSharp_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("sharp");
+
+    // Without --zoom a video is about 1024 pixels wide, at an even zoom of at least 2, and of at
+    // least 6 for LED dots; then every red pixel, or the middle of every red dot, comes back red.
+    QTest::newRow("128x32: 8") << "128x32" << QStringList() << QSize(1024, 256) << true;
+    QTest::newRow("100x20: 10") << "100x20" << QStringList() << QSize(1000, 200) << true;
+    QTest::newRow("300x40: 3 rounds down to 2") << "300x40" << QStringList() << QSize(600, 80) << true;
+    QTest::newRow("700x40: at least 2") << "700x40" << QStringList() << QSize(1400, 80) << true;
+    QTest::newRow("LED dots: at least 6")
+        << "300x40" << QStringList{"--led-look"} << QSize(1800, 240) << true;
+    // What the rule avoids: a colour block across two pixels, or across a dot and its gap.
+    QTest::newRow("asked for 3: edges lose colour")
+        << "128x32" << QStringList{"--zoom", "3"} << QSize(384, 96) << false;
+    QTest::newRow("LED dots asked for 4: pale")
+        << "128x32" << QStringList{"--zoom", "4", "--led-look"} << QSize(512, 128) << false;
+}
+
+void tst_RenderOutputs::videoZoomKeepsColourSharp()
+{
+    QFETCH(QString, area);
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    QFETCH(bool, sharp);
+    if (m_ffprobe.isEmpty() || m_ffmpeg.isEmpty())
+        QSKIP("ffprobe and ffmpeg are not installed (scripts/install-deps.sh --test)");
+    // Pure red letters on black, compared with the PNG frames of the same zoom.
+    const QStringList item = {"-t",      "Red", "-c", "#ff0000", "--no-neon", "-e", "word",
+                              "--speed", "5",   "-a", area,      "--frames",  "3",  "-q"};
+    const QString path = m_dir.filePath(QStringLiteral("zoom.mp4"));
+    const QString pngDir = m_dir.filePath(QStringLiteral("zoom-%1/").arg(QTest::currentDataTag()));
+    QCOMPARE(Run(item + options + QStringList{"-o", path}).exitCode, 0);
+    const Animation video = ReadVideo(path);
+    QCOMPARE(video.size, size);
+    QCOMPARE(video.frames.size(), 3);
+    const QImage &shown = video.frames.last();
+    const int zoom = size.width() / area.section(QLatin1Char('x'), 0, 0).toInt();
+    QStringList look = options;
+    if (!look.contains(QLatin1String("--zoom")))
+        look << "--zoom" << QString::number(zoom);
+    QCOMPARE(Run(item + look + QStringList{"-o", pngDir}).exitCode, 0);
+    const QImage expected = RenderRun::PngFrames(pngDir).value(2);
+    QCOMPARE(expected.size(), size);
+
+    // Square pixels keep their colour everywhere; a dot keeps it in its middle, while its rim
+    // shares colour blocks with the dark gap around it.
+    const bool dots = options.contains(QLatin1String("--led-look"));
+    const int step = dots ? zoom : 1;
+    const int middle = dots ? step / 2 : 0;
+    int red = 0;
+    int faithful = 0;
+    for (int y = middle; y < size.height(); y += step) {
+        for (int x = middle; x < size.width(); x += step) {
+            if (!Red(expected.pixel(x, y)))
+                continue;
+            ++red;
+            faithful += Red(shown.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    QVERIFY(red > 40);
+    const QString counts = QStringLiteral("%1 of %2").arg(faithful).arg(red);
+    if (sharp)
+        QVERIFY2(faithful >= red * 98 / 100, qPrintable(counts));
+    else
+        QVERIFY2(faithful < red * 95 / 100, qPrintable(counts));
+}
+
+void tst_RenderOutputs::oddSidesGetABlackEdge()
+{
+    if (m_ffprobe.isEmpty() || m_ffmpeg.isEmpty())
+        QSKIP("ffprobe and ffmpeg are not installed (scripts/install-deps.sh --test)");
+    // H.264 in 4:2:0 needs even sides: a 65x17 picture is stored as 66x18, the extra column and
+    // row black.
+    const QString path = m_dir.filePath(QStringLiteral("odd.mp4"));
+    QCOMPARE(
+        Run({"-t", "Odd", "-c", "white", "-a", "65x17", "--zoom", "1", "--frames", "2", "-q", "-o", path})
+            .exitCode,
+        0);
+    const Animation video = ReadVideo(path);
+    QCOMPARE(video.size, QSize(66, 18));
+    QCOMPARE(video.frames.size(), 2);
+    const QImage &shown = video.frames.last();
+    for (int y = 0; y < shown.height(); ++y)
+        QVERIFY(qGray(shown.pixel(shown.width() - 1, y)) < 24);
+    for (int x = 0; x < shown.width(); ++x)
+        QVERIFY(qGray(shown.pixel(x, shown.height() - 1)) < 24);
+}
+
+void tst_RenderOutputs::ledLookIsTheEditorsRoutine()
+{
+    // The renderer's --led-look frames are the shared routine's picture of its plain frames.
+    const QStringList item = {"-t",        "LED", "-e",    "word",     "--speed", "5",
+                              "--no-neon", "-a",  "48x16", "--frames", "4",       "-q"};
+    const QString plainDir = m_dir.filePath(QStringLiteral("plain/"));
+    const QString dotsDir = m_dir.filePath(QStringLiteral("dots/"));
+    QCOMPARE(Run(item + QStringList{"-o", plainDir}).exitCode, 0);
+    QCOMPARE(Run(item + QStringList{"--zoom", "5", "--led-look", "-o", dotsDir}).exitCode, 0);
+    const QVector<QImage> plain = RenderRun::PngFrames(plainDir);
+    const QVector<QImage> dots = RenderRun::PngFrames(dotsDir);
+    QCOMPARE(plain.size(), 4);
+    QCOMPARE(dots.size(), 4);
+    LedLook look;
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(dots.at(i) == look.Render(plain.at(i), 5).convertToFormat(QImage::Format_RGB32));
+
+    // What the routine draws: a gap at the corner of every cell, the pixel's colour at its middle,
+    // and an unlit pixel as a faint dot.
+    const QImage &frame = plain.last();
+    const QImage &shown = dots.last();
+    int litCells = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            QCOMPARE(QColor(shown.pixel(5 * x, 5 * y)), LedLook::Gap());
+            const QRgb middle = shown.pixel(5 * x + 2, 5 * y + 2);
+            if (RenderRun::Lit(frame.pixel(x, y))) {
+                QCOMPARE(middle, frame.pixel(x, y));
+                ++litCells;
+            } else {
+                QCOMPARE(QColor(middle), LedLook::UnlitDot());
+            }
+        }
+    }
+    QVERIFY(litCells > 20);
+}
+
+void tst_RenderOutputs::lookOptionsAreChecked_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("zoom 0") << QStringList{"--zoom", "0"} << "--zoom";
+    QTest::newRow("zoom 65") << QStringList{"--zoom", "65"} << "--zoom";
+    QTest::newRow("dots need zoom 3") << QStringList{"--zoom", "2", "--led-look"} << "--led-look";
+    QTest::newRow("output too large") << QStringList{"-a", "4096x64", "--zoom", "3"} << "12288x192";
+    QTest::newRow("too large for dots") << QStringList{"-a", "4096x64", "--led-look"} << "--led-look";
+    QTest::newRow("unwritable WebP") << QStringList{"-o", "@/notes.txt/out.webp"} << "out.webp";
+    QTest::newRow("unwritable video") << QStringList{"-o", "@/notes.txt/out.mp4"} << "out.mp4";
+}
+
+void tst_RenderOutputs::lookOptionsAreChecked()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    for (QString &option : options)
+        option.replace(QLatin1Char('@'), dir.path());
+    if (!options.contains(QLatin1String("-o")))
+        options << "-o" << dir.filePath(QStringLiteral("out.webp"));
+    const RenderRun::Result result = RenderRun::Run(QStringList{"-t", "AB", "-q"} + options, dir.path());
+    QCOMPARE(result.exitCode, 2);
+    const QString line = result.err.trimmed();
+    QVERIFY2(!line.contains(QLatin1Char('\n')) && line.contains(named), qPrintable(line));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("notes.txt")});
+}
+
+QTEST_MAIN(tst_RenderOutputs)
+#include "tst_renderOutputs.moc"
