@@ -1,6 +1,6 @@
 #include "BenchFloor.h"
 
-#include "engine/animationRealization.h"
+#include "animationRealization.h"
 
 #include <cstring>
 

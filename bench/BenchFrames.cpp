@@ -1,6 +1,7 @@
 #include "BenchFrames.h"
 
-#include "engine/animationRealization.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -11,7 +12,7 @@ using namespace Ro::RNodeAnimationText;
 QVector<QImage> BenchFrames::Played(RAnimationTextNode *node, int count, int tickMs)
 {
     Ro::DrawNeonBg::SetVirtualClock(true);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QVector<QImage> frames;

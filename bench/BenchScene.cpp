@@ -1,8 +1,8 @@
 #include "BenchScene.h"
 
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
-#include "node/TextRecords.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
+#include "TextRecords.h"
 
 #include <RAreaNode.h>
 #include <RProgramNode.h>

@@ -8,8 +8,9 @@
 #include "BenchFloor.h"
 #include "BenchScene.h"
 
-#include "effects/EffectTable.h"
-#include "engine/animationRealization.h"
+#include "EffectSteps.h"
+#include "EffectTable.h"
+#include "animationRealization.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -59,7 +60,7 @@ int main(int argc, char *argv[])
         for (int effect = 0; effect < EffectTable::Count; ++effect) {
             BenchScene scene(size, false, false);
             scene.Play(0, effect, 9);
-            animationRealization engine;
+            animationRealization engine{EffectSteps::Table()};
             engine.InitFromNode(scene.node);
             engine.Start();
             BenchFloor floor(engine);

@@ -25,9 +25,10 @@
 #include "BenchFloor.h"
 #include "BenchScene.h"
 
-#include "effects/ContinuousMotion.h"
-#include "effects/EffectTable.h"
-#include "engine/animationRealization.h"
+#include "ContinuousMotion.h"
+#include "EffectSteps.h"
+#include "EffectTable.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -157,7 +158,7 @@ std::optional<Figures> Measure(const QSize &size, bool neon, bool gradient, int 
 {
     BenchScene scene(size, neon, gradient);
     scene.Play(effectType, index, Speed);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(scene.node);
     engine.Start();
     engine.neonDrawer->StopTimerDraw();

@@ -9,7 +9,8 @@
 #include "BenchFloor.h"
 #include "BenchScene.h"
 
-#include "engine/animationRealization.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -34,7 +35,7 @@ BenchClock::Result Run(const Case &c, int rounds)
 {
     BenchScene scene(c.size, c.neon, c.gradient);
     scene.Play(c.continuous ? 1 : 0, 0, 5);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(scene.node);
     engine.Start();
     engine.neonDrawer->StopTimerDraw();

@@ -6,9 +6,9 @@
 //   gif_writer [frames]   (default 300)
 #include "BenchFrames.h"
 
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
-#include "node/TextRecords.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
+#include "TextRecords.h"
 
 #include <GifWriter.h>
 #include <RAreaNode.h>

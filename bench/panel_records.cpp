@@ -2,10 +2,10 @@
 // mixed formats, as a ratio to one plain QTextLayout pass over the same text in the same run.
 //
 //   build/bin/panel_records [repetitions]      (QT_QPA_PLATFORM=offscreen on a headless machine)
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
-#include "panel/CharacterRecords.h"
-#include "panel/RAnimationTextClient.h"
+#include "AttributeKeys.h"
+#include "CharacterRecords.h"
+#include "RAnimationTextClient.h"
+#include "RAnimationTextNode.h"
 
 #include <RAreaNode.h>
 #include <RList.h>

@@ -7,11 +7,11 @@
 #include "BenchClock.h"
 #include "BenchScene.h"
 
-#include "effects/EffectTable.h"
-#include "node/AttributeKeys.h"
-#include "node/PlayDurationCalculator.h"
-#include "node/RAnimationTextNode.h"
-#include "node/TextRecords.h"
+#include "AttributeKeys.h"
+#include "EffectTable.h"
+#include "PlayDurationCalculator.h"
+#include "RAnimationTextNode.h"
+#include "TextRecords.h"
 
 #include <QFont>
 #include <QGuiApplication>

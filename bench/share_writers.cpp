@@ -8,9 +8,9 @@
 #include "BenchFrames.h"
 #include "BenchScene.h"
 
-#include "apps/common/LedLook.h"
-#include "apps/media/VideoWriter.h"
-#include "apps/media/WebpWriter.h"
+#include "LedLook.h"
+#include "VideoWriter.h"
+#include "WebpWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "choosers/AnimationEffectItem.h"
+#include "AnimationEffectItem.h"
 
 #include <QMouseEvent>
 #include <QMovie>

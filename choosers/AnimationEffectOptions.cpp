@@ -1,7 +1,7 @@
-#include "choosers/AnimationEffectOptions.h"
+#include "AnimationEffectOptions.h"
 
-#include "choosers/AnimationEffectItem.h"
-#include "node/RAnimationTextNode.h"
+#include "AnimationEffectItem.h"
+#include "RAnimationTextNode.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "choosers/ColorGradientFrame.h"
+#include "ColorGradientFrame.h"
 
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

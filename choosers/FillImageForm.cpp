@@ -1,4 +1,4 @@
-#include "choosers/FillImageForm.h"
+#include "FillImageForm.h"
 
 #include <QCoreApplication>
 #include <QFrame>

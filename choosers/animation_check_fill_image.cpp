@@ -1,7 +1,7 @@
-#include "choosers/animation_check_fill_image.h"
+#include "animation_check_fill_image.h"
 
-#include "choosers/FillImageForm.h"
-#include "node/RAnimationTextNode.h"
+#include "FillImageForm.h"
+#include "RAnimationTextNode.h"
 
 #include <RAppConfig.h>
 

@@ -1,8 +1,8 @@
-#include "effects/CharacterEntrances.h"
+#include "CharacterEntrances.h"
 
-#include "effects/EffectFrame.h"
-#include "effects/PlayLayout.h"
-#include "engine/animationRealization.h"
+#include "EffectFrame.h"
+#include "PlayLayout.h"
+#include "PlayState.h"
 
 #include <QImage>
 #include <QPainter>
@@ -66,7 +66,7 @@ qint64 CharacterSteps(const PlayLayout &l, int line, StepsOf &&stepsOf)
 }
 
 /// Places the characters of the current line that have arrived, s0 <= i < \a end, at rest.
-void PlaceArrived(animationRealization &e, int end)
+void PlaceArrived(PlayState &e, int end)
 {
     const int last = qMin(end, EffectFrame::LineEnd(e));
     for (int i = EffectFrame::LineFirst(e); i < last; ++i)
@@ -75,7 +75,7 @@ void PlaceArrived(animationRealization &e, int end)
 
 /// Draws the characters that stand still, then the moving character \a c at (x, y) with a second
 /// drawPath, as the fly-ins do.
-void DrawWithMovingCharacter(animationRealization &e, int c, double x, double y)
+void DrawWithMovingCharacter(PlayState &e, int c, double x, double y)
 {
     EffectFrame::DrawPath(e);
     EffectFrame::NewPath(e);
@@ -85,7 +85,7 @@ void DrawWithMovingCharacter(animationRealization &e, int c, double x, double y)
 
 /// The vertical fly-ins: the current character moves along its column and counts as arrived once
 /// its drawn position has passed its resting y; the next character starts one step in.
-void FlyInVertically(animationRealization &e, bool fromBelow)
+void FlyInVertically(PlayState &e, bool fromBelow)
 {
     const int c = e.currentChar;
     const qint64 y = VerticalY(fromBelow, EffectFrame::FrameHeight(e), e.maxCharHeight,
@@ -135,7 +135,7 @@ const QImage &FrogImage(int frame)
 /// The frog of \a frame sits on character \a c squashed by \a squash: scaled to w x w pixels (the
 /// character's width) without keeping its aspect ratio, with nearest-pixel sampling, its bottom
 /// on the squashed character's top.
-void DrawFrog(animationRealization &e, int c, int frame, float squash)
+void DrawFrog(PlayState &e, int c, int frame, float squash)
 {
     const int size = EffectFrame::Width(e, c);
     const QImage &frog = FrogImage(frame);
@@ -155,7 +155,7 @@ void DrawFrog(animationRealization &e, int c, int frame, float squash)
 
 /// The leap-frogs: the frog squashes the current character in five frames; \a wholeLine shows the
 /// rest of the line at rest, otherwise only the characters already squashed.
-void LeapFrogStep(animationRealization &e, bool wholeLine)
+void LeapFrogStep(PlayState &e, bool wholeLine)
 {
     const int c = e.currentChar;
     const int frame = qBound(0, e.progress, FrogFrames - 1);
@@ -188,7 +188,7 @@ void LeapFrogStep(animationRealization &e, bool wholeLine)
 
 } // namespace
 
-void CharacterEntrances::FlyInFromLeft(animationRealization &e)
+void CharacterEntrances::FlyInFromLeft(PlayState &e)
 {
     // The characters arrive one by one from the right edge and slide left to rest.
     const int c = e.currentChar;
@@ -217,7 +217,7 @@ qint64 CharacterEntrances::FlyInFromLeftSteps(const PlayLayout &l, int line, int
     });
 }
 
-void CharacterEntrances::FlyInFromRight(animationRealization &e)
+void CharacterEntrances::FlyInFromRight(PlayState &e)
 {
     // Lines are formed from the end of the text and right-aligned; their characters arrive last to
     // first from the left edge. reverseChar counts the characters not yet in.
@@ -265,7 +265,7 @@ qint64 CharacterEntrances::FlyInFromRightSteps(const PlayLayout &l, int line, in
     return qMax<qint64>(1, steps);
 }
 
-void CharacterEntrances::FlyInFromTop(animationRealization &e)
+void CharacterEntrances::FlyInFromTop(PlayState &e)
 {
     // The current character rises from below the frame.
     FlyInVertically(e, true);
@@ -276,7 +276,7 @@ qint64 CharacterEntrances::FlyInFromTopSteps(const PlayLayout &l, int line, int 
     return FlyInVerticallySteps(l, line, step, true);
 }
 
-void CharacterEntrances::FlyInFromBottom(animationRealization &e)
+void CharacterEntrances::FlyInFromBottom(PlayState &e)
 {
     // The current character falls from the top edge.
     FlyInVertically(e, false);
@@ -287,7 +287,7 @@ qint64 CharacterEntrances::FlyInFromBottomSteps(const PlayLayout &l, int line, i
     return FlyInVerticallySteps(l, line, step, false);
 }
 
-void CharacterEntrances::WordForWord(animationRealization &e)
+void CharacterEntrances::WordForWord(PlayState &e)
 {
     // One more character per step; nothing moves.
     if (EffectFrame::Begin(e)) {
@@ -322,7 +322,7 @@ qint64 CharacterEntrances::WordForWordSteps(const PlayLayout &l, int line, int)
     return line == 1 ? l.LineEnd(line) + 1 : qMax(1, l.LineLength(line));
 }
 
-void CharacterEntrances::VerbatimScale(animationRealization &e, bool narrow)
+void CharacterEntrances::VerbatimScale(PlayState &e, bool narrow)
 {
     // The current character grows from nothing (sin of 0 to 1.5) or shrinks from double size
     // (|cos| + 1), about the left end of its baseline.
@@ -351,12 +351,12 @@ qint64 CharacterEntrances::VerbatimScaleSteps(const PlayLayout &l, int line, int
     return CharacterSteps(l, line, [step](int) { return PlayLayout::StepsUntil(step, VerbatimComplete); });
 }
 
-void CharacterEntrances::LeapFrog(animationRealization &e)
+void CharacterEntrances::LeapFrog(PlayState &e)
 {
     LeapFrogStep(e, false);
 }
 
-void CharacterEntrances::LeapFrogCompression(animationRealization &e)
+void CharacterEntrances::LeapFrogCompression(PlayState &e)
 {
     LeapFrogStep(e, true);
 }

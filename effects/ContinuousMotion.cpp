@@ -1,8 +1,8 @@
-#include "effects/ContinuousMotion.h"
+#include "ContinuousMotion.h"
 
-#include "effects/EffectFrame.h"
-#include "effects/PlayLayout.h"
-#include "engine/animationRealization.h"
+#include "EffectFrame.h"
+#include "PlayLayout.h"
+#include "PlayState.h"
 
 #include <QPainter>
 
@@ -40,13 +40,13 @@ qint64 ContinuousMotion::PassSteps(const PlayLayout &layout, int style, int step
     return PlayLayout::StepsUntil(step, [band](qint64 p) { return PassComplete(float(p), band); });
 }
 
-int ContinuousMotion::LayoutLimit(const animationRealization &e, int extent)
+int ContinuousMotion::LayoutLimit(const PlayState &e, int extent)
 {
     const qint64 limit = 2 * qint64(e.glyphPaths.size()) + 4 * (qint64(qMax(0, extent)) + 1);
     return int(qMin<qint64>(limit, 1 << 24));
 }
 
-void ContinuousMotion::Scroll(animationRealization &e, int extent, int bandLength)
+void ContinuousMotion::Scroll(PlayState &e, int extent, int bandLength)
 {
     e.currentChar += e.step;
     e.colourPhase += 1;
@@ -61,7 +61,7 @@ void ContinuousMotion::Scroll(animationRealization &e, int extent, int bandLengt
     }
 }
 
-void ContinuousMotion::LeftShift(animationRealization &e)
+void ContinuousMotion::LeftShift(PlayState &e)
 {
     const int w = EffectFrame::FrameWidth(e);
     const int outlines = e.glyphPaths.size();
@@ -87,7 +87,7 @@ void ContinuousMotion::LeftShift(animationRealization &e)
     Scroll(e, w, e.totalTextWidth);
 }
 
-void ContinuousMotion::RightShift(animationRealization &e)
+void ContinuousMotion::RightShift(PlayState &e)
 {
     const int w = EffectFrame::FrameWidth(e);
     const int outlines = e.glyphPaths.size();
@@ -118,7 +118,7 @@ void ContinuousMotion::RightShift(animationRealization &e)
     Scroll(e, w, e.totalTextWidth);
 }
 
-void ContinuousMotion::UpShift(animationRealization &e)
+void ContinuousMotion::UpShift(PlayState &e)
 {
     const int h = EffectFrame::FrameHeight(e);
     const int outlines = e.glyphPaths.size();
@@ -148,7 +148,7 @@ void ContinuousMotion::UpShift(animationRealization &e)
     Scroll(e, h, e.totalTextHeight);
 }
 
-void ContinuousMotion::DownShift(animationRealization &e)
+void ContinuousMotion::DownShift(PlayState &e)
 {
     const int h = EffectFrame::FrameHeight(e);
     const int outlines = e.glyphPaths.size();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "effects/EffectTable.h"
+#include "EffectTable.h"
 
 namespace Ro::RNodeAnimationText {
 
-class animationRealization;
+class PlayState;
 class PlayLayout;
 
 // The continuous motions: the text scrolls across the frame as an endless band that repeats itself
@@ -26,19 +26,19 @@ public:
     /// 0..3.
     static qint64 PassSteps(const PlayLayout &layout, int style, int step);
 
-    static void LeftShift(animationRealization &e);  ///< 0 "Left Shift"
-    static void RightShift(animationRealization &e); ///< 1 "Right Shift"
-    static void UpShift(animationRealization &e);    ///< 2 "Up Shift"
-    static void DownShift(animationRealization &e);  ///< 3 "Down Shift"
+    static void LeftShift(PlayState &e);  ///< 0 "Left Shift"
+    static void RightShift(PlayState &e); ///< 1 "Right Shift"
+    static void UpShift(PlayState &e);    ///< 2 "Up Shift"
+    static void DownShift(PlayState &e);  ///< 3 "Down Shift"
 
     /// How many characters one frame's layout may visit at most: sound widths end the walk long
     /// before; a damaged program (widths of 0 or less, lists shorter than the outlines) is cut off
     /// here instead of hanging.
-    static int LayoutLimit(const animationRealization &e, int extent);
+    static int LayoutLimit(const PlayState &e, int extent);
 
 private:
     /// The common tail: scroll, wrap, count a pass when the band has moved its own length.
-    static void Scroll(animationRealization &e, int extent, int bandLength);
+    static void Scroll(PlayState &e, int extent, int bandLength);
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -1,7 +1,7 @@
-#include "effects/EffectFrame.h"
+#include "EffectFrame.h"
 
-#include "effects/PlayLayout.h"
-#include "engine/animationRealization.h"
+#include "PlayLayout.h"
+#include "PlayState.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +9,7 @@
 
 namespace Ro::RNodeAnimationText {
 
-bool EffectFrame::Begin(animationRealization &e)
+bool EffectFrame::Begin(PlayState &e)
 {
     e.PrepareBackground();
     e.framePath.clear();
@@ -19,127 +19,127 @@ bool EffectFrame::Begin(animationRealization &e)
     return true;
 }
 
-void EffectFrame::DrawPath(animationRealization &e)
+void EffectFrame::DrawPath(PlayState &e)
 {
     if (e.painter->isActive())
         e.painter->drawPath(e.framePath);
 }
 
-void EffectFrame::NewPath(animationRealization &e)
+void EffectFrame::NewPath(PlayState &e)
 {
     // clear() keeps the path's memory for the next batch.
     e.framePath.clear();
 }
 
-void EffectFrame::End(animationRealization &e)
+void EffectFrame::End(PlayState &e)
 {
     if (e.painter->isActive())
         e.painter->end();
 }
 
-int EffectFrame::CharCount(const animationRealization &e)
+int EffectFrame::CharCount(const PlayState &e)
 {
     return e.text.size();
 }
 
-bool EffectFrame::HasGlyph(const animationRealization &e, int i)
+bool EffectFrame::HasGlyph(const PlayState &e, int i)
 {
     return i >= 0 && i < e.glyphPaths.size();
 }
 
-int EffectFrame::Width(const animationRealization &e, int i)
+int EffectFrame::Width(const PlayState &e, int i)
 {
     return e.charWidths.value(i, 0);
 }
 
-int EffectFrame::Height(const animationRealization &e, int i)
+int EffectFrame::Height(const PlayState &e, int i)
 {
     return e.charHeights.value(i, 0);
 }
 
-int EffectFrame::Descent(const animationRealization &e, int i)
+int EffectFrame::Descent(const PlayState &e, int i)
 {
     return e.descents.value(i, 0);
 }
 
-int EffectFrame::CharX(const animationRealization &e, int i)
+int EffectFrame::CharX(const PlayState &e, int i)
 {
     return e.charX.value(i, 0);
 }
 
-int EffectFrame::FrameWidth(const animationRealization &e)
+int EffectFrame::FrameWidth(const PlayState &e)
 {
     return e.frame.isNull() ? qMax(0, e.areaSize.width()) : e.frame.width();
 }
 
-int EffectFrame::FrameHeight(const animationRealization &e)
+int EffectFrame::FrameHeight(const PlayState &e)
 {
     return e.frame.isNull() ? qMax(0, e.areaSize.height()) : e.frame.height();
 }
 
-int EffectFrame::LineStart(const animationRealization &e, int index, int fallback)
+int EffectFrame::LineStart(const PlayState &e, int index, int fallback)
 {
     return e.lineStarts.value(index, fallback);
 }
 
-int EffectFrame::LineXAt(const animationRealization &e, int index)
+int EffectFrame::LineXAt(const PlayState &e, int index)
 {
     return e.lineX.value(index, 0);
 }
 
-int EffectFrame::LineCount(const animationRealization &e)
+int EffectFrame::LineCount(const PlayState &e)
 {
     return qMax(0, e.lineX.size() - 1);
 }
 
-int EffectFrame::LineFirst(const animationRealization &e)
+int EffectFrame::LineFirst(const PlayState &e)
 {
     return LineStart(e, e.currentLine - 1);
 }
 
-int EffectFrame::LineEnd(const animationRealization &e)
+int EffectFrame::LineEnd(const PlayState &e)
 {
     const int first = LineFirst(e);
     return qMax(first, LineStart(e, e.currentLine, first));
 }
 
-int EffectFrame::LineLength(const animationRealization &e)
+int EffectFrame::LineLength(const PlayState &e)
 {
     return LineEnd(e) - LineFirst(e);
 }
 
-int EffectFrame::LineWidth(const animationRealization &e)
+int EffectFrame::LineWidth(const PlayState &e)
 {
     return LineXAt(e, e.currentLine) - LineXAt(e, e.currentLine - 1);
 }
 
-int EffectFrame::RestX(const animationRealization &e, int i)
+int EffectFrame::RestX(const PlayState &e, int i)
 {
     return CharX(e, i) - LineXAt(e, e.currentLine - 1);
 }
 
-int EffectFrame::RestY(const animationRealization &e, int i)
+int EffectFrame::RestY(const PlayState &e, int i)
 {
     return FrameHeight(e) / 2 + e.maxCharHeight / 2 - Descent(e, i);
 }
 
-double EffectFrame::RestYExact(const animationRealization &e, int i)
+double EffectFrame::RestYExact(const PlayState &e, int i)
 {
     return FrameHeight(e) * 0.5 + e.maxCharHeight * 0.5 - Descent(e, i);
 }
 
-int EffectFrame::ReverseRestX(const animationRealization &e, int i, int line)
+int EffectFrame::ReverseRestX(const PlayState &e, int i, int line)
 {
     const int last = LineStart(e, line - 1, -1);
     return FrameWidth(e) - Width(e, last) - (CharX(e, last) - CharX(e, i));
 }
 
-LineFacts EffectFrame::Facts(const animationRealization &e)
+LineFacts EffectFrame::Facts(const PlayState &e)
 {
     return {LineLength(e), e.step, FrameWidth(e), e.maxCharWidth, RestY(e, LineEnd(e) - 1)};
 }
 
-int EffectFrame::Staggered(const animationRealization &e, int k)
+int EffectFrame::Staggered(const PlayState &e, int k)
 {
     return e.progress - k * e.step;
 }
@@ -156,24 +156,24 @@ void EffectFrame::AppendMapped(QPainterPath &path, const QPainterPath &glyph, co
     path.addPath(placed);
 }
 
-void EffectFrame::Place(animationRealization &e, int i, double x, double y)
+void EffectFrame::Place(PlayState &e, int i, double x, double y)
 {
     if (HasGlyph(e, i))
         AppendMapped(e.framePath, e.glyphPaths.at(i), nullptr, x, y);
 }
 
-void EffectFrame::Place(animationRealization &e, int i, const QTransform &t, double x, double y)
+void EffectFrame::Place(PlayState &e, int i, const QTransform &t, double x, double y)
 {
     if (HasGlyph(e, i))
         AppendMapped(e.framePath, e.glyphPaths.at(i), &t, x, y);
 }
 
-void EffectFrame::PlaceAtRest(animationRealization &e, int i)
+void EffectFrame::PlaceAtRest(PlayState &e, int i)
 {
     Place(e, i, RestX(e, i), RestY(e, i));
 }
 
-void EffectFrame::PlaceAtRest(animationRealization &e, int i, const QTransform &t)
+void EffectFrame::PlaceAtRest(PlayState &e, int i, const QTransform &t)
 {
     Place(e, i, t, RestX(e, i), RestY(e, i));
 }
@@ -187,13 +187,13 @@ QTransform &EffectFrame::RotateAbout(QTransform &t, double x, double y, double d
     return t;
 }
 
-QTransform &EffectFrame::ResetTransform(animationRealization &e)
+QTransform &EffectFrame::ResetTransform(PlayState &e)
 {
     e.transform.reset();
     return e.transform;
 }
 
-void EffectFrame::advanceLine(animationRealization &e, Counter counter)
+void EffectFrame::advanceLine(PlayState &e, Counter counter)
 {
     e.heldLine = e.currentLine;
     e.currentLine += 1;
@@ -212,7 +212,7 @@ void EffectFrame::advanceLine(animationRealization &e, Counter counter)
     }
 }
 
-bool EffectFrame::EndLineAfterLastCharacter(animationRealization &e)
+bool EffectFrame::EndLineAfterLastCharacter(PlayState &e)
 {
     if (e.currentChar < LineEnd(e))
         return false;
@@ -220,7 +220,7 @@ bool EffectFrame::EndLineAfterLastCharacter(animationRealization &e)
     return true;
 }
 
-void EffectFrame::DrawHeldLine(animationRealization &e)
+void EffectFrame::DrawHeldLine(PlayState &e)
 {
     if (Begin(e)) {
         const int line = e.heldLine;
@@ -242,7 +242,7 @@ void EffectFrame::DrawHeldLine(animationRealization &e)
     e.colourPhase += 1;
 }
 
-int EffectFrame::Random(animationRealization &e)
+int EffectFrame::Random(PlayState &e)
 {
     return int(e.random.generate() & 0x7fffffffu);
 }

@@ -9,7 +9,7 @@ class QTransform;
 
 namespace Ro::RNodeAnimationText {
 
-class animationRealization;
+class PlayState;
 struct LineFacts;
 
 // What every effect step shares: the frame sequence, bounds-checked access to the per-character
@@ -39,78 +39,77 @@ public:
     /// Starts a frame: PrepareBackground, the painter begun on the frame, ApplyCharacterPaint(0) and
     /// an empty framePath. False when the frame is null (an area of size 0): nothing is painted, but
     /// the step still advances its counters.
-    static bool Begin(animationRealization &e);
+    static bool Begin(PlayState &e);
     /// Draws framePath (one drawPath call). The path is kept; NewPath() starts a second batch.
-    static void DrawPath(animationRealization &e);
+    static void DrawPath(PlayState &e);
     /// Empties framePath for a second batch (the fly-ins draw the moving character separately).
-    static void NewPath(animationRealization &e);
+    static void NewPath(PlayState &e);
     /// Ends painting on the frame.
-    static void End(animationRealization &e);
+    static void End(PlayState &e);
 
     // Per-character tables; 0 (or false) outside them.
 
-    static int CharCount(const animationRealization &e); ///< N, the length of the text
-    static bool HasGlyph(const animationRealization &e, int i);
-    static int Width(const animationRealization &e, int i);
-    static int Height(const animationRealization &e, int i);
-    static int Descent(const animationRealization &e, int i);
-    static int CharX(const animationRealization &e, int i);
-    static int FrameWidth(const animationRealization &e);  ///< W
-    static int FrameHeight(const animationRealization &e); ///< H
+    static int CharCount(const PlayState &e); ///< N, the length of the text
+    static bool HasGlyph(const PlayState &e, int i);
+    static int Width(const PlayState &e, int i);
+    static int Height(const PlayState &e, int i);
+    static int Descent(const PlayState &e, int i);
+    static int CharX(const PlayState &e, int i);
+    static int FrameWidth(const PlayState &e);  ///< W
+    static int FrameHeight(const PlayState &e); ///< H
 
     // Lines of the ordinary layout (the reverse layout: see ReverseRestX).
 
     /// Entry \a index of lineStarts; \a fallback outside the list.
-    static int LineStart(const animationRealization &e, int index, int fallback = 0);
+    static int LineStart(const PlayState &e, int index, int fallback = 0);
     /// Entry \a index of lineX; 0 outside the list.
-    static int LineXAt(const animationRealization &e, int index);
+    static int LineXAt(const PlayState &e, int index);
     /// Number of lines (one less than the entries of lineX).
-    static int LineCount(const animationRealization &e);
-    static int LineFirst(const animationRealization &e);  ///< s0 = lineStarts[cl - 1]
-    static int LineEnd(const animationRealization &e);    ///< s1 = lineStarts[cl], never below s0
-    static int LineLength(const animationRealization &e); ///< s1 - s0
-    static int LineWidth(const animationRealization &e);  ///< lineX[cl] - lineX[cl - 1]
+    static int LineCount(const PlayState &e);
+    static int LineFirst(const PlayState &e);  ///< s0 = lineStarts[cl - 1]
+    static int LineEnd(const PlayState &e);    ///< s1 = lineStarts[cl], never below s0
+    static int LineLength(const PlayState &e); ///< s1 - s0
+    static int LineWidth(const PlayState &e);  ///< lineX[cl] - lineX[cl - 1]
 
     // Resting position of a character of the current line.
 
     /// restX(i) = charX[i] - lineX[cl - 1]: lines are left-aligned at x = 0.
-    static int RestX(const animationRealization &e, int i);
+    static int RestX(const PlayState &e, int i);
     /// restY(i) = H/2 + M/2 - d(i), integer halves.
-    static int RestY(const animationRealization &e, int i);
+    static int RestY(const PlayState &e, int i);
     /// restY exact: H*0.5 + M*0.5 - d(i).
-    static double RestYExact(const animationRealization &e, int i);
+    static double RestYExact(const PlayState &e, int i);
     /// Right-aligned resting x in the reverse layout of line \a line (1-based): the line's last
     /// character ends at x = W.
-    static int ReverseRestX(const animationRealization &e, int i, int line);
+    static int ReverseRestX(const PlayState &e, int i, int line);
     /// What the end tests of the line-wide effects read, for the current line.
-    static LineFacts Facts(const animationRealization &e);
+    static LineFacts Facts(const PlayState &e);
     /// The staggered local counter of the cascades: progress - k*step for the character at place
     /// \a k of its line.
-    static int Staggered(const animationRealization &e, int k);
+    static int Staggered(const PlayState &e, int k);
 
     // Placing outlines into framePath. A character without an outline is left out.
 
     /// Adds the outline of character \a i with its origin at (x, y).
-    static void Place(animationRealization &e, int i, double x, double y);
+    static void Place(PlayState &e, int i, double x, double y);
     /// Adds the outline mapped through \a t (the operation given last acts first), then moved so
     /// that its origin lands at (x, y).
-    static void Place(animationRealization &e, int i, const QTransform &t, double x, double y);
-    static void PlaceAtRest(animationRealization &e, int i);
-    static void PlaceAtRest(animationRealization &e, int i, const QTransform &t);
+    static void Place(PlayState &e, int i, const QTransform &t, double x, double y);
+    static void PlaceAtRest(PlayState &e, int i);
+    static void PlaceAtRest(PlayState &e, int i, const QTransform &t);
     /// Resets \a t to a turn by \a degrees (Z axis) about the point (x, y) of the outline:
     /// translate(x, y), rotate(degrees), translate(-x, -y).
     static QTransform &RotateAbout(QTransform &t, double x, double y, double degrees);
 
     /// The engine's scratch transform, reset to identity for the next character to build on.
-    static QTransform &ResetTransform(animationRealization &e);
+    static QTransform &ResetTransform(PlayState &e);
 
     /// One frame of an effect that draws the current line in one path: Begin, \a place(i, k) for
     /// each of the line's first \a shown characters in order (i the character, k = i - s0 its place
     /// in the line), one DrawPath, End. \a place places its character, building transform as it
     /// needs, or leaves it out. Nothing is placed when the frame cannot be painted.
     template<typename PlaceFn>
-    static void DrawLine(animationRealization &e, PlaceFn &&place,
-                         int shown = std::numeric_limits<int>::max())
+    static void DrawLine(PlayState &e, PlaceFn &&place, int shown = std::numeric_limits<int>::max())
     {
         if (!Begin(e))
             return;
@@ -128,16 +127,16 @@ public:
     enum class Counter { Progress, TurnProgress };
     /// The line is complete: hold it (or go on at once without a hold time), move to the next
     /// line, and after the last line count a pass and rewind the character counters.
-    static void advanceLine(animationRealization &e, Counter counter = Counter::Progress);
+    static void advanceLine(PlayState &e, Counter counter = Counter::Progress);
     /// The character-by-character end test: runs advanceLine once currentChar has passed the
     /// line's last character; true when it did.
-    static bool EndLineAfterLastCharacter(animationRealization &e);
+    static bool EndLineAfterLastCharacter(PlayState &e);
 
     /// The hold frame: line heldLine at rest, in the paint of character 0; colourPhase += 1.
-    static void DrawHeldLine(animationRealization &e);
+    static void DrawHeldLine(PlayState &e);
 
     /// A non-negative pseudo-random integer from the engine's generator.
-    static int Random(animationRealization &e);
+    static int Random(PlayState &e);
 
 private:
     static void AppendMapped(QPainterPath &path, const QPainterPath &glyph, const QTransform *t, double x,

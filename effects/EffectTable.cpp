@@ -1,9 +1,9 @@
-#include "effects/EffectTable.h"
+#include "EffectTable.h"
 
-#include "effects/CharacterEntrances.h"
-#include "effects/LineMotions.h"
-#include "effects/LineOscillations.h"
-#include "effects/StaggeredCascades.h"
+#include "CharacterEntrances.h"
+#include "LineMotions.h"
+#include "LineOscillations.h"
+#include "StaggeredCascades.h"
 
 #include <QCoreApplication>
 
@@ -22,12 +22,12 @@ struct Entry
 };
 
 // Effects 9 and 10 share one step function; its switch selects the narrowing one.
-void VerbatimAmplification(animationRealization &e)
+void VerbatimAmplification(PlayState &e)
 {
     CharacterEntrances::VerbatimScale(e, false);
 }
 
-void VerbatimNarrow(animationRealization &e)
+void VerbatimNarrow(PlayState &e)
 {
     CharacterEntrances::VerbatimScale(e, true);
 }

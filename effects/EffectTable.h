@@ -1,15 +1,14 @@
 #pragma once
 
+#include "PlaySteps.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace Ro::RNodeAnimationText {
 
-class animationRealization;
 class PlayLayout;
 
-/// One step of an effect: draws the next frame into the engine and advances its counters.
-using EffectStep = void (*)(animationRealization &);
 /// The length of an effect: how many steps it takes for line \a line (1-based) of a layout when
 /// each step moves its counter by \a step. Written beside the step function from the same rules.
 using EffectLength = qint64 (*)(const PlayLayout &layout, int line, int step);

@@ -1,8 +1,8 @@
-#include "effects/LineMotions.h"
+#include "LineMotions.h"
 
-#include "effects/EffectFrame.h"
-#include "effects/PlayLayout.h"
-#include "engine/animationRealization.h"
+#include "EffectFrame.h"
+#include "PlayLayout.h"
+#include "PlayState.h"
 
 namespace Ro::RNodeAnimationText {
 
@@ -21,7 +21,7 @@ qint64 StepsPast(qint64 bound, qint64 increment)
 
 /// A spin of character \a i's outline about the centre of its box (w(i) wide, h(i) high above the
 /// baseline).
-const QTransform &SpinAboutBoxCentre(animationRealization &e, int i, double degrees)
+const QTransform &SpinAboutBoxCentre(PlayState &e, int i, double degrees)
 {
     return EffectFrame::RotateAbout(e.transform, 0.5 * EffectFrame::Width(e, i),
                                     -0.5 * EffectFrame::Height(e, i), degrees);
@@ -29,7 +29,7 @@ const QTransform &SpinAboutBoxCentre(animationRealization &e, int i, double degr
 
 /// The x of character \a i while the line gathers in about its middle: \a spread times its resting
 /// distance from the middle (5 at the start, 1 at rest).
-double Gathered(const animationRealization &e, int i, double spread)
+double Gathered(const PlayState &e, int i, double spread)
 {
     const double middle = 0.5 * EffectFrame::LineWidth(e);
     return middle + (EffectFrame::RestX(e, i) - middle) * spread;
@@ -58,7 +58,7 @@ TurnPhase HorizontalTurn(int t, double r)
 
 } // namespace
 
-void LineMotions::RotatingRoll(animationRealization &e)
+void LineMotions::RotatingRoll(PlayState &e)
 {
     // The line rolls in from the right edge; a character shows once the line has travelled its
     // resting x, and each spins about the centre of its box.
@@ -92,7 +92,7 @@ qint64 LineMotions::RotatingRollSteps(const PlayLayout &l, int, int step)
     return StepsPast(l.frameWidth, step);
 }
 
-void LineMotions::HorizontalRotation3D(animationRealization &e)
+void LineMotions::HorizontalRotation3D(PlayState &e)
 {
     // The line turns twice about a vertical axis through its middle. Every glyph keeps the place
     // and descent of character s0 + j; on the back side it shows the mirrored glyph s1 - 1 - j.
@@ -126,7 +126,7 @@ qint64 LineMotions::HorizontalRotation3DSteps(const PlayLayout &, int, int step)
     return StepsPast(HorizontalTurnEnd, step);
 }
 
-void LineMotions::FlipsInto(animationRealization &e)
+void LineMotions::FlipsInto(PlayState &e)
 {
     // The line gathers in from five times its width while every character, sheared, folds about
     // its left edge to nothing at t = 180 and opens again.
@@ -158,7 +158,7 @@ qint64 LineMotions::FlipsIntoSteps(const PlayLayout &, int, int step)
     return StepsPast(GatherEnd, qint64(GatherPace) * step);
 }
 
-void LineMotions::RotateInto(animationRealization &e)
+void LineMotions::RotateInto(PlayState &e)
 {
     // The line gathers in from five times its width while every character spins against the clock
     // about its box centre; counted in turnProgress.

@@ -4,7 +4,7 @@
 
 namespace Ro::RNodeAnimationText {
 
-class animationRealization;
+class PlayState;
 class PlayLayout;
 
 // Entrance effects that move the line as a whole while each character also turns: rolling in from
@@ -13,13 +13,13 @@ class PlayLayout;
 class LineMotions
 {
 public:
-    static void RotatingRoll(animationRealization &e); ///< 12 "Rotating roll"
+    static void RotatingRoll(PlayState &e); ///< 12 "Rotating roll"
     static qint64 RotatingRollSteps(const PlayLayout &l, int line, int step);
-    static void HorizontalRotation3D(animationRealization &e); ///< 25 "3D Horizontal rotation"
+    static void HorizontalRotation3D(PlayState &e); ///< 25 "3D Horizontal rotation"
     static qint64 HorizontalRotation3DSteps(const PlayLayout &l, int line, int step);
-    static void FlipsInto(animationRealization &e); ///< 26 "Flips Into"
+    static void FlipsInto(PlayState &e); ///< 26 "Flips Into"
     static qint64 FlipsIntoSteps(const PlayLayout &l, int line, int step);
-    static void RotateInto(animationRealization &e); ///< 27 "Rotate into"
+    static void RotateInto(PlayState &e); ///< 27 "Rotate into"
     static qint64 RotateIntoSteps(const PlayLayout &l, int line, int step);
 };
 

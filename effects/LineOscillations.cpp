@@ -1,8 +1,8 @@
-#include "effects/LineOscillations.h"
+#include "LineOscillations.h"
 
-#include "effects/EffectFrame.h"
-#include "effects/PlayLayout.h"
-#include "engine/animationRealization.h"
+#include "EffectFrame.h"
+#include "PlayLayout.h"
+#include "PlayState.h"
 
 #include <QPainter>
 
@@ -19,7 +19,7 @@ using Counter = EffectFrame::Counter;
 struct Oscillation
 {
     /// Places character \a i, at place \a k of its line; transform is free for it to build.
-    void (*place)(animationRealization &e, int i, int k, int p);
+    void (*place)(PlayState &e, int i, int k, int p);
     /// The end test, applied once the counter has moved on. The line's length is counted with it.
     bool (*complete)(const LineFacts &f, qint64 p);
     Counter counter = Counter::Progress;
@@ -27,13 +27,13 @@ struct Oscillation
     bool countsFrames = false;
 };
 
-int &CounterOf(animationRealization &e, Counter counter)
+int &CounterOf(PlayState &e, Counter counter)
 {
     return counter == Counter::TurnProgress ? e.turnProgress : e.progress;
 }
 
 // The counter moves on after the frame, then the end test decides whether the line is complete.
-void Finish(animationRealization &e, const Oscillation &o)
+void Finish(PlayState &e, const Oscillation &o)
 {
     int &p = CounterOf(e, o.counter);
     p += o.countsFrames ? 1 : e.step;
@@ -49,7 +49,7 @@ qint64 Steps(const Oscillation &o, const PlayLayout &l, int line, int step)
     return PlayLayout::StepsUntil(o.countsFrames ? 1 : step, [&](qint64 p) { return o.complete(facts, p); });
 }
 
-void Play(animationRealization &e, const Oscillation &o)
+void Play(PlayState &e, const Oscillation &o)
 {
     const int p = CounterOf(e, o.counter);
     EffectFrame::DrawLine(e, [&](int i, int k) { o.place(e, i, k, p); });
@@ -57,14 +57,14 @@ void Play(animationRealization &e, const Oscillation &o)
 }
 
 // Builds transform as a turn by \a degrees about the point (cx, cy) of the outline.
-const QTransform &TurnAbout(animationRealization &e, double degrees, double cx, double cy)
+const QTransform &TurnAbout(PlayState &e, double degrees, double cx, double cy)
 {
     return EffectFrame::ResetTransform(e).translate(cx, cy).rotate(degrees).translate(-cx, -cy);
 }
 
 // "wave": the baseline swings between y = M - d (glyph top near the frame top) and y = H about
 // H/2 + (M - d)/2, each character one step of the counter behind the one before.
-void WaveAt(animationRealization &e, int i, int k, int p)
+void WaveAt(PlayState &e, int i, int k, int p)
 {
     const double rise = double(e.maxCharHeight) - EffectFrame::Descent(e, i);
     const double amplitude = (EffectFrame::FrameHeight(e) - rise) * 0.5;
@@ -79,7 +79,7 @@ bool WaveComplete(const LineFacts &f, qint64 p)
 
 // "Swing": all characters sway by the same amount, the first character's width, while their tops
 // tilt sideways (y is negative above the baseline).
-void SwingAt(animationRealization &e, int i, int, int p)
+void SwingAt(PlayState &e, int i, int, int p)
 {
     const double sway = std::sin(p / 20.0);
     EffectFrame::ResetTransform(e).translate(0.5 * EffectFrame::Width(e, 0) * sway, 0).shear(sway, 0);
@@ -87,7 +87,7 @@ void SwingAt(animationRealization &e, int i, int, int p)
 }
 
 // "Before and after scaling": two pulses over 0..360, growing up and to the right.
-void PulseAt(animationRealization &e, int i, int, int p)
+void PulseAt(PlayState &e, int i, int, int p)
 {
     const float growth = float(std::abs(std::sin(p / 57.3)) * 0.5);
     const float factor = 1 + growth;
@@ -97,7 +97,7 @@ void PulseAt(animationRealization &e, int i, int, int p)
 
 // "Tremble": a random offset of up to four pixels in each direction; the four numbers are drawn
 // in this order for every character.
-void TrembleAt(animationRealization &e, int i, int, int)
+void TrembleAt(PlayState &e, int i, int, int)
 {
     const int r1 = EffectFrame::Random(e) % 8;
     const int r2 = EffectFrame::Random(e) % 8;
@@ -109,14 +109,14 @@ void TrembleAt(animationRealization &e, int i, int, int)
 }
 
 // "Rotation": a full turn about the point (w/2, -M/2), the middle of the character's box.
-void RotationAt(animationRealization &e, int i, int, int p)
+void RotationAt(PlayState &e, int i, int, int p)
 {
     TurnAbout(e, p, 0.5 * EffectFrame::Width(e, i), -0.5 * e.maxCharHeight);
     EffectFrame::Place(e, i, e.transform, EffectFrame::RestX(e, i), EffectFrame::RestYExact(e, i));
 }
 
 // "Angle of rotation": a full turn about the midpoint of the baseline.
-void AngleAt(animationRealization &e, int i, int, int p)
+void AngleAt(PlayState &e, int i, int, int p)
 {
     TurnAbout(e, p, 0.5 * EffectFrame::Width(e, i), 0);
     EffectFrame::PlaceAtRest(e, i, e.transform);
@@ -124,7 +124,7 @@ void AngleAt(animationRealization &e, int i, int, int p)
 
 // "Overall amplification": each character widens from the left end of its baseline until the
 // counter reaches its width, then stands unscaled.
-void AmplificationAt(animationRealization &e, int i, int, int p)
+void AmplificationAt(PlayState &e, int i, int, int p)
 {
     EffectFrame::ResetTransform(e);
     // A character without width has nothing to widen and is drawn as it is.
@@ -139,7 +139,7 @@ void AmplificationAt(animationRealization &e, int i, int, int p)
 
 // "Repeated falls": the baseline climbs from the frame bottom to M - d through L + 2 heights, each
 // character one height ahead of the one before.
-void FallsAt(animationRealization &e, int i, int k, int p)
+void FallsAt(PlayState &e, int i, int k, int p)
 {
     const int length = EffectFrame::LineLength(e);
     const double rise = double(e.maxCharHeight) - EffectFrame::Descent(e, i);
@@ -150,7 +150,7 @@ void FallsAt(animationRealization &e, int i, int k, int p)
 
 // "Shake": rocking on the left corner of the baseline while the angle is negative, on the right
 // corner while it is positive.
-void ShakeAt(animationRealization &e, int i, int, int p)
+void ShakeAt(PlayState &e, int i, int, int p)
 {
     const float angle = float(std::sin(p / 30.0) * 45);
     if (angle > 0)
@@ -167,7 +167,7 @@ double ZoomFactor(int p)
     return std::abs(std::sin(p / 30.0));
 }
 
-void ZoomAt(animationRealization &e, int i, int, int p)
+void ZoomAt(PlayState &e, int i, int, int p)
 {
     const double factor = ZoomFactor(p);
     EffectFrame::ResetTransform(e).scale(factor, factor);
@@ -204,7 +204,7 @@ const Oscillation ShakeMotion{ShakeAt, Past<360>};
 
 } // namespace
 
-void LineOscillations::Wave(animationRealization &e)
+void LineOscillations::Wave(PlayState &e)
 {
     Play(e, WaveMotion);
 }
@@ -214,7 +214,7 @@ qint64 LineOscillations::WaveSteps(const PlayLayout &l, int line, int step)
     return Steps(WaveMotion, l, line, step);
 }
 
-void LineOscillations::Swing(animationRealization &e)
+void LineOscillations::Swing(PlayState &e)
 {
     Play(e, SwingMotion);
 }
@@ -224,7 +224,7 @@ qint64 LineOscillations::SwingSteps(const PlayLayout &l, int line, int step)
     return Steps(SwingMotion, l, line, step);
 }
 
-void LineOscillations::PulseScale(animationRealization &e)
+void LineOscillations::PulseScale(PlayState &e)
 {
     Play(e, PulseMotion);
 }
@@ -234,7 +234,7 @@ qint64 LineOscillations::PulseScaleSteps(const PlayLayout &l, int line, int step
     return Steps(PulseMotion, l, line, step);
 }
 
-void LineOscillations::Tremble(animationRealization &e)
+void LineOscillations::Tremble(PlayState &e)
 {
     Play(e, TrembleMotion);
 }
@@ -244,7 +244,7 @@ qint64 LineOscillations::TrembleSteps(const PlayLayout &l, int line, int step)
     return Steps(TrembleMotion, l, line, step);
 }
 
-void LineOscillations::Rotation(animationRealization &e)
+void LineOscillations::Rotation(PlayState &e)
 {
     Play(e, RotationMotion);
 }
@@ -254,7 +254,7 @@ qint64 LineOscillations::RotationSteps(const PlayLayout &l, int line, int step)
     return Steps(RotationMotion, l, line, step);
 }
 
-void LineOscillations::AngleOfRotation(animationRealization &e)
+void LineOscillations::AngleOfRotation(PlayState &e)
 {
     Play(e, AngleMotion);
 }
@@ -264,7 +264,7 @@ qint64 LineOscillations::AngleOfRotationSteps(const PlayLayout &l, int line, int
     return Steps(AngleMotion, l, line, step);
 }
 
-void LineOscillations::OverallAmplification(animationRealization &e)
+void LineOscillations::OverallAmplification(PlayState &e)
 {
     Play(e, AmplificationMotion);
 }
@@ -274,7 +274,7 @@ qint64 LineOscillations::OverallAmplificationSteps(const PlayLayout &l, int line
     return Steps(AmplificationMotion, l, line, step);
 }
 
-void LineOscillations::RepeatedFalls(animationRealization &e)
+void LineOscillations::RepeatedFalls(PlayState &e)
 {
     Play(e, FallsMotion);
 }
@@ -284,7 +284,7 @@ qint64 LineOscillations::RepeatedFallsSteps(const PlayLayout &l, int line, int s
     return Steps(FallsMotion, l, line, step);
 }
 
-void LineOscillations::TextZoom(animationRealization &e)
+void LineOscillations::TextZoom(PlayState &e)
 {
     // The line is scaled about its middle by the painter as well as by the outlines.
     const int p = e.progress;
@@ -309,7 +309,7 @@ qint64 LineOscillations::TextZoomSteps(const PlayLayout &l, int line, int step)
     return Steps(ZoomMotion, l, line, step);
 }
 
-void LineOscillations::Shake(animationRealization &e)
+void LineOscillations::Shake(PlayState &e)
 {
     Play(e, ShakeMotion);
 }

@@ -4,7 +4,7 @@
 
 namespace Ro::RNodeAnimationText {
 
-class animationRealization;
+class PlayState;
 class PlayLayout;
 
 // Entrance effects that show every character of the line in every step and move them all together
@@ -14,25 +14,25 @@ class PlayLayout;
 class LineOscillations
 {
 public:
-    static void Wave(animationRealization &e); ///< 5 "wave"
+    static void Wave(PlayState &e); ///< 5 "wave"
     static qint64 WaveSteps(const PlayLayout &l, int line, int step);
-    static void Swing(animationRealization &e); ///< 6 "Swing"
+    static void Swing(PlayState &e); ///< 6 "Swing"
     static qint64 SwingSteps(const PlayLayout &l, int line, int step);
-    static void PulseScale(animationRealization &e); ///< 7 "Before and after scaling"
+    static void PulseScale(PlayState &e); ///< 7 "Before and after scaling"
     static qint64 PulseScaleSteps(const PlayLayout &l, int line, int step);
-    static void Tremble(animationRealization &e); ///< 8 "Tremble"
+    static void Tremble(PlayState &e); ///< 8 "Tremble"
     static qint64 TrembleSteps(const PlayLayout &l, int line, int step);
-    static void Rotation(animationRealization &e); ///< 11 "Rotation"
+    static void Rotation(PlayState &e); ///< 11 "Rotation"
     static qint64 RotationSteps(const PlayLayout &l, int line, int step);
-    static void AngleOfRotation(animationRealization &e); ///< 13 "Angle of rotation"
+    static void AngleOfRotation(PlayState &e); ///< 13 "Angle of rotation"
     static qint64 AngleOfRotationSteps(const PlayLayout &l, int line, int step);
-    static void OverallAmplification(animationRealization &e); ///< 21 "Overall amplification"
+    static void OverallAmplification(PlayState &e); ///< 21 "Overall amplification"
     static qint64 OverallAmplificationSteps(const PlayLayout &l, int line, int step);
-    static void RepeatedFalls(animationRealization &e); ///< 23 "Repeated falls"
+    static void RepeatedFalls(PlayState &e); ///< 23 "Repeated falls"
     static qint64 RepeatedFallsSteps(const PlayLayout &l, int line, int step);
-    static void TextZoom(animationRealization &e); ///< 28 "Text zoom"
+    static void TextZoom(PlayState &e); ///< 28 "Text zoom"
     static qint64 TextZoomSteps(const PlayLayout &l, int line, int step);
-    static void Shake(animationRealization &e); ///< 29 "Shake"
+    static void Shake(PlayState &e); ///< 29 "Shake"
     static qint64 ShakeSteps(const PlayLayout &l, int line, int step);
 };
 

@@ -1,8 +1,8 @@
-#include "effects/StaggeredCascades.h"
+#include "StaggeredCascades.h"
 
-#include "effects/EffectFrame.h"
-#include "effects/PlayLayout.h"
-#include "engine/animationRealization.h"
+#include "EffectFrame.h"
+#include "PlayLayout.h"
+#include "PlayState.h"
 
 #include <cmath>
 #include <limits>
@@ -18,7 +18,7 @@ constexpr double TiltDegrees = -45;
 struct Cascade
 {
     /// Places character \a i at place \a k, or leaves it out; transform is free for it to build.
-    void (*place)(animationRealization &e, int i, int k);
+    void (*place)(PlayState &e, int i, int k);
     /// The end test, applied to progress once it has moved on. The line's length is counted with it.
     bool (*complete)(const LineFacts &f, qint64 p);
     /// The characters are taken in order up to the first whose place is beyond progress;
@@ -29,7 +29,7 @@ struct Cascade
 };
 
 // The visible rule: the characters at places 0..progress.
-int VisibleCount(const animationRealization &e)
+int VisibleCount(const PlayState &e)
 {
     const int length = EffectFrame::LineLength(e);
     if (e.progress < 0)
@@ -37,7 +37,7 @@ int VisibleCount(const animationRealization &e)
     return e.progress < length ? e.progress + 1 : length;
 }
 
-void Play(animationRealization &e, const Cascade &c)
+void Play(PlayState &e, const Cascade &c)
 {
     EffectFrame::DrawLine(
         e, [&](int i, int k) { c.place(e, i, k); },
@@ -62,7 +62,7 @@ qint64 PastLastStart(const LineFacts &f, qint64 p)
 }
 
 // "Flip": mirrored about the baseline at first, collapsed to a line at dd = 90, upright at 180.
-void FlipAt(animationRealization &e, int i, int k)
+void FlipAt(PlayState &e, int i, int k)
 {
     const int dd = EffectFrame::Staggered(e, k);
     if (dd >= 180) {
@@ -75,7 +75,7 @@ void FlipAt(animationRealization &e, int i, int k)
 
 // "In turn the zoom": a vertical stretch from the baseline that oscillates between nothing and
 // about the height up to the frame top.
-void ZoomAt(animationRealization &e, int i, int k)
+void ZoomAt(PlayState &e, int i, int k)
 {
     EffectFrame::ResetTransform(e);
     // Without a character height there is nothing to measure the stretch by: drawn as it is.
@@ -87,7 +87,7 @@ void ZoomAt(animationRealization &e, int i, int k)
 }
 
 // "In turn drop": the baseline falls from the frame top, one pixel per unit, and stops at rest.
-void DropAt(animationRealization &e, int i, int k)
+void DropAt(PlayState &e, int i, int k)
 {
     EffectFrame::Place(e, i, EffectFrame::RestX(e, i),
                        qMin(EffectFrame::Staggered(e, k), EffectFrame::RestY(e, i)));
@@ -95,7 +95,7 @@ void DropAt(animationRealization &e, int i, int k)
 
 // "A 45-degree angle in turn drop": falls tilted to rest height F, bounces back up to 0.4F, then
 // falls upright to rest.
-void TiltedDropAt(animationRealization &e, int i, int k)
+void TiltedDropAt(PlayState &e, int i, int k)
 {
     const double rest = EffectFrame::RestY(e, i);
     const double dd = EffectFrame::Staggered(e, k);
@@ -113,7 +113,7 @@ void TiltedDropAt(animationRealization &e, int i, int k)
 
 // "Amplifier in turn falls": from the top right corner to rest while dd runs from 0 to W, widening
 // from nothing on the way.
-void AmplifierAt(animationRealization &e, int i, int k)
+void AmplifierAt(PlayState &e, int i, int k)
 {
     const int dd = EffectFrame::Staggered(e, k);
     const int w = EffectFrame::FrameWidth(e);
@@ -141,7 +141,7 @@ void AmplifierAt(animationRealization &e, int i, int k)
 }
 
 // "Diagonal panning": the line slides in from the top right, keeping its shape horizontally.
-void PanningAt(animationRealization &e, int i, int k)
+void PanningAt(PlayState &e, int i, int k)
 {
     const int dd = EffectFrame::Staggered(e, k);
     const int w = EffectFrame::FrameWidth(e);
@@ -187,7 +187,7 @@ bool GrowthComplete(const LineFacts &f, qint64 p)
 
 // Growth of "From both sides in order to enlarge" for a local counter: full size once it reaches
 // the widest character's width.
-float Growth(const animationRealization &e, int local)
+float Growth(const PlayState &e, int local)
 {
     if (e.maxCharWidth == 0)
         return 1;
@@ -196,7 +196,7 @@ float Growth(const animationRealization &e, int local)
 
 } // namespace
 
-void StaggeredCascades::Flip(animationRealization &e)
+void StaggeredCascades::Flip(PlayState &e)
 {
     Play(e, FlipMotion);
 }
@@ -206,7 +206,7 @@ qint64 StaggeredCascades::FlipSteps(const PlayLayout &l, int line, int step)
     return Steps(FlipMotion, l, line, step);
 }
 
-void StaggeredCascades::ZoomInTurn(animationRealization &e)
+void StaggeredCascades::ZoomInTurn(PlayState &e)
 {
     Play(e, ZoomMotion);
 }
@@ -216,7 +216,7 @@ qint64 StaggeredCascades::ZoomInTurnSteps(const PlayLayout &l, int line, int ste
     return Steps(ZoomMotion, l, line, step);
 }
 
-void StaggeredCascades::DropInTurn(animationRealization &e)
+void StaggeredCascades::DropInTurn(PlayState &e)
 {
     Play(e, DropMotion);
 }
@@ -226,7 +226,7 @@ qint64 StaggeredCascades::DropInTurnSteps(const PlayLayout &l, int line, int ste
     return Steps(DropMotion, l, line, step);
 }
 
-void StaggeredCascades::TiltedDropInTurn(animationRealization &e)
+void StaggeredCascades::TiltedDropInTurn(PlayState &e)
 {
     Play(e, TiltedDropMotion);
 }
@@ -236,7 +236,7 @@ qint64 StaggeredCascades::TiltedDropInTurnSteps(const PlayLayout &l, int line, i
     return Steps(TiltedDropMotion, l, line, step);
 }
 
-void StaggeredCascades::AmplifierFalls(animationRealization &e)
+void StaggeredCascades::AmplifierFalls(PlayState &e)
 {
     Play(e, AmplifierMotion);
 }
@@ -246,7 +246,7 @@ qint64 StaggeredCascades::AmplifierFallsSteps(const PlayLayout &l, int line, int
     return Steps(AmplifierMotion, l, line, step);
 }
 
-void StaggeredCascades::DiagonalPanning(animationRealization &e)
+void StaggeredCascades::DiagonalPanning(PlayState &e)
 {
     Play(e, PanningMotion);
 }
@@ -256,7 +256,7 @@ qint64 StaggeredCascades::DiagonalPanningSteps(const PlayLayout &l, int line, in
     return Steps(PanningMotion, l, line, step);
 }
 
-void StaggeredCascades::EnlargeFromBothSides(animationRealization &e)
+void StaggeredCascades::EnlargeFromBothSides(PlayState &e)
 {
     // The characters grow in pairs from both ends towards the middle: the first alone, then the
     // second with the last, the third with the one before last, and so on.

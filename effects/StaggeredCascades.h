@@ -4,7 +4,7 @@
 
 namespace Ro::RNodeAnimationText {
 
-class animationRealization;
+class PlayState;
 class PlayLayout;
 
 // Entrance effects that run one motion for every character of the line, each character a fixed
@@ -14,19 +14,19 @@ class PlayLayout;
 class StaggeredCascades
 {
 public:
-    static void Flip(animationRealization &e); ///< 14 "Flip"
+    static void Flip(PlayState &e); ///< 14 "Flip"
     static qint64 FlipSteps(const PlayLayout &l, int line, int step);
-    static void ZoomInTurn(animationRealization &e); ///< 15 "In turn the zoom"
+    static void ZoomInTurn(PlayState &e); ///< 15 "In turn the zoom"
     static qint64 ZoomInTurnSteps(const PlayLayout &l, int line, int step);
-    static void DropInTurn(animationRealization &e); ///< 16 "In turn drop"
+    static void DropInTurn(PlayState &e); ///< 16 "In turn drop"
     static qint64 DropInTurnSteps(const PlayLayout &l, int line, int step);
-    static void TiltedDropInTurn(animationRealization &e); ///< 17 "A 45-degree angle in turn drop"
+    static void TiltedDropInTurn(PlayState &e); ///< 17 "A 45-degree angle in turn drop"
     static qint64 TiltedDropInTurnSteps(const PlayLayout &l, int line, int step);
-    static void AmplifierFalls(animationRealization &e); ///< 18 "Amplifier in turn falls"
+    static void AmplifierFalls(PlayState &e); ///< 18 "Amplifier in turn falls"
     static qint64 AmplifierFallsSteps(const PlayLayout &l, int line, int step);
-    static void DiagonalPanning(animationRealization &e); ///< 22 "Diagonal panning"
+    static void DiagonalPanning(PlayState &e); ///< 22 "Diagonal panning"
     static qint64 DiagonalPanningSteps(const PlayLayout &l, int line, int step);
-    static void EnlargeFromBothSides(animationRealization &e); ///< 24 "From both sides in order to enlarge"
+    static void EnlargeFromBothSides(PlayState &e); ///< 24 "From both sides in order to enlarge"
     static qint64 EnlargeFromBothSidesSteps(const PlayLayout &l, int line, int step);
 };
 

@@ -1,7 +1,7 @@
-#include "engine/CharacterFill.h"
+#include "CharacterFill.h"
 
-#include "engine/animationRealization.h"
-#include "node/RAnimationTextNode.h"
+#include "PlayState.h"
+#include "RAnimationTextNode.h"
 
 #include <QPainter>
 
@@ -13,7 +13,7 @@ constexpr int Linear = 0;
 constexpr int Radial = 1;
 constexpr int Conical = 2;
 
-QGradient *GradientOf(animationRealization &engine)
+QGradient *GradientOf(PlayState &engine)
 {
     switch (engine.gradientKind) {
     case Linear:
@@ -56,7 +56,7 @@ int CharacterFill::StopCount(int gradientKind)
     return gradientKind == Conical ? 15 : 30;
 }
 
-void CharacterFill::Apply(animationRealization &engine, int index)
+void CharacterFill::Apply(PlayState &engine, int index)
 {
     QPainter *painter = engine.painter;
     if (!painter || !painter->isActive())

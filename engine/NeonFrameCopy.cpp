@@ -1,4 +1,4 @@
-#include "engine/NeonFrameCopy.h"
+#include "NeonFrameCopy.h"
 
 #include <cstring>
 

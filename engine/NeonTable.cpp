@@ -1,4 +1,4 @@
-#include "engine/NeonTable.h"
+#include "NeonTable.h"
 
 #include <QCoreApplication>
 

@@ -1,21 +1,15 @@
-#include "engine/animationRealization.h"
+#include "animationRealization.h"
 
-#include "effects/ContinuousMotion.h"
-#include "effects/EffectFrame.h"
-#include "effects/EffectTable.h"
-#include "effects/PlayLayout.h"
-#include "engine/CharacterFill.h"
-#include "engine/NeonTable.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "NeonTable.h"
+#include "PlayLayout.h"
+#include "RAnimationTextNode.h"
 
 #include <DrawNeonBg.h>
 #include <RAppConfig.h>
 
 #include <QFile>
-#include <QPainter>
 
-#include <cstring>
 #include <limits>
 
 namespace Ro::RNodeAnimationText {
@@ -24,7 +18,6 @@ namespace {
 
 constexpr int TickMs = 66;      // the renderer's frame timer
 constexpr int HoldUnitMs = 100; // one "HoldTime" unit
-constexpr int RingSteps = 30;   // hues 0, 12 ... 348
 constexpr int SlowestSpeed = 1;
 constexpr int FastestSpeed = 9;
 constexpr int NormalSpeed = 5;
@@ -36,23 +29,12 @@ int ClampedSum(qint64 sum)
 
 } // namespace
 
-animationRealization::animationRealization(QObject *parent)
+animationRealization::animationRealization(const PlaySteps &steps, QObject *parent)
     : QObject(parent)
-    , painter(new QPainter)
-    , neonDrawer(new Ro::DrawNeonBg)
-    , random(JitterSeed)
-{
-    gradientColours.reserve(RingSteps + 1);
-    for (int i = 0; i < RingSteps; ++i)
-        gradientColours.append(QColor::fromHsv(i * 12, 207, 255, 255));
-    gradientColours.append(gradientColours.first());
-}
+    , m_steps(steps)
+{}
 
-animationRealization::~animationRealization()
-{
-    delete painter;
-    delete neonDrawer;
-}
+animationRealization::~animationRealization() = default;
 
 int animationRealization::ClampedSpeed(int stored)
 {
@@ -186,10 +168,10 @@ void animationRealization::SplitLines(bool reverse)
     PlayLayout::SplitLines(reverse, areaSize.width(), charWidths, charX, totalTextWidth, &lineStarts, &lineX);
 }
 
-animationRealization::Pace animationRealization::PaceFor(int effectType, int effectIndex, int speed)
+animationRealization::Pace animationRealization::PaceFor(bool slowPace, int speed)
 {
     const int s = ClampedSpeed(speed);
-    if (effectType == 0 && EffectTable::IsSlowPace(effectIndex))
+    if (slowPace)
         return {10 - s, 10 - s, true};
     if (s >= 5)
         return {1, s - 4, false}; // every tick steps, by s - 4
@@ -205,7 +187,8 @@ void animationRealization::Advance()
 {
     if (text.isEmpty() || paused)
         return;
-    const Pace pace = PaceFor(effectType, effectIndex, speed);
+    const bool slowPace = effectType == 0 && m_steps.slowPace && m_steps.slowPace(effectIndex);
+    const Pace pace = PaceFor(slowPace, speed);
     if (!pace.counted) {
         step = pace.step;
         if (moving)
@@ -257,41 +240,30 @@ int animationRealization::CompletedPasses() const
     return moving ? passes : 0;
 }
 
-void animationRealization::PrepareBackground()
-{
-    if (neonOn != 0) {
-        neonCopy.CopyInto(frame, neonDrawer->GetNeonImage());
-    } else if (!frame.isNull()) {
-        // Not QImage::fill: its streaming stores leave the frame out of the cache, and drawing the
-        // characters next reads the frame back.
-        std::memset(frame.bits(), 0, size_t(frame.sizeInBytes()));
-    }
-}
-
-void animationRealization::ApplyCharacterPaint(int index)
-{
-    CharacterFill::Apply(*this, index);
-}
-
 void animationRealization::DrawAndUpdateImage()
 {
     if (text.isEmpty() || paused)
         return;
     passEnded = false;
-    EffectStep effectStep = nullptr;
-    if (effectType == 0)
-        effectStep = EffectTable::Step(effectIndex);
-    else if (effectType == 1)
-        effectStep = ContinuousMotion::Step(continueStyle);
-    if (effectStep)
+    if (const EffectStep effectStep = CurrentStep())
         effectStep(*this);
     if (passes >= playTimes)
         finished = true;
 }
 
+EffectStep animationRealization::CurrentStep() const
+{
+    if (effectType == 0 && m_steps.entrance)
+        return m_steps.entrance(effectIndex);
+    if (effectType == 1 && m_steps.motion)
+        return m_steps.motion(continueStyle);
+    return nullptr;
+}
+
 void animationRealization::UpdateStayImage()
 {
-    EffectFrame::DrawHeldLine(*this);
+    if (m_steps.hold)
+        m_steps.hold(*this);
 }
 
 void animationRealization::UpdateDazzleBackground()

@@ -1,4 +1,4 @@
-#include "node/GlyphOutlineBuilder.h"
+#include "GlyphOutlineBuilder.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

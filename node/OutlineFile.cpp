@@ -1,4 +1,4 @@
-#include "node/OutlineFile.h"
+#include "OutlineFile.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,11 +1,11 @@
-#include "node/PlayDurationCalculator.h"
+#include "PlayDurationCalculator.h"
 
-#include "effects/ContinuousMotion.h"
-#include "effects/EffectTable.h"
-#include "effects/PlayLayout.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "ContinuousMotion.h"
+#include "EffectTable.h"
+#include "PlayLayout.h"
+#include "RAnimationTextNode.h"
+#include "animationRealization.h"
 
 #include <MainWindowRender.h>
 
@@ -103,7 +103,8 @@ qint64 PlayDurationCalculator::EntranceLength() const
     const qint64 plays = m_node.GetPlayTimes();
     if (plays <= 0)
         return 0;
-    const animationRealization::Pace pace = animationRealization::PaceFor(0, effect, m_speed);
+    const animationRealization::Pace pace =
+        animationRealization::PaceFor(EffectTable::IsSlowPace(effect), m_speed);
     const qint64 frameMs = qint64(pace.period) * TickMs;
 
     // Every line ends in the hold stage when there is a hold time.
@@ -124,7 +125,7 @@ qint64 PlayDurationCalculator::EntranceLength() const
 qint64 PlayDurationCalculator::ContinuousLength() const
 {
     const int style = m_node.GetContinueStyle();
-    const animationRealization::Pace pace = animationRealization::PaceFor(1, 0, m_continueSpeed);
+    const animationRealization::Pace pace = animationRealization::PaceFor(false, m_continueSpeed);
     const qint64 steps = ContinuousMotion::PassSteps(m_layout, style, pace.step);
     if (steps < 0)
         return -1;

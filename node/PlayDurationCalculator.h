@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/PlayLayout.h"
+#include "PlayLayout.h"
 
 #include <QList>
 #include <QVector>

@@ -1,23 +1,21 @@
-#include "node/RAnimationTextNode.h"
+#include "RAnimationTextNode.h"
 
-#include "effects/PlayLayout.h"
-#include "node/AttributeKeys.h"
-#include "node/GlyphOutlineBuilder.h"
-#include "node/OutlineFile.h"
-#include "node/PlayDurationCalculator.h"
-#include "node/TextSplitter.h"
+#include "AttributeKeys.h"
+#include "GlyphOutlineBuilder.h"
+#include "OutlineFile.h"
+#include "PlayDurationCalculator.h"
+#include "PlayLayout.h"
+#include "TextSplitter.h"
 
 #include <RAppConfig.h>
 #include <RGifEdit.h>
 #include <RList.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -164,6 +162,11 @@ void RAnimationTextNode::Refresh(quintptr, quintptr)
 
 void RAnimationTextNode::InitAttributes()
 {
+    InitAttributes(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+}
+
+void RAnimationTextNode::InitAttributes(const QString &fontFamily)
+{
     const auto write = [this](const char *key, int value) {
         SetAttribute(key, value, false);
         emit ReDrawImage();
@@ -191,14 +194,7 @@ void RAnimationTextNode::InitAttributes()
     write(Attr::CheckColorGradient, 1);
     write(Attr::CheckPictureFills, 0);
     SetHtmlString(QStringLiteral(" "));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        // The family a new font box shows is what the panel offers first.
-        QFontComboBox fontBox;
-        SetSystemFontName(fontBox.currentText());
-    } else {
-        // Hosts without widgets: the same default, from the font database.
-        SetSystemFontName(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    }
+    SetSystemFontName(fontFamily);
     InitDataTwo();
 }
 

@@ -33,7 +33,11 @@ public:
     void ExportFiles(QString dir, QList<FileInfo> *files) override;
     void RenewIdFor(QString reference) override;
     bool QueryFlag() override;
+    /// Writes every default; "SystemFontName" is the font database's general family.
     void InitAttributes() override;
+    /// Writes every default with \a fontFamily as "SystemFontName": the plug-in passes the family
+    /// its panel offers first.
+    void InitAttributes(const QString &fontFamily);
     int PlayDuration() override;
     void Refresh(quintptr first, quintptr second) override;
 

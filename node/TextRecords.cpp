@@ -1,7 +1,7 @@
-#include "node/TextRecords.h"
+#include "TextRecords.h"
 
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
 
 #include <RAppConfig.h>
 #include <RList.h>

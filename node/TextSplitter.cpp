@@ -1,4 +1,4 @@
-#include "node/TextSplitter.h"
+#include "TextSplitter.h"
 
 namespace Ro::RNodeAnimationText {
 

@@ -1,6 +1,6 @@
-#include "panel/AnimationTextClientForm.h"
+#include "AnimationTextClientForm.h"
 
-#include "panel/AnimationTextEdit.h"
+#include "AnimationTextEdit.h"
 
 #include <CustomFontComboBox.h>
 

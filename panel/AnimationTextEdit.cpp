@@ -1,4 +1,4 @@
-#include "panel/AnimationTextEdit.h"
+#include "AnimationTextEdit.h"
 
 #include <QMimeData>
 

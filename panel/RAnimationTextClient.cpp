@@ -1,24 +1,27 @@
-#include "panel/RAnimationTextClient.h"
+#include "RAnimationTextClient.h"
 
-#include "choosers/AnimationEffectOptions.h"
-#include "choosers/ColorGradientFrame.h"
-#include "choosers/animation_check_fill_image.h"
-#include "effects/EffectTable.h"
-#include "engine/NeonTable.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
-#include "panel/AnimationTextClientForm.h"
-#include "panel/AnimationTextEdit.h"
-#include "panel/CharacterRecords.h"
+#include "AnimationEffectOptions.h"
+#include "AnimationTextClientForm.h"
+#include "AnimationTextEdit.h"
+#include "AttributeKeys.h"
+#include "CharacterRecords.h"
+#include "ColorGradientFrame.h"
+#include "EffectTable.h"
+#include "NeonTable.h"
+#include "RAnimationTextNode.h"
+#include "animation_check_fill_image.h"
 
 #include <CustomFontComboBox.h>
 #include <RAppConfig.h>
 #include <RList.h>
 #include <RTranslation.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -101,6 +104,14 @@ void RAnimationTextClient::Apply()
 void RAnimationTextClient::SetColorPicker(ColorPicker picker)
 {
     colorPicker = std::move(picker);
+}
+
+QString RAnimationTextClient::DefaultFontFamily()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const QFontComboBox fontBox;
+    return fontBox.currentText();
 }
 
 QColor RAnimationTextClient::PickColor(const QColor &initial)

@@ -48,6 +48,10 @@ public:
     /// Replaces the modal colour dialog of the stroke and text colour buttons (for tests).
     void SetColorPicker(ColorPicker picker);
 
+    /// The family a new node starts with: the one a new font box shows first, which the panel
+    /// offers first; in a process without widgets, the font database's general family.
+    static QString DefaultFontFamily();
+
 public slots:
     void Translate();
 

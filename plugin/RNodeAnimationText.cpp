@@ -1,8 +1,8 @@
-#include "plugin/RNodeAnimationText.h"
+#include "RNodeAnimationText.h"
 
-#include "node/RAnimationTextNode.h"
-#include "panel/RAnimationTextClient.h"
-#include "render/RAnimationTextRender.h"
+#include "RAnimationTextClient.h"
+#include "RAnimationTextNode.h"
+#include "RAnimationTextRender.h"
 
 #include <RAppConfig.h>
 #include <RModel.h>
@@ -107,7 +107,7 @@ IContentRender *RNodeAnimationText::CreateAreaRender(RNode *node)
 RNode *RNodeAnimationText::AddFile(RModel *model, QModelIndex &parent, int row)
 {
     auto *node = new RAnimationTextNode;
-    node->InitAttributes();
+    node->InitAttributes(RAnimationTextClient::DefaultFontFamily());
     model->AddNode(row, parent, node);
     node->set_name(
         RAppConfig::instance()->GetNodeIdentifier(node->Parent(), RNodeAnimationText::tr("Animation")));

@@ -1,8 +1,9 @@
-#include "render/RAnimationTextRender.h"
+#include "RAnimationTextRender.h"
 
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "RAnimationTextNode.h"
+#include "animationRealization.h"
 
 #include <MainWindowRender.h>
 #include <PureClockSignal.h>
@@ -20,7 +21,7 @@ const int PictureParams[6] = {0, 0, 0, 0, 0, RAnimationTextRender::FrameInterval
 RAnimationTextRender::RAnimationTextRender(RAnimationTextNode *node)
     : QObject(nullptr)
     , node(node)
-    , engine(new animationRealization(nullptr))
+    , engine(new animationRealization(EffectSteps::Table()))
     , clock(PureClockSignal::instance())
 {
     // Coarse timers may fire 5 % early; the frame pace and the redraw delay are meant to the

@@ -1,4 +1,4 @@
-#include "apps/common/EffectReach.h"
+#include "EffectReach.h"
 
 #include <QTransform>
 

@@ -1,4 +1,4 @@
-#include "apps/common/LedLook.h"
+#include "LedLook.h"
 
 #include <QPainter>
 

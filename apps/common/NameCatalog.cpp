@@ -1,4 +1,4 @@
-#include "apps/common/NameCatalog.h"
+#include "NameCatalog.h"
 
 #include <QJsonArray>
 

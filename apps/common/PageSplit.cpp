@@ -1,6 +1,6 @@
-#include "apps/common/PageSplit.h"
+#include "PageSplit.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <RList.h>
 #include <RNode.h>

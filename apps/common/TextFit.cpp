@@ -1,7 +1,7 @@
-#include "apps/common/TextFit.h"
+#include "TextFit.h"
 
-#include "apps/common/EffectReach.h"
-#include "apps/common/PageSplit.h"
+#include "EffectReach.h"
+#include "PageSplit.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "apps/editor/AreaDialog.h"
+#include "AreaDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "apps/editor/EditorActions.h"
+#include "EditorActions.h"
 
 #include <INodePlugin.h>
 

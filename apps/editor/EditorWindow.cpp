@@ -1,19 +1,19 @@
-#include "apps/editor/EditorWindow.h"
+#include "EditorWindow.h"
 
-#include "apps/editor/AreaDialog.h"
-#include "apps/editor/EditorActions.h"
-#include "apps/editor/EffectHints.h"
-#include "apps/editor/FileCommands.h"
-#include "apps/editor/LedDisplayWidget.h"
-#include "apps/editor/ProgramDocument.h"
-#include "apps/editor/ProgramPlayer.h"
-#include "apps/editor/ProgramTreeDelegate.h"
-#include "apps/editor/PropertyPanelHost.h"
-#include "apps/editor/TextAutoFit.h"
+#include "AreaDialog.h"
+#include "EditorActions.h"
+#include "EffectHints.h"
+#include "FileCommands.h"
+#include "LedDisplayWidget.h"
+#include "ProgramDocument.h"
+#include "ProgramPlayer.h"
+#include "ProgramTreeDelegate.h"
+#include "PropertyPanelHost.h"
+#include "TextAutoFit.h"
 
-#include "apps/common/NameCatalog.h"
-#include "apps/common/PageSplit.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "NameCatalog.h"
+#include "PageSplit.h"
 
 #include <INodePlugin.h>
 #include <RAreaNode.h>

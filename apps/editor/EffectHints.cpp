@@ -1,6 +1,6 @@
-#include "apps/editor/EffectHints.h"
+#include "EffectHints.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <RNode.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/common/NameCatalog.h"
+#include "NameCatalog.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "apps/editor/ExportReportDialog.h"
+#include "ExportReportDialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

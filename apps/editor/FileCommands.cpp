@@ -1,7 +1,7 @@
-#include "apps/editor/FileCommands.h"
+#include "FileCommands.h"
 
-#include "apps/editor/ExportReportDialog.h"
-#include "apps/editor/ProgramDocument.h"
+#include "ExportReportDialog.h"
+#include "ProgramDocument.h"
 
 #include <RAppConfig.h>
 #include <RNode.h>

@@ -1,4 +1,4 @@
-#include "apps/editor/LedDisplayWidget.h"
+#include "LedDisplayWidget.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/common/LedLook.h"
+#include "LedLook.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "apps/editor/ProgramDocument.h"
+#include "ProgramDocument.h"
 
 #include <INodePlugin.h>
 #include <RAppConfig.h>

@@ -1,6 +1,6 @@
-#include "apps/editor/ProgramPlayer.h"
+#include "ProgramPlayer.h"
 
-#include "apps/editor/AreaSequencer.h"
+#include "AreaSequencer.h"
 
 #include <IContentRender.h>
 #include <MainWindowRender.h>

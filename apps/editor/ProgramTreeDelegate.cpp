@@ -1,6 +1,6 @@
-#include "apps/editor/ProgramTreeDelegate.h"
+#include "ProgramTreeDelegate.h"
 
-#include "apps/editor/ProgramDocument.h"
+#include "ProgramDocument.h"
 
 #include <INodePlugin.h>
 #include <RAreaNode.h>

@@ -1,6 +1,6 @@
-#include "apps/editor/PropertyPanelHost.h"
+#include "PropertyPanelHost.h"
 
-#include "apps/editor/ProgramDocument.h"
+#include "ProgramDocument.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>

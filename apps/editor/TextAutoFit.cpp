@@ -1,8 +1,8 @@
-#include "apps/editor/TextAutoFit.h"
+#include "TextAutoFit.h"
 
-#include "apps/editor/PropertyPanelHost.h"
+#include "PropertyPanelHost.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <RList.h>
 #include <RNode.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/common/TextFit.h"
+#include "TextFit.h"
 
 #include <QList>
 #include <QObject>

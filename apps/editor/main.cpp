@@ -1,7 +1,7 @@
 // The small editor: builds programs of Animation items, shows them playing on an LED screen and
 // edits them with the plug-in's own property panel.
-#include "apps/editor/EditorWindow.h"
-#include "apps/editor/FileCommands.h"
+#include "EditorWindow.h"
+#include "FileCommands.h"
 
 #include <RPluginRegistry.h>
 

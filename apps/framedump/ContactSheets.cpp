@@ -2,7 +2,7 @@
 
 #include "FrameRecorder.h"
 
-#include "effects/EffectTable.h"
+#include "EffectTable.h"
 
 #include <QDir>
 

@@ -2,7 +2,8 @@
 
 #include "FrameDumpOptions.h"
 
-#include "engine/animationRealization.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <RModel.h>
 
@@ -39,5 +40,5 @@ private:
     FrameDumpOptions m_options;
     Ro::RModel m_model;
     Ro::RNodeAnimationText::RAnimationTextNode *m_node = nullptr;
-    Ro::RNodeAnimationText::animationRealization m_engine;
+    Ro::RNodeAnimationText::animationRealization m_engine{Ro::RNodeAnimationText::EffectSteps::Table()};
 };

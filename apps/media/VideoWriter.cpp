@@ -1,4 +1,4 @@
-#include "apps/media/VideoWriter.h"
+#include "VideoWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

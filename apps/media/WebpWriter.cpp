@@ -1,4 +1,4 @@
-#include "apps/media/WebpWriter.h"
+#include "WebpWriter.h"
 
 #include <QSaveFile>
 

@@ -3,8 +3,8 @@
 #include "EncoderFrameSink.h"
 #include "PngFrameSink.h"
 
-#include "apps/media/VideoWriter.h"
-#include "apps/media/WebpWriter.h"
+#include "VideoWriter.h"
+#include "WebpWriter.h"
 
 #include <GifWriter.h>
 

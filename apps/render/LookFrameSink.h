@@ -2,7 +2,7 @@
 
 #include "FrameSink.h"
 
-#include "apps/common/LedLook.h"
+#include "LedLook.h"
 
 #include <memory>
 

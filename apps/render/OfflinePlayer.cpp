@@ -4,7 +4,7 @@
 #include "Interruption.h"
 #include "ProgressBar.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <DrawNeonBg.h>
 #include <IContentRender.h>

@@ -1,7 +1,7 @@
 #include "OptionParser.h"
 
-#include "apps/common/LedLook.h"
-#include "apps/common/NameCatalog.h"
+#include "LedLook.h"
+#include "NameCatalog.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -9,10 +9,10 @@
 #include "ProgressBar.h"
 #include "SceneBuilder.h"
 
-#include "apps/common/LedLook.h"
-#include "apps/common/PageSplit.h"
-#include "apps/media/VideoWriter.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "LedLook.h"
+#include "PageSplit.h"
+#include "VideoWriter.h"
 
 #include <INodePlugin.h>
 #include <RAppConfig.h>

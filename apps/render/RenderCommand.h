@@ -2,8 +2,8 @@
 
 #include "RenderOptions.h"
 
-#include "apps/common/NameCatalog.h"
-#include "apps/common/TextFit.h"
+#include "NameCatalog.h"
+#include "TextFit.h"
 
 #include <RModel.h>
 #include <RPluginRegistry.h>

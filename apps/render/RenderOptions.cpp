@@ -1,6 +1,6 @@
 #include "RenderOptions.h"
 
-#include "apps/common/LedLook.h"
+#include "LedLook.h"
 
 #include <algorithm>
 

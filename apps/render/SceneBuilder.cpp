@@ -1,6 +1,6 @@
 #include "SceneBuilder.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>

@@ -2,7 +2,7 @@
 
 #include "ItemSettings.h"
 
-#include "apps/common/TextFit.h"
+#include "TextFit.h"
 
 #include <QRect>
 #include <QString>

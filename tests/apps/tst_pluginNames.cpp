@@ -1,6 +1,6 @@
-#include "apps/common/NameCatalog.h"
-#include "effects/EffectTable.h"
-#include "engine/NeonTable.h"
+#include "EffectTable.h"
+#include "NameCatalog.h"
+#include "NeonTable.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>

@@ -1,6 +1,6 @@
 #include "RenderRun.h"
 
-#include "apps/common/LedLook.h"
+#include "LedLook.h"
 
 #include <QImageReader>
 #include <QJsonArray>

@@ -1,9 +1,10 @@
 #include "NodeFixture.h"
 
-#include "apps/common/PageSplit.h"
-#include "apps/common/TextFit.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "PageSplit.h"
+#include "TextFit.h"
+#include "animationRealization.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -73,7 +74,7 @@ void tst_TextFit::pagesAreTheEnginesLines()
         RAnimationTextNode *node = fixture.AddNode();
         NodeFixture::SetMetrics(node, text, widths, QVector<int>(widths.size(), 16));
         node->SetAttribute(Attr::AnimationEffect, effect);
-        animationRealization engine;
+        animationRealization engine{EffectSteps::Table()};
         engine.InitFromNode(node);
         engine.Start();
         // The engine's boundaries as the first character of every line, in text order.
@@ -130,7 +131,7 @@ void tst_TextFit::fittedLettersStayInside()
     node->SetAttribute(Attr::CheckDazzle, 0);
     node->SetAttribute(Attr::AnimationEffect, effect);
     node->SetAttribute(Attr::HoldTime, 0);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QCOMPARE(engine.lineStarts.size(), 2); // one page

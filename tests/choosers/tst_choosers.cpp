@@ -1,11 +1,11 @@
 #include "NodeFixture.h"
 
-#include "choosers/AnimationEffectItem.h"
-#include "choosers/AnimationEffectOptions.h"
-#include "choosers/ColorGradientFrame.h"
-#include "choosers/FillImageForm.h"
-#include "choosers/animation_check_fill_image.h"
-#include "node/AttributeKeys.h"
+#include "AnimationEffectItem.h"
+#include "AnimationEffectOptions.h"
+#include "AttributeKeys.h"
+#include "ColorGradientFrame.h"
+#include "FillImageForm.h"
+#include "animation_check_fill_image.h"
 
 #include <RAppConfig.h>
 

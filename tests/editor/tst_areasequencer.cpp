@@ -1,4 +1,4 @@
-#include "apps/editor/AreaSequencer.h"
+#include "AreaSequencer.h"
 
 #include <IContentRender.h>
 #include <INodePlugin.h>

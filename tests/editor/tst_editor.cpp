@@ -1,12 +1,12 @@
-#include "apps/editor/AreaSequencer.h"
-#include "apps/editor/EditorActions.h"
-#include "apps/editor/EditorWindow.h"
-#include "apps/editor/FileCommands.h"
-#include "apps/editor/LedDisplayWidget.h"
-#include "apps/editor/ProgramDocument.h"
-#include "apps/editor/ProgramPlayer.h"
-#include "apps/editor/PropertyPanelHost.h"
-#include "apps/editor/TextAutoFit.h"
+#include "AreaSequencer.h"
+#include "EditorActions.h"
+#include "EditorWindow.h"
+#include "FileCommands.h"
+#include "LedDisplayWidget.h"
+#include "ProgramDocument.h"
+#include "ProgramPlayer.h"
+#include "PropertyPanelHost.h"
+#include "TextAutoFit.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>

@@ -1,6 +1,6 @@
 #include "BoxLine.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <QMetaObject>
 #include <QPolygonF>

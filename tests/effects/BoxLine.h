@@ -2,7 +2,8 @@
 
 #include "NodeFixture.h"
 
-#include "engine/animationRealization.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <QByteArray>
 #include <QPainterPath>
@@ -31,7 +32,7 @@ public:
 
     BoxLine(int effect, const Layout &layout);
 
-    Ro::RNodeAnimationText::animationRealization engine;
+    Ro::RNodeAnimationText::animationRealization engine{Ro::RNodeAnimationText::EffectSteps::Table()};
 
     /// One effect step (the engine's slot) with \a step.
     void Step(int step = 1);

@@ -1,6 +1,6 @@
 #include "EffectPlayer.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <QtTest>
 

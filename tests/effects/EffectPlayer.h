@@ -2,7 +2,8 @@
 
 #include "NodeFixture.h"
 
-#include "engine/animationRealization.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -46,5 +47,5 @@ public:
 
     TestSupport::NodeFixture fixture;
     Ro::RNodeAnimationText::RAnimationTextNode *node = nullptr;
-    Ro::RNodeAnimationText::animationRealization engine;
+    Ro::RNodeAnimationText::animationRealization engine{Ro::RNodeAnimationText::EffectSteps::Table()};
 };

@@ -3,8 +3,8 @@
 // the characters stand in chosen steps, how lines follow each other and when the pass is counted.
 #include "EffectPlayer.h"
 
-#include "effects/CharacterEntrances.h"
-#include "effects/EffectFrame.h"
+#include "CharacterEntrances.h"
+#include "EffectFrame.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -2,10 +2,11 @@
 #include "NodeFixture.h"
 #include "PathProbe.h"
 
-#include "effects/ContinuousMotion.h"
-#include "effects/EffectFrame.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "ContinuousMotion.h"
+#include "EffectFrame.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -56,7 +57,7 @@ struct Motion
     }
     NodeFixture fixture;
     RAnimationTextNode *node = nullptr;
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
 };
 
 QImage Rendered(const QSize &size, const QPainterPath &path, QPointF offset = QPointF())

@@ -4,9 +4,10 @@
 // position that is not a number, and wherever the distances are finite the lines still end.
 #include "NodeFixture.h"
 
-#include "effects/EffectFrame.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "EffectFrame.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -142,7 +143,7 @@ void tst_damagedEntrances::playsThrough()
                 node->SetAttribute(Attr::AnimationEffect, effect);
                 node->SetAttribute(Attr::AnimationSpeed, speed);
                 node->SetAttribute(Attr::HoldTime, hold);
-                animationRealization engine;
+                animationRealization engine{EffectSteps::Table()};
                 QVERIFY(engine.InitFromNode(node));
                 engine.Start();
                 engine.neonDrawer->StopTimerDraw();

@@ -3,12 +3,13 @@
 // divide by zero nor read outside their tables.
 #include "NodeFixture.h"
 
-#include "effects/ContinuousMotion.h"
-#include "effects/EffectFrame.h"
-#include "effects/EffectTable.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
-#include "node/TextRecords.h"
+#include "AttributeKeys.h"
+#include "ContinuousMotion.h"
+#include "EffectFrame.h"
+#include "EffectSteps.h"
+#include "EffectTable.h"
+#include "TextRecords.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -61,7 +62,6 @@ void Apply(RAnimationTextNode *node, const Damage &d)
     if (!d.text.isEmpty())
         NodeFixture::SetMetrics(node, d.text, d.widths, d.heights);
 }
-
 
 // No division by zero or overflow reaches the frame's path.
 bool PathIsFinite(const QPainterPath &path)
@@ -162,7 +162,7 @@ void tst_damagedPrograms::playsThrough()
             node->SetAttribute(Attr::AnimationSpeed, speed);
             node->SetAttribute(Attr::ContinueSpeed, speed);
             node->SetAttribute(Attr::HoldTime, 1);
-            animationRealization engine;
+            animationRealization engine{EffectSteps::Table()};
             QVERIFY(engine.InitFromNode(node));
             engine.Start();
             engine.neonDrawer->StopTimerDraw();
@@ -178,9 +178,9 @@ void tst_damagedPrograms::playsThrough()
                                          .arg(t)));
             }
             QVERIFY2(engine.colourPhase > 0, qPrintable(QStringLiteral("type %1, index %2, speed %3")
-                                                                .arg(play.first)
-                                                                .arg(play.second)
-                                                                .arg(speed)));
+                                                            .arg(play.first)
+                                                            .arg(play.second)
+                                                            .arg(speed)));
         }
     }
 }
@@ -212,7 +212,7 @@ void tst_damagedPrograms::bandWithoutLengthInItsOutlinesIsCutOff()
     node->SetAttribute(Attr::ContinueStyle, style);
     node->SetAttribute(Attr::ContinueSpeed, 9);
     node->SetAttribute(Attr::CheckNeonBg, 0);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QCOMPARE(engine.glyphPaths.size(), typed.size());

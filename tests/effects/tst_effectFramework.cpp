@@ -3,11 +3,12 @@
 #include "NodeFixture.h"
 #include "PathProbe.h"
 
-#include "effects/ContinuousMotion.h"
-#include "effects/EffectFrame.h"
-#include "effects/EffectTable.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "ContinuousMotion.h"
+#include "EffectFrame.h"
+#include "EffectSteps.h"
+#include "EffectTable.h"
+#include "animationRealization.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -62,7 +63,7 @@ struct Played
     }
     NodeFixture fixture;
     RAnimationTextNode *node = nullptr;
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
 };
 
 } // namespace
@@ -151,7 +152,7 @@ void tst_effectFramework::advanceLine()
     QFETCH(int, lines);
     QFETCH(int, line);
     QFETCH(int, holdTime);
-    animationRealization e;
+    animationRealization e{EffectSteps::Table()};
     e.text = QStringLiteral("abcdef");
     e.lineX.clear();
     for (int i = 0; i <= lines; ++i)

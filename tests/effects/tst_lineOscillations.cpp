@@ -2,7 +2,7 @@
 // steps, and how the lines of a longer text are played and held in turn.
 #include "BoxLine.h"
 
-#include "effects/EffectFrame.h"
+#include "EffectFrame.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 // The engine's set-up, line split and tick machine.
 #include "NodeFixture.h"
 
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -64,7 +65,7 @@ QVector<int> CountedTicks(animationRealization &engine, int ticks, QVector<int> 
 
 void tst_animationRealization::constructedState()
 {
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     QVERIFY(engine.node.isNull());
     QVERIFY(engine.text.isEmpty());
     QCOMPARE(engine.areaSize, QSize(-1, -1));
@@ -108,7 +109,7 @@ void tst_animationRealization::initFromNullNodeChangesNothing()
     NodeFixture fixture;
     auto *node = fixture.AddNode();
     NodeFixture::SetText(node, QStringLiteral("Hi"));
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     QVERIFY(engine.InitFromNode(node));
     const QSize size = engine.areaSize;
     const QString text = engine.text;
@@ -134,7 +135,7 @@ void tst_animationRealization::initReadsTheNode()
     node->SetAttribute(Attr::Hollow, 1);
     node->SetStrokeColor(int(0xff102030));
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     QVERIFY(engine.InitFromNode(node));
     QCOMPARE(engine.text, QStringLiteral("Abc"));
     QCOMPARE(engine.effectIndex, 7);
@@ -196,7 +197,7 @@ void tst_animationRealization::characterTablesFollowTheText()
     NodeFixture fixture;
     auto *node = fixture.AddNode();
     NodeFixture::SetMetrics(node, text, widths, heights);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QTEST(engine.charWidths, "charWidths");
@@ -247,7 +248,7 @@ void tst_animationRealization::splitLines()
                             IntVector(widths.size(), 16));
     // Start splits in reverse for the right-to-left fly-in only.
     node->SetAttribute(Attr::AnimationEffect, reverse ? 1 : 0);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QTEST(engine.lineStarts, "lineStarts");
@@ -288,7 +289,7 @@ void tst_animationRealization::storedSpeedIsClamped()
     node->SetAttribute(Attr::AnimationSpeed, animationSpeed);
     node->SetAttribute(Attr::ContinueSpeed, continueSpeed);
     node->SetAttribute(Attr::AnimationEffect, 4); // a slow-paced effect: the divisor is 10 - speed
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QTEST(engine.speed, "speed");
@@ -338,7 +339,7 @@ void tst_animationRealization::pacing()
     node->SetAttribute(Attr::AnimationSpeed, speed);
     node->SetAttribute(Attr::ContinueSpeed, speed);
     node->SetAttribute(Attr::CheckNeonBg, 0);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
 
@@ -385,7 +386,7 @@ void tst_animationRealization::holdFrames()
     node->SetAttribute(Attr::AnimationSpeed, speed);
     node->SetAttribute(Attr::HoldTime, holdTime);
     node->SetAttribute(Attr::CheckNeonBg, 0);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     engine.moving = false; // as an effect leaves it at the end of a line
@@ -408,7 +409,7 @@ void tst_animationRealization::playTimesZeroFinishesAfterTheFirstStep()
     NodeFixture::SetText(node, QStringLiteral("Hello"));
     node->SetAttribute(Attr::AnimationEffect, 0);
     node->SetAttribute(Attr::PlayTimes, 0);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QVERIFY(!engine.finished);
@@ -431,7 +432,7 @@ void tst_animationRealization::effectOutOfRangeStepsNothing()
         node->SetAttribute(Attr::EffectType, c.type);
         node->SetAttribute(Attr::AnimationEffect, c.effect);
         node->SetAttribute(Attr::ContinueStyle, c.style);
-        animationRealization engine;
+        animationRealization engine{EffectSteps::Table()};
         engine.InitFromNode(node);
         engine.Start();
         engine.frame.fill(qRgba(1, 2, 3, 4));
@@ -452,7 +453,7 @@ void tst_animationRealization::pauseFreezesEverything()
     NodeFixture::SetText(node, QStringLiteral("Hello"));
     node->SetAttribute(Attr::AnimationEffect, 0);
     node->SetAttribute(Attr::AnimationSpeed, 3);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     for (int t = 0; t < 7; ++t)
@@ -482,7 +483,7 @@ void tst_animationRealization::pauseFreezesEverything()
 
 void tst_animationRealization::completedPassesIsZeroWhileHolding()
 {
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.passes = 3;
     engine.moving = true;
     QCOMPARE(engine.CompletedPasses(), 3);
@@ -494,7 +495,7 @@ void tst_animationRealization::emptyTextDoesNothing()
 {
     NodeFixture fixture;
     auto *node = fixture.AddNode();
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QVERIFY(engine.text.isEmpty());
@@ -517,7 +518,7 @@ void tst_animationRealization::freshEnginesJitterAlike()
     node->SetAttribute(Attr::CheckNeonBg, 0, false);
     QVector<QImage> first;
     for (int round = 0; round < 2; ++round) {
-        animationRealization engine;
+        animationRealization engine{EffectSteps::Table()};
         engine.InitFromNode(node);
         engine.Start();
         for (int t = 0; t < 20; ++t) {

@@ -1,9 +1,10 @@
 // The brush and pen of the characters, read back from the painter and from frame pixels.
 #include "NodeFixture.h"
 
-#include "engine/CharacterFill.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "CharacterFill.h"
+#include "EffectSteps.h"
+#include "animationRealization.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -80,7 +81,7 @@ public:
 
     NodeFixture fixture;
     RAnimationTextNode *node = nullptr;
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
 };
 
 QString WriteStripedPicture(const QTemporaryDir &dir, int height)

@@ -2,9 +2,10 @@
 // of the neon GIF for the backgrounds that play one.
 #include "NodeFixture.h"
 
-#include "engine/NeonFrameCopy.h"
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "NeonFrameCopy.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -116,7 +117,7 @@ void tst_neonBackground::neonOffLeavesTransparentOutsideTheGlyphs()
     NodeFixture::SetText(node, QStringLiteral("Hi"));
     node->SetAttribute(Attr::CheckNeonBg, 0);
     node->SetAttribute(Attr::CheckDazzle, 0);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     engine.frame.fill(qRgba(1, 2, 3, 4)); // whatever was there before
@@ -139,7 +140,7 @@ void tst_neonBackground::neonOnCarriesTheAnimatorsPixels()
     auto *node = fixture.AddNode();
     NodeFixture::SetText(node, QStringLiteral("Hi"));
     node->SetAttribute(Attr::CheckNeonBg, 1);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     const QImage &neon = engine.neonDrawer->GetNeonImage();
@@ -228,7 +229,7 @@ void tst_neonBackground::neonFlagOtherThanOne()
     auto *node = fixture.AddNode();
     NodeFixture::SetText(node, QStringLiteral("Hi"));
     node->SetAttribute(Attr::CheckNeonBg, 2);
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     QVERIFY(engine.neonDrawer->GetNeonImage().isNull());
@@ -247,7 +248,7 @@ void tst_neonBackground::areaOfSizeZero()
         node.SetAttribute(Attr::CheckNeonBg, neon);
         for (int effectType : {0, 1}) {
             node.SetAttribute(Attr::EffectType, effectType);
-            animationRealization engine;
+            animationRealization engine{EffectSteps::Table()};
             QVERIFY(engine.InitFromNode(&node));
             engine.Start();
             QVERIFY(engine.frame.isNull());
@@ -272,7 +273,7 @@ void tst_neonBackground::pauseStopsTheAnimator()
     NodeFixture fixture(QSize(64, 32));
     auto *node = fixture.AddNode();
     NodeFixture::SetText(node, QStringLiteral("Hi"));
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     int frames = engine.neonDrawer->FrameNumber();
@@ -320,7 +321,7 @@ void tst_neonBackground::gifPreparation()
     QFile::remove(node->GetNeonGifPath());
 
     LogCapture log;
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     engine.SetPaused(true);
@@ -350,7 +351,7 @@ void tst_neonBackground::preparedGifIsKept()
     prepared.close();
 
     LogCapture log;
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     engine.SetPaused(true);
@@ -381,7 +382,7 @@ void tst_neonBackground::gifPictureFromTheFirstFrame()
     node->SetAttribute(Attr::AnimationEffect, 4, false); // its first step draws no character
     QVERIFY(!QFile::exists(node->CurrentNeonGif()));
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     for (int play = 0; play < 2; ++play) {
         engine.InitFromNode(node);
         engine.Start();

@@ -1,8 +1,8 @@
 #include "NodeFixture.h"
 
-#include "node/AttributeKeys.h"
-#include "node/PlayDurationCalculator.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "PlayDurationCalculator.h"
+#include "RAnimationTextNode.h"
 
 #include <MainWindowRender.h>
 

@@ -1,8 +1,9 @@
 #include "NodeFixture.h"
 
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "RAnimationTextNode.h"
+#include "animationRealization.h"
 
 #include <RAppConfig.h>
 #include <RList.h>
@@ -222,7 +223,7 @@ void tst_NodeFiles::copiesGetTheirOwnIdAndFiles()
     QCOMPARE(original->GetNeonGifPath(), originalFiles.at(2));
 
     // Played, the copy scales its own background; the original's GIF is untouched.
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(copy);
     engine.Start();
     engine.SetPaused(true);
@@ -282,7 +283,7 @@ void tst_NodeFiles::storedScratchPathsAreDerivedAgain()
     node->SetNeonGifPath(elsewhere + id + QStringLiteral("current_gif_.gif"));
     node->SetFilePath(Attr::PathData, QStringList(elsewhere + id + QStringLiteral("PathData.bin")), {}, {});
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     engine.SetPaused(true);

@@ -1,7 +1,7 @@
 #include "NodeFixture.h"
 
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -21,8 +21,7 @@ class ByteReader
 public:
     explicit ByteReader(const QByteArray &bytes)
         : m_bytes(bytes)
-    {
-    }
+    {}
 
     quint32 u32()
     {
@@ -129,7 +128,8 @@ QVector<int> readDescents(const QByteArray &payload, bool *ok)
 
 QString html(const QString &body)
 {
-    return QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'; font-size:16px\">%1</body></html>").arg(body);
+    return QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'; font-size:16px\">%1</body></html>")
+        .arg(body);
 }
 
 } // namespace
@@ -174,7 +174,8 @@ void tst_Outlines::filesHoldTheBuiltOutlines()
     QCOMPARE(node->GetFirstFile(Attr::DescentVector), prefix + QStringLiteral("DescentVector.bin"));
 
     bool ok = true;
-    const QVector<QVector<Element>> read = readOutlines(readEnvelope(node->GetFirstFile(Attr::PathData)), &ok);
+    const QVector<QVector<Element>> read =
+        readOutlines(readEnvelope(node->GetFirstFile(Attr::PathData)), &ok);
     QVERIFY(ok);
     QCOMPARE(read.size(), outlines.size());
     for (int i = 0; i < outlines.size(); ++i) {
@@ -234,8 +235,9 @@ void tst_Outlines::onlyTheFirstParagraphCounts()
 
 void tst_Outlines::eachFragmentHasItsFontsDescent()
 {
-    RAnimationTextNode *node = addNode(QStringLiteral(
-        "<span style=\"font-size:12px\">ab</span><span style=\"font-family:'DejaVu Serif'; font-size:40px\">cd</span>"));
+    RAnimationTextNode *node =
+        addNode(QStringLiteral("<span style=\"font-size:12px\">ab</span><span style=\"font-family:'DejaVu "
+                               "Serif'; font-size:40px\">cd</span>"));
     QFont small(QStringLiteral("DejaVu Sans"));
     small.setPixelSize(12);
     QFont large(QStringLiteral("DejaVu Serif"));
@@ -245,7 +247,8 @@ void tst_Outlines::eachFragmentHasItsFontsDescent()
     QVERIFY(smallDescent != largeDescent);
     QCOMPARE(node->GetDescents(), (QVector<int>{smallDescent, smallDescent, largeDescent, largeDescent}));
     // The larger font gives the larger glyph.
-    QVERIFY(node->GetOutlines().at(2).boundingRect().height() > node->GetOutlines().at(0).boundingRect().height());
+    QVERIFY(node->GetOutlines().at(2).boundingRect().height() >
+            node->GetOutlines().at(0).boundingRect().height());
 }
 
 void tst_Outlines::secondSaveReplacesBothFiles()

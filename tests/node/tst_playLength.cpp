@@ -1,9 +1,10 @@
 #include "NodeFixture.h"
 
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
-#include "node/PlayDurationCalculator.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "PlayDurationCalculator.h"
+#include "RAnimationTextNode.h"
+#include "animationRealization.h"
 
 #include <QtTest>
 
@@ -42,7 +43,7 @@ Played playedLength(RAnimationTextNode *node, bool paint)
     const int style = node->GetContinueStyle();
     if (node->GetEffectType() == 1 && (style == 0 || style == 1))
         played.tickMs = SharedClockMs;
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     if (!paint)

@@ -1,6 +1,6 @@
 #include "PanelHarness.h"
 
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <RAppConfig.h>
 #include <RList.h>
@@ -12,7 +12,7 @@ using namespace Ro;
 using namespace Ro::RNodeAnimationText;
 
 PanelHarness::PanelHarness(bool bind)
-    : node(fixture.AddNode())
+    : node(fixture.AddNode(RAnimationTextClient::DefaultFontFamily()))
     , panel(new RAnimationTextClient)
 {
     if (bind)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "NodeFixture.h"
-#include "panel/RAnimationTextClient.h"
+#include "RAnimationTextClient.h"
 
 #include <QColor>
 #include <QMap>

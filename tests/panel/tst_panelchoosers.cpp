@@ -1,12 +1,12 @@
 #include "PanelHarness.h"
 
-#include "choosers/AnimationEffectItem.h"
-#include "choosers/AnimationEffectOptions.h"
-#include "choosers/ColorGradientFrame.h"
-#include "choosers/animation_check_fill_image.h"
-#include "effects/EffectTable.h"
-#include "engine/NeonTable.h"
-#include "node/AttributeKeys.h"
+#include "AnimationEffectItem.h"
+#include "AnimationEffectOptions.h"
+#include "AttributeKeys.h"
+#include "ColorGradientFrame.h"
+#include "EffectTable.h"
+#include "NeonTable.h"
+#include "animation_check_fill_image.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -2,10 +2,10 @@
 // and a picture of the panel bound to a node.
 #include "PanelHarness.h"
 
-#include "effects/EffectTable.h"
-#include "engine/NeonTable.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "EffectTable.h"
+#include "NeonTable.h"
+#include "RAnimationTextNode.h"
 
 #include <RTranslation.h>
 

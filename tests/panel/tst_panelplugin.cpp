@@ -1,5 +1,5 @@
 // The plug-in hands out one property panel per process.
-#include "node/AttributeKeys.h"
+#include "AttributeKeys.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>

@@ -1,10 +1,10 @@
 // Binding the panel to a node: the load of every control and the write-back of every user change.
 #include "PanelHarness.h"
 
-#include "effects/EffectTable.h"
-#include "engine/NeonTable.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "EffectTable.h"
+#include "NeonTable.h"
+#include "RAnimationTextNode.h"
 
 #include <RAppConfig.h>
 #include <RAreaNode.h>

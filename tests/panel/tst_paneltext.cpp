@@ -1,8 +1,8 @@
 // Typing, pasting and formatting in the panel's editor, and the records the node gets from it.
 #include "PanelHarness.h"
 
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
 
 #include <RAppConfig.h>
 #include <RList.h>

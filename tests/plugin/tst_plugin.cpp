@@ -1,4 +1,4 @@
-#include "node/RAnimationTextNode.h"
+#include "RAnimationTextNode.h"
 
 #include <IContentRender.h>
 #include <INodeClient.h>

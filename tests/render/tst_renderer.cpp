@@ -1,9 +1,9 @@
 #include "NodeFixture.h"
 
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
-#include "render/RAnimationTextRender.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
+#include "RAnimationTextRender.h"
+#include "animationRealization.h"
 
 #include <MainWindowRender.h>
 #include <PureClockSignal.h>

@@ -1,6 +1,6 @@
 #include "NodeFixture.h"
 
-#include "node/TextRecords.h"
+#include "TextRecords.h"
 
 #include <RAppConfig.h>
 #include <RProgramNode.h>
@@ -20,10 +20,13 @@ NodeFixture::NodeFixture(const QSize &areaSize)
     m_model.AddNode(0, m_model.IndexFromNode(program), m_area);
 }
 
-RAnimationTextNode *NodeFixture::AddNode()
+RAnimationTextNode *NodeFixture::AddNode(const QString &fontFamily)
 {
     auto *node = new RAnimationTextNode;
-    node->InitAttributes();
+    if (fontFamily.isEmpty())
+        node->InitAttributes();
+    else
+        node->InitAttributes(fontFamily);
     m_model.AddNode(m_area->ChildCount(), m_model.IndexFromNode(m_area), node);
     node->set_name(RAppConfig::instance()->GetNodeIdentifier(m_area, QStringLiteral("Animation")));
     return node;

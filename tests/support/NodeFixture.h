@@ -1,6 +1,6 @@
 #pragma once
 
-#include "node/RAnimationTextNode.h"
+#include "RAnimationTextNode.h"
 
 #include <RAreaNode.h>
 #include <RModel.h>
@@ -23,7 +23,8 @@ public:
     Ro::RAreaNode *Area() const { return m_area; }
 
     /// A node with every default, inserted into the area (the plug-in's AddFile without a plug-in).
-    Ro::RNodeAnimationText::RAnimationTextNode *AddNode();
+    /// \a fontFamily is its "SystemFontName"; empty for the node's own default.
+    Ro::RNodeAnimationText::RAnimationTextNode *AddNode(const QString &fontFamily = QString());
 
     /// The font the tests type in: DejaVu Sans at a pixel size.
     static QFont TestFont(int pixelSize = 16);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animationRealization.h"
+#include "animationRealization.h"
 
 #include <QPainterPath>
 #include <QPointF>

@@ -1,9 +1,10 @@
 #include "PreviewRenderer.h"
 
-#include "engine/animationRealization.h"
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
-#include "node/TextRecords.h"
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "RAnimationTextNode.h"
+#include "TextRecords.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 #include <RAreaNode.h>
@@ -65,7 +66,7 @@ QVector<QImage> PreviewRenderer::Effect(int index)
     node->SetAttribute(Attr::HoldTime, 8);
     node->SetAttribute(Attr::CheckNeonBg, 0);
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.random.seed(index);
     engine.InitFromNode(node);
     engine.Start();

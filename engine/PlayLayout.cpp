@@ -1,8 +1,8 @@
-#include "effects/PlayLayout.h"
+#include "PlayLayout.h"
 
-#include "node/AttributeKeys.h"
-#include "node/RAnimationTextNode.h"
-#include "node/TextSplitter.h"
+#include "AttributeKeys.h"
+#include "RAnimationTextNode.h"
+#include "TextSplitter.h"
 
 #include <RList.h>
 

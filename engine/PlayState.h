@@ -1,0 +1,109 @@
+#pragma once
+
+#include "NeonFrameCopy.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QConicalGradient>
+#include <QImage>
+#include <QLinearGradient>
+#include <QList>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointer>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+class QPainter;
+
+namespace Ro {
+class DrawNeonBg;
+}
+
+namespace Ro::RNodeAnimationText {
+
+class RAnimationTextNode;
+
+// What an effect step works on while a node plays: the settings read from the node, the
+// per-character tables and the lines, the counters the steps move, and the frame with its painter
+// and paint. The engine (animationRealization) is a PlayState with the tick machine around it; the
+// effect steps, the character fill and the continuous motions are handed this part only, so the
+// effects depend on the engine's state and the engine on none of them.
+//
+// The fields are public: the steps read and write them directly (EffectFrame has the shared,
+// bounds-checked access to the per-character tables).
+class PlayState
+{
+public:
+    PlayState();
+    ~PlayState();
+    PlayState(const PlayState &) = delete;
+    PlayState &operator=(const PlayState &) = delete;
+
+    /// The background of every frame: the neon picture, or transparent.
+    void PrepareBackground();
+    /// Sets the painter's brush and pen for the chosen fill (the painter must be active on frame).
+    void ApplyCharacterPaint(int index);
+
+    QPointer<RAnimationTextNode> node;
+    QString text;
+    int effectIndex = 0;
+    QSize areaSize;
+    QPainter *painter = nullptr;
+    int currentChar = 0;
+    int reverseChar = 0;
+    int turnProgress = 0;
+    float scrollOffset = 0.0f;
+    bool moving = true;
+    int maxCharHeight = 0;
+    int continueState = 0;
+    bool passEnded = false;
+    int holdTime = 0;
+    QImage frame;
+    int passes = 0;
+    int currentLine = 1;
+    int progress = 0;
+    Ro::DrawNeonBg *neonDrawer = nullptr;
+    QVector<QPainterPath> glyphPaths;
+    QPainterPath framePath;
+    QVector<int> descents;
+    QVector<int> charWidths;
+    QVector<int> charHeights;
+    QVector<int> charX;
+    int totalTextWidth = 0;
+    QVector<QColor> gradientColours;
+    QList<int> lineStarts;
+    QList<int> lineX;
+    int colourPhase = 0;
+    QBrush pictureBrush;
+    QPen fillPen;
+    QTransform transform;
+    QLinearGradient linearGradient;
+    QRadialGradient radialGradient;
+    QConicalGradient conicalGradient;
+    int totalTextHeight = 0;
+    int heldLine = 1;
+    int maxCharWidth = 0;
+    int step = 1;
+    int neonOn = 0;
+    int fillEffectsOn = 0;
+    int gradientOn = 0;
+    int gradientKind = 0;
+    int hollow = 0;
+    int pictureOn = 0;
+    QSize pictureSize;
+
+    /// Pseudo-random numbers of the effects that jitter. Every engine starts from the same seed, so
+    /// a recording of a node plays the same jitter every time; re-seed it for another.
+    QRandomGenerator random;
+    static constexpr quint32 JitterSeed = 20261212;
+
+protected:
+    NeonFrameCopy neonCopy;
+};
+
+} // namespace Ro::RNodeAnimationText
