@@ -1,26 +1,16 @@
 #include "TextRecords.h"
 
 #include "AttributeKeys.h"
+#include "CharacterRecords.h"
 #include "RAnimationTextNode.h"
 
-#include <RAppConfig.h>
 #include <RList.h>
 
-#include <QFontMetrics>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace Ro::RNodeAnimationText {
-
-namespace {
-
-QString flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-} // namespace
 
 void TextRecords::Write(RAnimationTextNode *node, const QString &text, const QFont &font, const QColor &color,
                         int interval)
@@ -32,28 +22,8 @@ void TextRecords::Write(RAnimationTextNode *node, const QString &text, const QFo
     format.setForeground(color);
     cursor.insertText(text, format);
 
-    auto *attributes = new RList(QLatin1String(Attr::TextAttribute));
-    auto *widths = new RList(QLatin1String(Attr::TextWidth));
-    auto *heights = new RList(QLatin1String(Attr::TextHeight));
-    const QFontMetrics metrics(font);
-    for (int i = 0; i < text.size(); ++i) {
-        RList::Item *record = attributes->AddItem();
-        record->insert(Attr::Field::FontName, font.family());
-        record->insert(Attr::Field::FontSize, QString::number(int(font.pointSizeF())));
-        record->insert(Attr::Field::Bold, flag(font.weight() != QFont::Normal));
-        record->insert(Attr::Field::Italic, flag(font.italic()));
-        record->insert(Attr::Field::Underline, flag(font.underline()));
-        record->insert(Attr::Field::Color, QString::number(RAppConfig::ColorToInt(color)));
-        record->insert(Attr::Field::Index, QString::number(i));
-        int width = metrics.horizontalAdvance(text.at(i));
-        if (font.style() != QFont::StyleNormal)
-            width += width / 2;
-        widths->AddItem()->insert(Attr::Field::TextWidth, QString::number(width + interval));
-        heights->AddItem()->insert(Attr::Field::TextHeight, QString::number(metrics.height()));
-    }
-    node->SetList(Attr::TextAttribute, attributes);
-    node->SetList(Attr::TextWidth, widths);
-    node->SetList(Attr::TextHeight, heights);
+    const QVector<int> widths = CharacterRecords::Write(&document, node, CharacterRecords::Reading::AsStored);
+    CharacterRecords::AddInterval(node, widths, interval);
     node->SetAttribute(Attr::IntervalSpace, interval, false);
     node->SetText(text);
     node->SetHtmlString(document.toHtml());

@@ -669,11 +669,8 @@ void RAnimationTextClient::OnSetInterval()
     if (ui->interval_space->value() + narrowest <= 0)
         ui->interval_space->setValue(0);
     const int interval = ui->interval_space->value();
-    if (interval != 0) {
-        const QLatin1String field(Attr::Field::TextWidth);
-        for (int i = 0; i < widths.size(); ++i)
-            list->items()->at(i)->insert(field, QString::number(widths.at(i) + interval));
-    }
+    if (interval != 0)
+        CharacterRecords::AddInterval(node, widths, interval);
     WriteAttribute(Attr::IntervalSpace, interval);
 }
 

@@ -8,9 +8,10 @@ namespace Ro::RNodeAnimationText {
 
 class RAnimationTextNode;
 
-// The per-character records of the panel's text: for every character of the editor's document one
-// item in each of the node's "TextAttribute", "TextWidth" and "TextHeight" lists, describing the
-// character as the editor shows it when the cursor stands right behind it.
+// The per-character records of a rich text: for every character of the document one item in each
+// of the node's "TextAttribute", "TextWidth" and "TextHeight" lists, describing the character as
+// the panel's editor shows it when the cursor stands right behind it. The one algorithm behind the
+// records: the panel writes them after every edit, and TextRecords for a text in one font.
 class CharacterRecords
 {
 public:
@@ -27,6 +28,8 @@ public:
     /// Replaces the three lists of \a node with the records of \a document and returns the widths
     /// written ("text_width" before any interval is added).
     static QVector<int> Write(QTextDocument *document, RAnimationTextNode *node, Reading reading);
+    /// Adds \a interval to every "text_width" record, given the \a widths Write returned.
+    static void AddInterval(RAnimationTextNode *node, const QVector<int> &widths, int interval);
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -225,4 +225,14 @@ QVector<int> CharacterRecords::Write(QTextDocument *document, RAnimationTextNode
     return written;
 }
 
+void CharacterRecords::AddInterval(RAnimationTextNode *node, const QVector<int> &widths, int interval)
+{
+    RList *list = node->GetList(QLatin1String(Attr::TextWidth));
+    if (!list || list->Count() != widths.size())
+        return;
+    const QLatin1String field(Attr::Field::TextWidth);
+    for (int i = 0; i < widths.size(); ++i)
+        list->items()->at(i)->insert(field, QString::number(widths.at(i) + interval));
+}
+
 } // namespace Ro::RNodeAnimationText
