@@ -43,7 +43,7 @@ using namespace Ro::RNodeAnimationText;
 
 namespace {
 
-constexpr int Speed = 9;
+constexpr int PlaySpeed = Speed::Fastest;
 constexpr int Samples = 8;
 constexpr int StepLimit = 40000;
 
@@ -157,7 +157,7 @@ std::optional<Figures> Measure(const QSize &size, bool neon, bool gradient, int 
                                int rounds)
 {
     BenchScene scene(size, neon, gradient);
-    scene.Play(effectType, index, Speed);
+    scene.Play(effectType, index, PlaySpeed);
     animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(scene.node);
     engine.Start();
@@ -239,7 +239,7 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
-    out << "Advance of a 20-character line against its floor (frame copy + one drawPath), speed " << Speed
+    out << "Advance of a 20-character line against its floor (frame copy + one drawPath), speed " << PlaySpeed
         << ", neon " << (neon ? "on" : "off") << ", " << (gradient ? "gradient" : "plain")
         << " fill, fastest of " << rounds << " alternating rounds\n\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")

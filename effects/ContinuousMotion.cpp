@@ -35,7 +35,7 @@ qint64 ContinuousMotion::PassSteps(const PlayLayout &layout, int style, int step
 {
     if (!IsValid(style))
         return -1;
-    const int band = style == 0 || style == 1 ? layout.totalTextWidth : layout.totalTextHeight;
+    const int band = ContinueStyle::Sideways(style) ? layout.totalTextWidth : layout.totalTextHeight;
     // The distance is kept in a float, as the engine keeps it.
     return PlayLayout::StepsUntil(step, [band](qint64 p) { return PassComplete(float(p), band); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Counts.h"
 #include "EffectTable.h"
+#include "StoredValues.h"
 
 namespace Ro::RNodeAnimationText {
 
@@ -14,13 +16,11 @@ class PlayLayout;
 class ContinuousMotion
 {
 public:
-    static constexpr int Count = 4;
+    static constexpr int Count = Counts::Motions;
 
     static bool IsValid(int style) { return style >= 0 && style < Count; }
     /// The step function of "ContinueStyle" \a style; null outside 0..3.
     static EffectStep Step(int style);
-    /// Left and right shift tick on the host's shared clock; up and down on the frame timer.
-    static bool OnSharedClock(int style) { return style == 0 || style == 1; }
     /// The length of a pass of motion \a style: the steps until the band has moved its own length
     /// (the text's total width, or its total height), each step moving it by \a step; -1 outside
     /// 0..3.

@@ -2,6 +2,7 @@
 
 #include "PlayLayout.h"
 #include "PlayState.h"
+#include "StoredValues.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -224,7 +225,7 @@ void EffectFrame::DrawHeldLine(PlayState &e)
 {
     if (Begin(e)) {
         const int line = e.heldLine;
-        if (e.effectIndex == 1) {
+        if (e.effectIndex == ReverseEffect) {
             const int last = LineStart(e, line - 1, -1);
             const int before = LineStart(e, line, -1);
             for (int k = last; k > before && k >= 0; --k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Counts.h"
 #include "PlaySteps.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ using EffectLength = qint64 (*)(const PlayLayout &layout, int line, int step);
 class EffectTable
 {
 public:
-    static constexpr int Count = 30;
+    static constexpr int Count = Counts::Effects;
     /// The translation context of the effect names.
     static const char *const NameContext;
 

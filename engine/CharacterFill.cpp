@@ -2,6 +2,7 @@
 
 #include "PlayState.h"
 #include "RAnimationTextNode.h"
+#include "StoredValues.h"
 
 #include <QPainter>
 
@@ -9,18 +10,14 @@ namespace Ro::RNodeAnimationText {
 
 namespace {
 
-constexpr int Linear = 0;
-constexpr int Radial = 1;
-constexpr int Conical = 2;
-
 QGradient *GradientOf(PlayState &engine)
 {
     switch (engine.gradientKind) {
-    case Linear:
+    case GradientKind::Linear:
         return &engine.linearGradient;
-    case Radial:
+    case GradientKind::Radial:
         return &engine.radialGradient;
-    case Conical:
+    case GradientKind::Conical:
         return &engine.conicalGradient;
     default:
         return nullptr;
@@ -53,7 +50,7 @@ const QBrush &CharacterFill::NoBrush()
 
 int CharacterFill::StopCount(int gradientKind)
 {
-    return gradientKind == Conical ? 15 : 30;
+    return gradientKind == GradientKind::Conical ? 15 : 30;
 }
 
 void CharacterFill::Apply(PlayState &engine, int index)

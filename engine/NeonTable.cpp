@@ -1,5 +1,7 @@
 #include "NeonTable.h"
 
+#include <DrawNeonBg.h>
+
 #include <QCoreApplication>
 
 namespace Ro::RNodeAnimationText {
@@ -88,7 +90,8 @@ QString NeonTable::PreviewPath(int index)
 
 int NeonTable::GifFileNumber(int number)
 {
-    return number > DrawnCount && number <= Count ? number - DrawnCount - 1 : -1;
+    constexpr int drawn = Ro::DrawNeonBg::DrawnBackgrounds;
+    return number > drawn && number <= Count ? number - drawn - 1 : -1;
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "Counts.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace Ro::RNodeAnimationText {
 
-// The 48 neon backgrounds in index order. The neon number a node stores is the index plus 1:
-// numbers 1..28 are drawn by the host's animator, 29..48 play the host's GIF files 0..19.
+// The 48 neon backgrounds in index order. The neon number a node stores is the index plus 1: the
+// host's animator draws the first DrawNeonBg::DrawnBackgrounds (1..28); 29..48 play the host's GIF
+// files 0..19.
 class NeonTable
 {
 public:
-    static constexpr int Count = 48;
-    static constexpr int DrawnCount = 28;
+    static constexpr int Count = Counts::NeonBackgrounds;
     /// The translation context of the names.
     static const char *const NameContext;
 

@@ -4,6 +4,8 @@
 #include "NeonTable.h"
 #include "PlayLayout.h"
 #include "RAnimationTextNode.h"
+#include "StoredValues.h"
+#include "Timing.h"
 
 #include <DrawNeonBg.h>
 #include <RAppConfig.h>
@@ -15,12 +17,6 @@
 namespace Ro::RNodeAnimationText {
 
 namespace {
-
-constexpr int TickMs = 66;      // the renderer's frame timer
-constexpr int HoldUnitMs = 100; // one "HoldTime" unit
-constexpr int SlowestSpeed = 1;
-constexpr int FastestSpeed = 9;
-constexpr int NormalSpeed = 5;
 
 int ClampedSum(qint64 sum)
 {
@@ -38,7 +34,7 @@ animationRealization::~animationRealization() = default;
 
 int animationRealization::ClampedSpeed(int stored)
 {
-    return qBound(SlowestSpeed, stored, FastestSpeed);
+    return qBound<int>(Speed::Slowest, stored, Speed::Fastest);
 }
 
 bool animationRealization::InitFromNode(RAnimationTextNode *source)
@@ -77,7 +73,7 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
 
     strokePen = QPen(RAppConfig::IntToColor(source->GetAttributeToInt(Attr::StrokeColor)));
     strokePen.setWidth(1);
-    tickInterval = TickMs;
+    tickInterval = Timing::TickMs;
 
     // Each accessor rebuilds the outlines from the rich text.
     glyphPaths = source->GetOutlines();
@@ -117,10 +113,10 @@ void animationRealization::Start()
     maxCharHeight = node ? node->GetMaxTextHeight() : 0;
     BuildCharacterTables();
 
-    int stored = NormalSpeed;
-    if (node && node->GetEffectType() == 0)
+    int stored = Speed::Normal;
+    if (node && node->GetEffectType() == EffectType::Entrance)
         stored = node->GetAnimationSpeed();
-    else if (node && node->GetEffectType() == 1)
+    else if (node && node->GetEffectType() == EffectType::Continuous)
         stored = node->GetContinueSpeed();
     speed = ClampedSpeed(stored);
 
@@ -131,7 +127,7 @@ void animationRealization::Start()
 
     lineStarts.clear();
     lineX.clear();
-    SplitLines(effectIndex == 1);
+    SplitLines(effectIndex == ReverseEffect);
 
     frameFormat = QImage::Format_ARGB32;
     frame = areaSize.isEmpty() ? QImage() : QImage(areaSize, frameFormat);
@@ -140,7 +136,7 @@ void animationRealization::Start()
     neonCopy.Reset();
 
     if (neonOn != 0) {
-        neonDrawer->StartTimerDraw(TickMs);
+        neonDrawer->StartTimerDraw(Timing::TickMs);
         PrepareNeonGif();
     }
 }
@@ -156,7 +152,7 @@ void animationRealization::PrepareNeonGif()
     if (!node)
         return;
     const int number = node->GetNeonEffect();
-    if (number <= NeonTable::DrawnCount || QFile::exists(node->CurrentNeonGif()))
+    if (number <= Ro::DrawNeonBg::DrawnBackgrounds || QFile::exists(node->CurrentNeonGif()))
         return;
     const int fileNumber = NeonTable::GifFileNumber(number);
     if (fileNumber >= 0)
@@ -173,21 +169,22 @@ animationRealization::Pace animationRealization::PaceFor(bool slowPace, int spee
     const int s = ClampedSpeed(speed);
     if (slowPace)
         return {10 - s, 10 - s, true};
-    if (s >= 5)
+    if (s >= Speed::Normal)
         return {1, s - 4, false}; // every tick steps, by s - 4
     return {6 - s, 1, true};
 }
 
 bool animationRealization::HoldCovered(qint64 frameMs, int holdFrames, int holdTime)
 {
-    return frameMs * holdFrames >= qint64(holdTime) * HoldUnitMs;
+    return frameMs * holdFrames >= qint64(holdTime) * Timing::HoldUnitMs;
 }
 
 void animationRealization::Advance()
 {
     if (text.isEmpty() || paused)
         return;
-    const bool slowPace = effectType == 0 && m_steps.slowPace && m_steps.slowPace(effectIndex);
+    const bool slowPace =
+        effectType == EffectType::Entrance && m_steps.slowPace && m_steps.slowPace(effectIndex);
     const Pace pace = PaceFor(slowPace, speed);
     if (!pace.counted) {
         step = pace.step;
@@ -232,7 +229,7 @@ void animationRealization::SetPaused(bool pause)
     if (pause)
         neonDrawer->StopTimerDraw();
     else if (neonOn != 0)
-        neonDrawer->StartTimerDraw(TickMs);
+        neonDrawer->StartTimerDraw(Timing::TickMs);
 }
 
 int animationRealization::CompletedPasses() const
@@ -253,9 +250,9 @@ void animationRealization::DrawAndUpdateImage()
 
 EffectStep animationRealization::CurrentStep() const
 {
-    if (effectType == 0 && m_steps.entrance)
+    if (effectType == EffectType::Entrance && m_steps.entrance)
         return m_steps.entrance(effectIndex);
-    if (effectType == 1 && m_steps.motion)
+    if (effectType == EffectType::Continuous && m_steps.motion)
         return m_steps.motion(continueStyle);
     return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "PlayState.h"
 #include "PlaySteps.h"
+#include "StoredValues.h"
+#include "Timing.h"
 
 #include <QImage>
 #include <QObject>
@@ -40,12 +42,12 @@ public:
     int CompletedPasses() const;
 
     // The tick machine's own state; the steps see the PlayState only.
-    int speed = 5;
+    int speed = Speed::Normal;
     bool finished = false;
     int playTimes = 0;
     bool paused = false;
     QPen strokePen;
-    int tickInterval = 66;
+    int tickInterval = Timing::TickMs;
     int holdTicks = 1;
     int tickCount = 0;
     int effectType = 0;

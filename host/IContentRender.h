@@ -6,6 +6,13 @@
 class IContentRender
 {
 public:
+    /// What PlayState() reports.
+    enum State : int {
+        Finished = 0,      ///< the item has played its passes
+        Playing = 1,       ///< still playing
+        NothingToPlay = 2, ///< no node, no window or no text
+    };
+
     virtual ~IContentRender() = default;
 
     /// Starts or restarts playback in the display window \a windowId.
@@ -15,7 +22,7 @@ public:
     virtual void Release() = 0;
     /// Recomputes the play state after a frame.
     virtual void UpdatePlayState() = 0;
-    /// 0 finished, 1 playing, 2 nothing to play.
+    /// A State: finished, playing, or nothing to play.
     virtual int PlayState() = 0;
     virtual void Reserved1() = 0;
     virtual void Reserved2(quint32 first, quint32 second) = 0;

@@ -5,6 +5,8 @@
 #include "EffectTable.h"
 #include "PlayLayout.h"
 #include "RAnimationTextNode.h"
+#include "StoredValues.h"
+#include "Timing.h"
 #include "animationRealization.h"
 
 #include <MainWindowRender.h>
@@ -15,15 +17,15 @@ namespace Ro::RNodeAnimationText {
 
 namespace {
 
-constexpr int TickMs = 66;      // one engine frame
-constexpr int HoldUnitMs = 100; // one "HoldTime" unit
+constexpr int TickMs = Timing::TickMs;
+constexpr double TickMsF = Timing::TickMs; // the editor's formulas count in floating point
 constexpr int FallbackMs = 6000;
 
 // Speeds are stored as the panel's choice plus 1. A program written elsewhere may hold anything:
 // out-of-range values are clamped, as the engine clamps them, so no divisor can reach 0.
 int clampSpeed(int speed)
 {
-    return qBound(1, speed, 9);
+    return qBound<int>(Speed::Slowest, speed, Speed::Fastest);
 }
 
 int clampToInt(qint64 value)
@@ -56,7 +58,8 @@ PlayDurationCalculator::PlayDurationCalculator(RAnimationTextNode &node, const Q
     , m_continueSpeed(clampSpeed(node.GetContinueSpeed()))
     , m_width(node.Size().width())
     , m_height(node.Size().height())
-    , m_layout(PlayLayout::FromNode(node, node.GetAttributeToInt(Attr::AnimationEffect) == 1, descents))
+    , m_layout(PlayLayout::FromNode(node, node.GetAttributeToInt(Attr::AnimationEffect) == ReverseEffect,
+                                    descents))
 {}
 
 int PlayDurationCalculator::PageDescent(int p) const
@@ -69,7 +72,7 @@ int PlayDurationCalculator::PageDescent(int p) const
 
 bool PlayDurationCalculator::NeedsDescents(RAnimationTextNode &node)
 {
-    if (node.GetEffectType() != 0)
+    if (node.GetEffectType() != EffectType::Entrance)
         return false;
     const int effect = node.GetAttributeToInt(Attr::AnimationEffect);
     return effect == 2 || effect == 3 || effect == 16 || effect == 17;
@@ -87,9 +90,9 @@ qint64 PlayDurationCalculator::EngineLength() const
     if (m_node.GetText().isEmpty())
         return 0; // the engine plays nothing
     const int effectType = m_node.GetEffectType();
-    if (effectType == 0)
+    if (effectType == EffectType::Entrance)
         return EntranceLength();
-    if (effectType == 1)
+    if (effectType == EffectType::Continuous)
         return ContinuousLength();
     return -1;
 }
@@ -130,22 +133,22 @@ qint64 PlayDurationCalculator::ContinuousLength() const
     if (steps < 0)
         return -1;
     const qint64 plays = qMax(0, m_node.GetPlayTimes());
-    const int tickMs = ContinuousMotion::OnSharedClock(style) ? MWR_SHARED_CLOCK_MS : TickMs;
+    const int tickMs = ContinueStyle::Sideways(style) ? MWR_SHARED_CLOCK_MS : TickMs;
     return saturatedLength(plays, steps, qint64(pace.period) * tickMs);
 }
 
 int PlayDurationCalculator::FormulaDuration() const
 {
     const int effectType = m_node.GetEffectType();
-    if (effectType == 1)
+    if (effectType == EffectType::Continuous)
         return ContinuousDuration();
-    if (effectType != 0)
+    if (effectType != EffectType::Entrance)
         return FallbackMs;
     const qint64 sum = EntranceSum(m_node.GetAttributeToInt(Attr::AnimationEffect));
     if (sum < 0)
         return FallbackMs;
     const qint64 plays = m_node.GetPlayTimes();
-    const qint64 hold = qint64(m_node.GetHoldTime()) * HoldUnitMs * PageCount();
+    const qint64 hold = qint64(m_node.GetHoldTime()) * Timing::HoldUnitMs * PageCount();
     return clampToInt(plays * (sum + hold));
 }
 
@@ -154,18 +157,18 @@ int PlayDurationCalculator::ContinuousDuration() const
     const qint64 plays = m_node.GetPlayTimes();
     const int c = m_continueSpeed;
     switch (m_node.GetContinueStyle()) {
-    case 0:
-    case 1: {
+    case ContinueStyle::LeftShift:
+    case ContinueStyle::RightShift: {
         const qint64 across = GeteffectDuration(m_width, m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
         const qint64 band =
             GeteffectDuration(m_layout.totalTextWidth, m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
         return clampToInt(plays * (across + band));
     }
-    case 2:
-    case 3: {
+    case ContinueStyle::UpShift:
+    case ContinueStyle::DownShift: {
         const qint64 totalHeight = m_layout.totalTextHeight;
         if (c >= 5)
-            return clampToInt(qint64(double(plays) * (double(totalHeight) / (c - 4) * 66.0)));
+            return clampToInt(qint64(double(plays) * (double(totalHeight) / (c - 4) * TickMsF)));
         return clampToInt(plays * (6 - c) * totalHeight * TickMs);
     }
     default:
@@ -200,8 +203,8 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
     case 3:
         for (int i = 0; i < n; ++i) {
             const double h = m_layout.heights.value(i);
-            S = addTruncated(S, fast ? (0.5 * h + 0.5 * double(H)) / double(q) * 66.0
-                                     : (0.5 * h + 0.5 * double(H)) * 66.0 * double(r));
+            S = addTruncated(S, fast ? (0.5 * h + 0.5 * double(H)) / double(q) * TickMsF
+                                     : (0.5 * h + 0.5 * double(H)) * TickMsF * double(r));
         }
         return S;
     case 4:
@@ -209,8 +212,8 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
     case 5:
         for (int p = 1; p <= P; ++p) {
             const double k = PageLength(p);
-            S = addTruncated(S,
-                             fast ? (double(q) * k + 103) / double(q) * 66.0 : (k + 103) * 66.0 * double(r));
+            S = addTruncated(S, fast ? (double(q) * k + 103) / double(q) * TickMsF
+                                     : (k + 103) * TickMsF * double(r));
         }
         return S;
     case 6:
@@ -219,12 +222,12 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
     case 13:
     case 27:
     case 29:
-        return fast ? (360 / q) * P * TickMs : r * P * 23760;
+        return fast ? (360 / q) * P * TickMs : r * P * 360 * TickMs;
     case 8:
-        return (10 - s) * P * 3960;
+        return (10 - s) * P * 60 * TickMs;
     case 9:
     case 10:
-        return fast ? (45 / q) * n * TickMs : r * n * 2970;
+        return fast ? (45 / q) * n * TickMs : r * n * 45 * TickMs;
     case 12:
         return fast ? (W / q) * P * TickMs : r * P * W * TickMs;
     case 14:
@@ -234,7 +237,7 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
         }
         return S;
     case 15:
-        return fast ? (200 / q) * P * TickMs : r * P * 13200;
+        return fast ? (200 / q) * P * TickMs : r * P * 200 * TickMs;
     case 16:
         for (int p = 1; p <= P; ++p) {
             const qint64 k = PageLength(p);
@@ -246,8 +249,8 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
         for (int p = 1; p <= P; ++p) {
             const double k = PageLength(p);
             const double e = double(M / 2 + H / 2 - PageDescent(p));
-            S = addTruncated(S, fast ? (double(q) * k + 2.2 * e) / double(q) * 66.0
-                                     : (k + 2.2 * e) * 66.0 * double(r));
+            S = addTruncated(S, fast ? (double(q) * k + 2.2 * e) / double(q) * TickMsF
+                                     : (k + 2.2 * e) * TickMsF * double(r));
         }
         return S;
     case 18:
@@ -258,7 +261,7 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
         return S;
     case 19:
     case 20:
-        return (10 - s) * n * 330;
+        return (10 - s) * n * 5 * TickMs;
     case 21:
         return fast ? (Wmax / q) * P * TickMs : r * P * Wmax * TickMs;
     case 22:
@@ -268,19 +271,19 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
         }
         return S;
     case 23:
-        return fast ? (100 / q) * P * TickMs : r * P * 6600;
+        return fast ? (100 / q) * P * TickMs : r * P * 100 * TickMs;
     case 24:
         for (int p = 1; p <= P; ++p) {
             const qint64 k = PageLength(p);
-            S += fast ? ((q * k + Wmax) / q) * 132 : r * (k + Wmax) * 132;
+            S += fast ? ((q * k + Wmax) / q) * 2 * TickMs : r * (k + Wmax) * 2 * TickMs;
         }
         return S;
     case 25:
-        return fast ? (41 / q) * P * TickMs : r * P * 2706;
+        return fast ? (41 / q) * P * TickMs : r * P * 41 * TickMs;
     case 26:
-        return fast ? (360 / (3 * q)) * P * TickMs : r * P * 7920;
+        return fast ? (360 / (3 * q)) * P * TickMs : r * P * 120 * TickMs;
     case 28:
-        return fast ? (240 / q) * P * TickMs : r * P * 15840;
+        return fast ? (240 / q) * P * TickMs : r * P * 240 * TickMs;
     default:
         return -1;
     }

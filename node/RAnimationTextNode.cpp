@@ -5,8 +5,10 @@
 #include "OutlineFile.h"
 #include "PlayDurationCalculator.h"
 #include "PlayLayout.h"
+#include "StoredValues.h"
 #include "TextSplitter.h"
 
+#include <DrawNeonBg.h>
 #include <RAppConfig.h>
 #include <RGifEdit.h>
 #include <RList.h>
@@ -28,8 +30,6 @@
 Q_LOGGING_CATEGORY(lcAnimationNode, "ro.animationtext.node")
 
 namespace Ro::RNodeAnimationText {
-
-const char *const RAnimationTextNode::TypeString = "RO_animationText_Plugin";
 
 RAnimationTextNode::RAnimationTextNode()
     : document(new QTextDocument)
@@ -172,8 +172,8 @@ void RAnimationTextNode::InitAttributes(const QString &fontFamily)
         emit ReDrawImage();
     };
     write(Attr::PlayTimes, 1);
-    write(Attr::AnimationSpeed, 5);
-    write(Attr::ContinueSpeed, 5);
+    write(Attr::AnimationSpeed, Speed::Normal);
+    write(Attr::ContinueSpeed, Speed::Normal);
     write(Attr::Hollow, 0);
     write(Attr::Stroke, 0);
     write(Attr::CheckDazzle, 1);
@@ -182,7 +182,7 @@ void RAnimationTextNode::InitAttributes(const QString &fontFamily)
     SetAttributeAndRemoveFiles(Attr::AnimationEffect, 5);
     emit ReDrawImage();
     write(Attr::IntervalSpace, 0);
-    SetEffectType(0);
+    SetEffectType(EffectType::Entrance);
     const int id = DrawFreeId();
     SetAttribute(Attr::Id, id, false);
     RAppConfig::instance()->ClaimNodeId(id, this);
@@ -531,7 +531,9 @@ void RAnimationTextNode::ExportFiles(QString dir, QList<FileInfo> *files)
     exportEntry(Attr::FillImage, GetFillImage(), false);
 
     const int neon = GetNeonEffect();
-    const int gifNumber = neon > DrawNeonBgCount ? neon - DrawNeonBgCount - 1 : 0;
+    // Backgrounds after the drawn ones play the editor's GIF files 0, 1 ...
+    constexpr int drawn = DrawNeonBg::DrawnBackgrounds;
+    const int gifNumber = neon > drawn ? neon - drawn - 1 : 0;
     ScaleNeonGif(NeonSourceGif(gifNumber));
     // The current neon GIF stays: the node plays it.
     exportEntry(Attr::NeonGifPath, GetNeonGifPath(), false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NodeType.h"
+
 #include <RNeonNodeBase.h>
 
 #include <QColor>
@@ -21,7 +23,7 @@ class RAnimationTextNode : public RNeonNodeBase
     Q_OBJECT
 
 public:
-    static const char *const TypeString; ///< "RO_animationText_Plugin"
+    static constexpr const char *TypeString = AnimationNodeType;
 
     RAnimationTextNode();
     ~RAnimationTextNode() override;
@@ -116,8 +118,6 @@ public:
     /// The editor's neon GIF number \a fileNumber (0..19):
     /// "<application dir>/neon_gif_background/neon_gif_<n>.gif".
     static QString NeonSourceGif(int fileNumber);
-    /// Neon backgrounds 1..28 are drawn; 29..48 play the editor's GIF files 0..19.
-    static constexpr int DrawNeonBgCount = 28;
 
 signals:
     void ReDrawImage();

@@ -1,6 +1,7 @@
 #include "AnimationTextClientForm.h"
 
 #include "AnimationTextEdit.h"
+#include "PanelObjectNames.h"
 
 #include <CustomFontComboBox.h>
 
@@ -49,7 +50,7 @@ void setUpStyleButton(QToolButton *button, const char *icon)
 
 void AnimationTextClientForm::Build(QWidget *panel)
 {
-    panel->setObjectName(QStringLiteral("animationtext_client"));
+    panel->setObjectName(QLatin1String(PanelObjectName::Panel));
     panel->resize(727, 762);
     panel->setMaximumSize(QSize(Unlimited, Unlimited));
     // The size limits below are made for an 8-point dialog font; with the larger defaults of some
@@ -58,63 +59,63 @@ void AnimationTextClientForm::Build(QWidget *panel)
     font.setPointSizeF(7.5);
     panel->setFont(font);
 
-    gridLayout_7 = named(new QGridLayout(panel), "gridLayout_7");
+    gridLayout_7 = named(new QGridLayout(panel), PanelObjectName::GridLayout7);
 
     // Effects: entrance effect or continuous motion, with their timing.
-    effects = named(new QGroupBox(panel), "effects");
-    gridLayout = named(new QGridLayout(effects), "gridLayout");
-    animation_effects = named(new QRadioButton(effects), "animation_effects");
+    effects = named(new QGroupBox(panel), PanelObjectName::Effects);
+    gridLayout = named(new QGridLayout(effects), PanelObjectName::GridLayout);
+    animation_effects = named(new QRadioButton(effects), PanelObjectName::AnimationEffects);
     setMaximumWidth(animation_effects, 120);
     gridLayout->addWidget(animation_effects, 0, 0);
-    label_5 = named(new QLabel(effects), "label_5");
+    label_5 = named(new QLabel(effects), PanelObjectName::Label5);
     setMaximumWidth(label_5, 50);
     label_5->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     gridLayout->addWidget(label_5, 0, 2);
-    animation_speed = named(new QComboBox(effects), "animation_speed");
+    animation_speed = named(new QComboBox(effects), PanelObjectName::AnimationSpeed);
     gridLayout->addWidget(animation_speed, 0, 3);
-    continue_effects = named(new QRadioButton(effects), "continue_effects");
+    continue_effects = named(new QRadioButton(effects), PanelObjectName::ContinueEffects);
     gridLayout->addWidget(continue_effects, 2, 0);
-    continue_effects_box = named(new QComboBox(effects), "continue_effects_box");
+    continue_effects_box = named(new QComboBox(effects), PanelObjectName::ContinueEffectsBox);
     gridLayout->addWidget(continue_effects_box, 2, 1);
-    label = named(new QLabel(effects), "label");
+    label = named(new QLabel(effects), PanelObjectName::Label);
     label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     gridLayout->addWidget(label, 2, 2);
-    continue_speed = named(new QComboBox(effects), "continue_speed");
+    continue_speed = named(new QComboBox(effects), PanelObjectName::ContinueSpeed);
     gridLayout->addWidget(continue_speed, 2, 3);
-    label_3 = named(new QLabel(effects), "label_3");
+    label_3 = named(new QLabel(effects), PanelObjectName::Label3);
     setMaximumWidth(label_3, 120);
     label_3->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_3, 3, 0);
-    playtimes = named(new QSpinBox(effects), "playtimes");
+    playtimes = named(new QSpinBox(effects), PanelObjectName::Playtimes);
     playtimes->setMinimum(1);
     playtimes->setMaximum(99);
     gridLayout->addWidget(playtimes, 3, 1);
-    label_4 = named(new QLabel(effects), "label_4");
+    label_4 = named(new QLabel(effects), PanelObjectName::Label4);
     label_4->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     gridLayout->addWidget(label_4, 3, 2);
-    staytime = named(new QSpinBox(effects), "staytime");
+    staytime = named(new QSpinBox(effects), PanelObjectName::Staytime);
     staytime->setMinimum(0);
     staytime->setMaximum(1000);
     staytime->setValue(50);
     gridLayout->addWidget(staytime, 3, 3);
-    label_2 = named(new QLabel(effects), "label_2");
+    label_2 = named(new QLabel(effects), PanelObjectName::Label2);
     gridLayout->addWidget(label_2, 3, 4);
-    check_effect_button = named(new QPushButton(effects), "check_effect_button");
+    check_effect_button = named(new QPushButton(effects), PanelObjectName::CheckEffectButton);
     gridLayout->addWidget(check_effect_button, 0, 1);
     gridLayout_7->addWidget(effects, 0, 0);
 
     // Style: fills and neon background.
-    style = named(new QGroupBox(panel), "style");
-    gridLayout_4 = named(new QGridLayout(style), "gridLayout_4");
-    check_dazzle = named(new QCheckBox(style), "check_dazzle");
+    style = named(new QGroupBox(panel), PanelObjectName::Style);
+    gridLayout_4 = named(new QGridLayout(style), PanelObjectName::GridLayout4);
+    check_dazzle = named(new QCheckBox(style), PanelObjectName::CheckDazzle);
     check_dazzle->setEnabled(true);
     setMaximumWidth(check_dazzle, 120);
     gridLayout_4->addWidget(check_dazzle, 0, 0);
-    gridLayout_2 = named(new QGridLayout, "gridLayout_2");
-    check_color_gradient = named(new QRadioButton(style), "check_color_gradient");
+    gridLayout_2 = named(new QGridLayout, PanelObjectName::GridLayout2);
+    check_color_gradient = named(new QRadioButton(style), PanelObjectName::CheckColorGradient);
     check_color_gradient->setMaximumSize(QSize(107, 16));
     gridLayout_2->addWidget(check_color_gradient, 0, 0);
-    color_gradient_button = named(new QPushButton(style), "color_gradient_button");
+    color_gradient_button = named(new QPushButton(style), PanelObjectName::ColorGradientButton);
     color_gradient_button->setMaximumSize(QSize(30, 23));
     color_gradient_button->setFlat(false);
     color_gradient_button->setIcon(QIcon(QStringLiteral(":/images/down123.png")));
@@ -122,11 +123,11 @@ void AnimationTextClientForm::Build(QWidget *panel)
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout_2->addItem(horizontalSpacer, 0, 2);
     gridLayout_4->addLayout(gridLayout_2, 0, 1, 1, 3);
-    gridLayout_3 = named(new QGridLayout, "gridLayout_3");
-    check_picture_fills = named(new QRadioButton(style), "check_picture_fills");
+    gridLayout_3 = named(new QGridLayout, PanelObjectName::GridLayout3);
+    check_picture_fills = named(new QRadioButton(style), PanelObjectName::CheckPictureFills);
     check_picture_fills->setMaximumSize(QSize(101, 16));
     gridLayout_3->addWidget(check_picture_fills, 0, 0);
-    fill_picture_button = named(new QPushButton(style), "fill_picture_button");
+    fill_picture_button = named(new QPushButton(style), PanelObjectName::FillPictureButton);
     fill_picture_button->setMaximumSize(QSize(30, 23));
     fill_picture_button->setFlat(false);
     fill_picture_button->setIcon(QIcon(QStringLiteral(":/images/down123.png")));
@@ -134,72 +135,72 @@ void AnimationTextClientForm::Build(QWidget *panel)
     horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout_3->addItem(horizontalSpacer_2, 0, 2);
     gridLayout_4->addLayout(gridLayout_3, 0, 4);
-    check_neon_bg = named(new QCheckBox(style), "check_neon_bg");
+    check_neon_bg = named(new QCheckBox(style), PanelObjectName::CheckNeonBg);
     setMaximumWidth(check_neon_bg, 120);
     gridLayout_4->addWidget(check_neon_bg, 1, 0);
-    neon_box = named(new QPushButton(style), "neon_box");
+    neon_box = named(new QPushButton(style), PanelObjectName::NeonBox);
     gridLayout_4->addWidget(neon_box, 1, 1);
     // The shadow controls are kept for saved programs but never shown.
-    check_shadow_effect = named(new QCheckBox(style), "check_shadow_effect");
+    check_shadow_effect = named(new QCheckBox(style), PanelObjectName::CheckShadowEffect);
     check_shadow_effect->setEnabled(false);
     check_shadow_effect->setMaximumSize(QSize(0, 0));
     gridLayout_4->addWidget(check_shadow_effect, 1, 2);
-    text_shadow_box = named(new QComboBox(style), "text_shadow_box");
+    text_shadow_box = named(new QComboBox(style), PanelObjectName::TextShadowBox);
     text_shadow_box->setEnabled(false);
     text_shadow_box->setMaximumSize(QSize(0, 0));
     gridLayout_4->addWidget(text_shadow_box, 1, 3);
     gridLayout_7->addWidget(style, 1, 0);
 
     // Text: the font bar over the editor.
-    groupBox = named(new QGroupBox(panel), "groupBox");
-    gridLayout_6 = named(new QGridLayout(groupBox), "gridLayout_6");
-    gridLayout_5 = named(new QGridLayout, "gridLayout_5");
-    label_8 = named(new QLabel(groupBox), "label_8");
+    groupBox = named(new QGroupBox(panel), PanelObjectName::GroupBox);
+    gridLayout_6 = named(new QGridLayout(groupBox), PanelObjectName::GridLayout6);
+    gridLayout_5 = named(new QGridLayout, PanelObjectName::GridLayout5);
+    label_8 = named(new QLabel(groupBox), PanelObjectName::Label8);
     setMaximumWidth(label_8, 50);
     gridLayout_5->addWidget(label_8, 0, 0);
-    fontComboBox = named(new Ro::CustomFontComboBox(groupBox), "fontComboBox");
+    fontComboBox = named(new Ro::CustomFontComboBox(groupBox), PanelObjectName::FontComboBox);
     fontComboBox->setEnabled(true);
     setMaximumWidth(fontComboBox, 99999);
     gridLayout_5->addWidget(fontComboBox, 0, 1);
-    fontsize = named(new QComboBox(groupBox), "fontsize");
+    fontsize = named(new QComboBox(groupBox), PanelObjectName::Fontsize);
     setMaximumWidth(fontsize, 50);
     gridLayout_5->addWidget(fontsize, 0, 2);
-    Bold = named(new QToolButton(groupBox), "Bold");
+    Bold = named(new QToolButton(groupBox), PanelObjectName::Bold);
     setUpStyleButton(Bold, ":/images/textbold.png");
     gridLayout_5->addWidget(Bold, 0, 3);
-    Italic = named(new QToolButton(groupBox), "Italic");
+    Italic = named(new QToolButton(groupBox), PanelObjectName::Italic);
     setUpStyleButton(Italic, ":/images/textitalic.png");
     gridLayout_5->addWidget(Italic, 0, 4);
-    underline = named(new QToolButton(groupBox), "underline");
+    underline = named(new QToolButton(groupBox), PanelObjectName::Underline);
     setUpStyleButton(underline, ":/images/textunder.png");
     gridLayout_5->addWidget(underline, 0, 5);
-    setTextColor = named(new QPushButton(groupBox), "setTextColor");
+    setTextColor = named(new QPushButton(groupBox), PanelObjectName::SetTextColor);
     setMaximumWidth(setTextColor, 23);
     gridLayout_5->addWidget(setTextColor, 0, 6);
-    Hollow = named(new QCheckBox(groupBox), "Hollow");
+    Hollow = named(new QCheckBox(groupBox), PanelObjectName::Hollow);
     setMaximumWidth(Hollow, 50);
     // The label and its box just fit the cell when the box sits close to the text.
     Hollow->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
     gridLayout_5->addWidget(Hollow, 0, 7);
-    Stroke = named(new QCheckBox(groupBox), "Stroke");
+    Stroke = named(new QCheckBox(groupBox), PanelObjectName::Stroke);
     setMaximumWidth(Stroke, 50);
     gridLayout_5->addWidget(Stroke, 0, 8);
-    StrokeColor = named(new QPushButton(groupBox), "StrokeColor");
+    StrokeColor = named(new QPushButton(groupBox), PanelObjectName::StrokeColor);
     setMaximumWidth(StrokeColor, 23);
     gridLayout_5->addWidget(StrokeColor, 0, 9);
-    interval_space = named(new QSpinBox(groupBox), "interval_space");
+    interval_space = named(new QSpinBox(groupBox), PanelObjectName::IntervalSpace);
     interval_space->setMaximumSize(QSize(36, 20));
     interval_space->setMinimum(-99);
     interval_space->setMaximum(99);
     gridLayout_5->addWidget(interval_space, 0, 11);
-    interval_label = named(new QLabel(groupBox), "interval_label");
+    interval_label = named(new QLabel(groupBox), PanelObjectName::IntervalLabel);
     interval_label->setMinimumSize(QSize(54, 0));
     setMaximumWidth(interval_label, 54);
     gridLayout_5->addWidget(interval_label, 0, 10);
     // The font box takes the width the fixed-size controls leave.
     gridLayout_5->setColumnStretch(1, 1);
     gridLayout_6->addLayout(gridLayout_5, 0, 0);
-    textEdit = named(new AnimationTextEdit(groupBox), "textEdit");
+    textEdit = named(new AnimationTextEdit(groupBox), PanelObjectName::TextEdit);
     textEdit->setStyleSheet(QString());
     // Text without a size of its own shows, and is measured, at the smallest size offered: 9 points.
     font.setPointSize(9);

@@ -6,9 +6,14 @@
 #include "AttributeKeys.h"
 #include "CharacterRecords.h"
 #include "ColorGradientFrame.h"
+#include "ControlBindings.h"
+#include "Counts.h"
 #include "EffectTable.h"
 #include "NeonTable.h"
+#include "PanelObjectNames.h"
 #include "RAnimationTextNode.h"
+#include "StoredValues.h"
+#include "Timing.h"
 #include "animation_check_fill_image.h"
 
 #include <CustomFontComboBox.h>
@@ -22,46 +27,25 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace Ro::RNodeAnimationText {
 
 namespace {
 
-constexpr int MaximumTextLength = 256;
-constexpr int IntervalDelayMs = 200;
 constexpr int MinimumPointSize = CharacterRecords::MinimumPointSize;
-
-bool isLineBreak(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
 
 int findExactText(const QComboBox *box, const QString &text)
 {
     return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-// Removes [start, end) of the document as part of the edit that just happened, so that one undo
-// step takes back both the keystroke and its correction.
-void removeRange(QTextDocument *document, int start, int end)
-{
-    QTextCursor cursor(document);
-    cursor.joinPreviousEditBlock();
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    cursor.endEditBlock();
 }
 
 } // namespace
@@ -161,8 +145,12 @@ void RAnimationTextClient::ConnectControls()
 {
     AnimationTextClientForm *f = ui;
     connect(RTranslation::instance(), &RTranslation::LanguageChanged, this, &RAnimationTextClient::Translate);
-    connect(f->Hollow, &QCheckBox::clicked, this, &RAnimationTextClient::ONHollowChanged);
-    connect(f->Stroke, &QCheckBox::clicked, this, &RAnimationTextClient::ONStrokeChanged);
+    // The plain controls, each to its handler (ControlBindings).
+    for (const ControlBinding &binding : ControlBindings()) {
+        QWidget *control = findChild<QWidget *>(QLatin1String(binding.control));
+        if (control && binding.slot)
+            connect(control, ControlBindings::Signal(binding.kind), this, binding.slot);
+    }
     connect(f->StrokeColor, &QPushButton::clicked, this, &RAnimationTextClient::ONChoseStrokeColor);
     connect(f->textEdit, &QTextEdit::textChanged, this, &RAnimationTextClient::ONTextEditChanged);
     connect(f->textEdit, &QTextEdit::cursorPositionChanged, this,
@@ -170,30 +158,17 @@ void RAnimationTextClient::ConnectControls()
     // The family travels as the item's text, as the combo box's deprecated text signal did.
     connect(f->fontComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { ONFontNameChanged(ui->fontComboBox->itemText(index)); });
-    connect(f->Bold, &QToolButton::clicked, this, &RAnimationTextClient::ONFontStyleChanged);
-    connect(f->Italic, &QToolButton::clicked, this, &RAnimationTextClient::ONFontStyleChanged);
-    connect(f->underline, &QToolButton::clicked, this, &RAnimationTextClient::ONFontStyleChanged);
+    for (QToolButton *style : {f->Bold, f->Italic, f->underline})
+        connect(style, &QToolButton::clicked, this, &RAnimationTextClient::ONFontStyleChanged);
     connect(f->fontsize, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RAnimationTextClient::ONFontSizeChanged);
     connect(f->setTextColor, &QPushButton::clicked, this, &RAnimationTextClient::ONTextColorChanged);
-    connect(f->playtimes, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &RAnimationTextClient::ONPlayTimesChangde);
-    connect(f->staytime, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &RAnimationTextClient::ONStayTimeChanged);
-    connect(f->animation_speed, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RAnimationTextClient::ONPlaySPeedChanged);
     connect(f->animation_effects, &QRadioButton::clicked, this, &RAnimationTextClient::ONAnimationEffects);
     connect(f->check_effect_button, &QPushButton::pressed, this, &RAnimationTextClient::ONCheckEffectStyle);
     connect(f->continue_effects, &QRadioButton::clicked, this, &RAnimationTextClient::ONContinueEffects);
-    connect(f->continue_speed, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RAnimationTextClient::ONContinueSpeed);
-    connect(f->continue_effects_box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RAnimationTextClient::ONContinueStyle);
-    connect(f->check_dazzle, &QCheckBox::clicked, this, &RAnimationTextClient::ONCheckDazzle);
     connect(f->check_color_gradient, &QRadioButton::clicked, this,
             &RAnimationTextClient::ONCheckColorGradient);
     connect(f->check_picture_fills, &QRadioButton::clicked, this, &RAnimationTextClient::ONCheckPictureFills);
-    connect(f->check_neon_bg, &QCheckBox::clicked, this, &RAnimationTextClient::ONCheckNeonBg);
     connect(f->neon_box, &QPushButton::clicked, this, &RAnimationTextClient::ONNeonBox);
     connect(f->color_gradient_button, &QPushButton::clicked, this, &RAnimationTextClient::ONColorGradient);
     connect(f->fill_picture_button, &QPushButton::clicked, this, &RAnimationTextClient::ONFillImage);
@@ -254,16 +229,12 @@ void RAnimationTextClient::SetNode(RNode *newNode)
     DiscardChooser(neonChooser);
 
     ShowEffectName(n->GetAttributeToInt(Attr::AnimationEffect));
-
-    f->continue_effects_box->setCurrentIndex(n->GetAttributeToInt(Attr::ContinueStyle));
-    f->playtimes->setValue(n->GetAttributeToInt(Attr::PlayTimes));
-    // Not guarded by the updating flag: a hold time beyond the spin box comes back clamped.
-    f->staytime->setValue(n->GetHoldTime());
-    f->animation_speed->setCurrentIndex(n->GetAttributeToInt(Attr::AnimationSpeed) - 1);
-    // Not guarded either: a speed outside 1..9 leaves no current item and comes back as 0.
-    f->continue_speed->setCurrentIndex(n->GetAttributeToInt(Attr::ContinueSpeed) - 1);
-    f->Hollow->setChecked(n->GetAttributeToInt(Attr::Hollow) != 0);
-    f->Stroke->setChecked(n->GetAttributeToInt(Attr::Stroke) != 0);
+    // The handlers that are not quiet while the panel loads write back what a control could not
+    // show as stored (ControlBindings).
+    for (const ControlBinding &binding : ControlBindings()) {
+        if (QWidget *control = findChild<QWidget *>(QLatin1String(binding.control)))
+            ControlBindings::Show(binding, control, n->GetAttributeToInt(QLatin1String(binding.key)));
+    }
     // A changed interval starts the interval timer: the records follow 200 ms later.
     f->interval_space->setValue(n->GetAttributeToInt(Attr::IntervalSpace));
 
@@ -272,7 +243,7 @@ void RAnimationTextClient::SetNode(RNode *newNode)
     f->Stroke->hide();
     f->StrokeColor->hide();
 
-    ShowEffectMode(n->GetAttributeToInt(Attr::EffectType) == 0);
+    ShowEffectMode(n->GetAttributeToInt(Attr::EffectType) == EffectType::Entrance);
     ShowStrokeColor(RAppConfig::IntToColor(n->GetAttributeToInt(Attr::StrokeColor)));
 
     f->textEdit->clear();
@@ -280,24 +251,12 @@ void RAnimationTextClient::SetNode(RNode *newNode)
     if (!html.isEmpty())
         f->textEdit->setHtml(html);
 
-    f->check_dazzle->setChecked(n->GetAttributeToInt(Attr::CheckDazzle) != 0);
-    f->check_color_gradient->setEnabled(f->check_dazzle->isChecked());
-    f->check_picture_fills->setEnabled(f->check_dazzle->isChecked());
-
-    const bool gradient = n->GetAttributeToInt(Attr::CheckColorGradient) == 1;
+    ShowFillChoices();
     f->check_color_gradient->setChecked(n->GetAttributeToInt(Attr::CheckColorGradient) != 0);
-    f->color_gradient_button->setEnabled(gradient);
-    f->fill_picture_button->setEnabled(!gradient);
-    // The picture fill decides the final state of the two option buttons.
-    const bool picture = n->GetAttributeToInt(Attr::CheckPictureFills) == 1;
     f->check_picture_fills->setChecked(n->GetAttributeToInt(Attr::CheckPictureFills) != 0);
-    f->fill_picture_button->setEnabled(picture);
-    f->color_gradient_button->setEnabled(!picture);
-
-    f->check_shadow_effect->setChecked(n->GetAttributeToInt(Attr::CheckShadowEffect) != 0);
-    f->text_shadow_box->setCurrentIndex(n->GetAttributeToInt(Attr::TextShadowBox));
-
-    f->check_neon_bg->setChecked(n->GetAttributeToInt(Attr::CheckNeonBg) != 0);
+    // The picture fill decides the final state of the two option buttons.
+    ShowFillOptionButtons(n->GetAttributeToInt(Attr::CheckColorGradient) == 1);
+    ShowFillOptionButtons(n->GetAttributeToInt(Attr::CheckPictureFills) != 1);
     f->neon_box->setEnabled(f->check_neon_bg->isChecked());
 
     ShowNeonName(n->GetNeonEffect());
@@ -327,72 +286,88 @@ void RAnimationTextClient::ShowStrokeColor(const QColor &color)
     ui->StrokeColor->setFlat(true);
 }
 
-void RAnimationTextClient::WriteAttribute(const char *key, int value)
+void RAnimationTextClient::ShowFillChoices()
+{
+    const bool on = ui->check_dazzle->isChecked();
+    ui->check_color_gradient->setEnabled(on);
+    ui->check_picture_fills->setEnabled(on);
+}
+
+void RAnimationTextClient::ShowFillOptionButtons(bool gradient)
+{
+    ui->color_gradient_button->setEnabled(gradient);
+    ui->fill_picture_button->setEnabled(!gradient);
+}
+
+// ---- Writing -------------------------------------------------------------------------------------
+
+bool RAnimationTextClient::WriteBound(const char *control, int value)
+{
+    const ControlBinding *binding = ControlBindings::Of(control);
+    if (!binding || !node || (binding->quietWhileUpdating && updating))
+        return false;
+    WriteAttributes({{binding->key, ControlBindings::Stored(*binding, value)}});
+    return true;
+}
+
+void RAnimationTextClient::WriteAttributes(std::initializer_list<std::pair<const char *, int>> values)
 {
     if (!node)
         return;
-    node->SetAttribute(QLatin1String(key), value, false);
+    for (const auto &[key, value] : values)
+        node->SetAttribute(QLatin1String(key), value, false);
     if (node)
         emit node->ReDrawImage();
+}
+
+void RAnimationTextClient::ChangeEffectMode(bool entranceEffect)
+{
+    if (!node)
+        return;
+    const bool wasUpdating = std::exchange(updating, true);
+    // One change, one redraw: the file-clearing write emits it (SetEffectType would emit twice).
+    node->SetAttributeAndRemoveFiles(QLatin1String(Attr::EffectType),
+                                     entranceEffect ? EffectType::Entrance : EffectType::Continuous);
+    ShowEffectMode(entranceEffect);
+    updating = wasUpdating;
 }
 
 // ---- Effects -------------------------------------------------------------------------------------
 
 void RAnimationTextClient::ONAnimationEffects()
 {
-    if (updating || !node)
-        return;
-    updating = true;
-    const bool entrance = ui->animation_effects->isChecked();
-    node->SetEffectType(entrance ? 0 : 1);
-    ShowEffectMode(entrance);
-    updating = false;
+    if (!updating)
+        ChangeEffectMode(ui->animation_effects->isChecked());
 }
 
 void RAnimationTextClient::ONContinueEffects()
 {
-    if (!node)
-        return;
-    const bool continuous = ui->continue_effects->isChecked();
-    node->SetAttributeAndRemoveFiles(QLatin1String(Attr::EffectType), continuous ? 1 : 0);
-    if (node)
-        emit node->ReDrawImage();
-    ShowEffectMode(!continuous);
+    ChangeEffectMode(!ui->continue_effects->isChecked());
 }
 
 void RAnimationTextClient::ONPlaySPeedChanged(int index)
 {
-    if (updating || !node)
-        return;
-    WriteAttribute(Attr::AnimationSpeed, index + 1);
+    WriteBound(PanelObjectName::AnimationSpeed, index);
 }
 
 void RAnimationTextClient::ONContinueSpeed(int index)
 {
-    if (!node)
-        return;
-    WriteAttribute(Attr::ContinueSpeed, index + 1);
+    WriteBound(PanelObjectName::ContinueSpeed, index);
 }
 
 void RAnimationTextClient::ONContinueStyle(int index)
 {
-    if (updating || !node)
-        return;
-    WriteAttribute(Attr::ContinueStyle, index);
+    WriteBound(PanelObjectName::ContinueEffectsBox, index);
 }
 
 void RAnimationTextClient::ONPlayTimesChangde(int value)
 {
-    if (updating || !node)
-        return;
-    WriteAttribute(Attr::PlayTimes, value);
+    WriteBound(PanelObjectName::Playtimes, value);
 }
 
 void RAnimationTextClient::ONStayTimeChanged(int value)
 {
-    if (!node)
-        return;
-    WriteAttribute(Attr::HoldTime, value);
+    WriteBound(PanelObjectName::Staytime, value);
 }
 
 void RAnimationTextClient::ONCheckEffectStyle()
@@ -419,8 +394,6 @@ void RAnimationTextClient::ONEffectChanged(int index)
         return;
     updating = true;
     node->SetAttributeAndRemoveFiles(QLatin1String(Attr::AnimationEffect), index);
-    if (node)
-        emit node->ReDrawImage();
     ShowEffectName(index);
     // A choice ends the popup's life. It is the sender of this call, so it goes once the event
     // loop has left its click handler.
@@ -432,23 +405,18 @@ void RAnimationTextClient::ONEffectChanged(int index)
 
 void RAnimationTextClient::ONCheckDazzle()
 {
-    if (!node)
-        return;
-    const bool on = ui->check_dazzle->isChecked();
-    WriteAttribute(Attr::CheckDazzle, on ? 1 : 0);
-    ui->check_color_gradient->setEnabled(on);
-    ui->check_picture_fills->setEnabled(on);
+    if (WriteBound(PanelObjectName::CheckDazzle, ui->check_dazzle->isChecked()))
+        ShowFillChoices();
 }
 
 void RAnimationTextClient::ONCheckColorGradient()
 {
     if (!node)
         return;
+    // The two fills exclude each other: one change, one redraw.
     const bool on = ui->check_color_gradient->isChecked();
-    WriteAttribute(Attr::CheckColorGradient, on ? 1 : 0);
-    WriteAttribute(Attr::CheckPictureFills, on ? 0 : 1);
-    ui->color_gradient_button->setEnabled(on);
-    ui->fill_picture_button->setEnabled(!on);
+    WriteAttributes({{Attr::CheckColorGradient, on ? 1 : 0}, {Attr::CheckPictureFills, on ? 0 : 1}});
+    ShowFillOptionButtons(on);
 }
 
 void RAnimationTextClient::ONCheckPictureFills()
@@ -456,33 +424,24 @@ void RAnimationTextClient::ONCheckPictureFills()
     if (!node)
         return;
     const bool on = ui->check_picture_fills->isChecked();
-    WriteAttribute(Attr::CheckPictureFills, on ? 1 : 0);
-    WriteAttribute(Attr::CheckColorGradient, on ? 0 : 1);
-    ui->fill_picture_button->setEnabled(on);
-    ui->color_gradient_button->setEnabled(!on);
+    WriteAttributes({{Attr::CheckPictureFills, on ? 1 : 0}, {Attr::CheckColorGradient, on ? 0 : 1}});
+    ShowFillOptionButtons(!on);
 }
 
 void RAnimationTextClient::ONCheckShadowEffect()
 {
-    if (!node)
-        return;
-    WriteAttribute(Attr::CheckShadowEffect, ui->check_shadow_effect->isChecked() ? 1 : 0);
+    WriteBound(PanelObjectName::CheckShadowEffect, ui->check_shadow_effect->isChecked());
 }
 
 void RAnimationTextClient::ONTextShadowBox(int index)
 {
-    if (!node)
-        return;
-    WriteAttribute(Attr::TextShadowBox, index);
+    WriteBound(PanelObjectName::TextShadowBox, index);
 }
 
 void RAnimationTextClient::ONCheckNeonBg()
 {
-    if (!node)
-        return;
-    const bool on = ui->check_neon_bg->isChecked();
-    WriteAttribute(Attr::CheckNeonBg, on ? 1 : 0);
-    ui->neon_box->setEnabled(on);
+    if (WriteBound(PanelObjectName::CheckNeonBg, ui->check_neon_bg->isChecked()))
+        ui->neon_box->setEnabled(ui->check_neon_bg->isChecked());
 }
 
 void RAnimationTextClient::ONNeonBox()
@@ -563,17 +522,13 @@ void RAnimationTextClient::DiscardChooser(AnimationEffectOptions *&chooser)
 
 void RAnimationTextClient::ONHollowChanged()
 {
-    if (updating || !node)
-        return;
-    WriteAttribute(Attr::Hollow, ui->Hollow->isChecked() ? 1 : 0);
+    WriteBound(PanelObjectName::Hollow, ui->Hollow->isChecked());
 }
 
 void RAnimationTextClient::ONStrokeChanged()
 {
-    if (updating || !node)
-        return;
-    WriteAttribute(Attr::Stroke, ui->Stroke->isChecked() ? 1 : 0);
-    ui->StrokeColor->setEnabled(ui->Stroke->isChecked());
+    if (WriteBound(PanelObjectName::Stroke, ui->Stroke->isChecked()))
+        ui->StrokeColor->setEnabled(ui->Stroke->isChecked());
 }
 
 void RAnimationTextClient::ONChoseStrokeColor()
@@ -592,52 +547,12 @@ void RAnimationTextClient::ONTextEditChanged()
     if (updating || !node)
         return;
     updating = true;
-    QTextEdit *edit = ui->textEdit;
-    QTextDocument *document = edit->document();
-
-    // One line only: line breaks typed or pasted are taken out again, the characters around
-    // them keep their formats.
-    QString text = edit->toPlainText();
-    for (int i = text.size() - 1; i >= 0; --i) {
-        if (isLineBreak(text.at(i)))
-            removeRange(document, i, i + 1);
-    }
-
-    // At most 256 characters: the excess just before the cursor goes, so the keystroke or the
-    // end of the paste that overflowed is refused and the cursor stays where it was.
-    text = edit->toPlainText();
-    if (text.size() > MaximumTextLength) {
-        const int excess = text.size() - MaximumTextLength;
-        int start = std::clamp(edit->textCursor().position() - excess, 0, MaximumTextLength);
-        int end = start + excess;
-        // Never split a surrogate pair.
-        if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
-            --start;
-        if (end < text.size() && text.at(end).isLowSurrogate() && text.at(end - 1).isHighSurrogate())
-            ++end;
-        removeRange(document, start, end);
-    }
-
-    // Markup the cursor cannot edit (frames, tables) falls back to plain text.
-    text = edit->toPlainText();
-    if (text.size() > MaximumTextLength || std::any_of(text.cbegin(), text.cend(), isLineBreak)) {
-        const int position = edit->textCursor().position();
-        text.remove(QLatin1Char('\n'));
-        text.remove(QLatin1Char('\r'));
-        text.truncate(MaximumTextLength);
-        edit->setPlainText(text);
-        QTextCursor cursor = edit->textCursor();
-        cursor.setPosition(std::min(position, int(text.size())));
-        edit->setTextCursor(cursor);
-    }
-
+    AnimationTextEdit *edit = ui->textEdit;
+    edit->KeepOneLine(Counts::TextLength);
     OnSetInterval();
-
-    if (edit->document()->isEmpty()) {
-        edit->setTextColor(textColor);
-        edit->setFontPointSize(ui->fontsize->currentIndex() + MinimumPointSize);
-        edit->setFontFamily(ui->fontComboBox->currentText());
-    }
+    if (edit->document()->isEmpty())
+        edit->SetTypingFormat(textColor, ui->fontsize->currentIndex() + MinimumPointSize,
+                              ui->fontComboBox->currentText());
     updating = false;
 }
 
@@ -671,12 +586,12 @@ void RAnimationTextClient::OnSetInterval()
     const int interval = ui->interval_space->value();
     if (interval != 0)
         CharacterRecords::AddInterval(node, widths, interval);
-    WriteAttribute(Attr::IntervalSpace, interval);
+    WriteAttributes({{Attr::IntervalSpace, interval}});
 }
 
 void RAnimationTextClient::DelayTimer()
 {
-    intervalTimer.start(IntervalDelayMs);
+    intervalTimer.start(Timing::IntervalDelayMs);
 }
 
 void RAnimationTextClient::ONCursorPositionChanged()

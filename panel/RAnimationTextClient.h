@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace Ro::RNodeAnimationText {
 
@@ -108,8 +110,19 @@ private:
     void ShowEffectName(int effect);
     /// The name of neon number \a number (1..48, 0 as 1) on neon_box; no change otherwise.
     void ShowNeonName(int number);
-    /// A plain write: the attribute, then the node's ReDrawImage().
-    void WriteAttribute(const char *key, int value);
+    /// Enables the gradient and picture choices while the fill effects are on.
+    void ShowFillChoices();
+    /// Enables the option button of the gradient fill, or that of the picture fill.
+    void ShowFillOptionButtons(bool gradient);
+    /// The handler of the plain control named \a control: writes the attribute its binding names
+    /// from \a value (ControlBindings), unless no node is bound or the binding keeps quiet while
+    /// the panel loads; true when it wrote.
+    bool WriteBound(const char *control, int value);
+    /// Plain writes of one change: the attributes, then one ReDrawImage() of the node.
+    void WriteAttributes(std::initializer_list<std::pair<const char *, int>> values);
+    /// Switches between entrance effect and continuous motion: a file-clearing write of
+    /// "EffectType" and the controls of the mode.
+    void ChangeEffectMode(bool entranceEffect);
     QColor PickColor(const QColor &initial);
 
     AnimationTextClientForm *ui;

@@ -3,6 +3,8 @@
 #include "AttributeKeys.h"
 #include "EffectSteps.h"
 #include "RAnimationTextNode.h"
+#include "StoredValues.h"
+#include "Timing.h"
 #include "animationRealization.h"
 
 #include <MainWindowRender.h>
@@ -15,7 +17,7 @@ namespace {
 constexpr int SessionKind = MWR_SESSION_TEXTURE_PICTURE;
 constexpr int BytesPerPixel = MWR_BYTES_PER_PIXEL;
 constexpr quint32 PixelFormat = MWR_FORMAT_ARGB32;
-const int PictureParams[6] = {0, 0, 0, 0, 0, RAnimationTextRender::FrameIntervalMs};
+const int PictureParams[6] = {0, 0, 0, 0, 0, Timing::TickMs};
 } // namespace
 
 RAnimationTextRender::RAnimationTextRender(RAnimationTextNode *node)
@@ -45,26 +47,24 @@ RAnimationTextRender::~RAnimationTextRender()
 
 bool RAnimationTextRender::MovesOnSharedClock() const
 {
-    if (!node || node->GetEffectType() != 1)
-        return false;
-    const int style = node->GetContinueStyle();
-    return style == 0 || style == 1;
+    return node && node->GetEffectType() == EffectType::Continuous &&
+           ContinueStyle::Sideways(node->GetContinueStyle());
 }
 
 void RAnimationTextRender::Play(quint32 windowId)
 {
     if (!node || windowId == 0) {
-        playState = 2;
+        playState = NothingToPlay;
         return;
     }
     this->windowId = windowId;
-    playState = 1;
+    playState = Playing;
     lastPasses = 0;
     longestAreaDuration = -1;
     startTime = QDateTime::currentDateTime();
     Stop();
     if (node->GetText().trimmed().isEmpty()) {
-        playState = 2;
+        playState = NothingToPlay;
         return;
     }
     engine->InitFromNode(node);
@@ -80,9 +80,9 @@ void RAnimationTextRender::Play(quint32 windowId)
     }
     if (MovesOnSharedClock()) {
         if (PureClockSignal::m_timer_id_ == 0)
-            clock->Start(SharedClockMs);
+            clock->Start(MWR_SHARED_CLOCK_MS);
     } else if (!paused) {
-        frameTimer.start(FrameIntervalMs);
+        frameTimer.start(Timing::TickMs);
     }
 }
 
@@ -138,7 +138,7 @@ void RAnimationTextRender::BufferPool()
 
 void RAnimationTextRender::ONDelayTime()
 {
-    redrawDelayTimer.start(RedrawDelayMs);
+    redrawDelayTimer.start(Timing::RedrawDelayMs);
 }
 
 void RAnimationTextRender::ONChangeDisplay()
@@ -160,7 +160,7 @@ void RAnimationTextRender::TogglePause()
         engine->SetPaused(false);
         // Horizontal motion follows the shared clock, which never stopped.
         if (!MovesOnSharedClock())
-            frameTimer.start(FrameIntervalMs);
+            frameTimer.start(Timing::TickMs);
     }
 }
 
@@ -207,20 +207,20 @@ void RAnimationTextRender::UpdatePlayState()
     const bool aloneInArea = area && area->ChildCount() == 1;
 
     if (top && top->ChildCount() == 1 && aloneInArea) {
-        playState = 1; // the only program: it plays on
+        playState = Playing; // the only program: it plays on
         return;
     }
     if (top && top->ChildCount() > 1 && aloneInArea) {
         const qint64 elapsed = startTime.secsTo(QDateTime::currentDateTime()) * 1000;
         if (elapsed <= LongestAreaDuration()) {
-            playState = 1;
+            playState = Playing;
             return;
         }
-        playState = PassesDone() ? 0 : 1;
+        playState = PassesDone() ? Finished : Playing;
         return;
     }
     if (PassesDone())
-        playState = 0;
+        playState = Finished;
 }
 
 bool RAnimationTextRender::PassesDone()

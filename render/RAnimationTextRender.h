@@ -27,10 +27,6 @@ class RAnimationTextRender : public QObject, public IContentRender
     Q_INTERFACES(IContentRender)
 
 public:
-    static constexpr int FrameIntervalMs = 66;
-    static constexpr int RedrawDelayMs = 100;
-    static constexpr int SharedClockMs = 33;
-
     explicit RAnimationTextRender(RAnimationTextNode *node);
     ~RAnimationTextRender() override;
 
@@ -69,7 +65,7 @@ private:
     bool PassesDone();
 
     QPointer<RAnimationTextNode> node;
-    int playState = 1;
+    int playState = Playing;
     quint32 windowId = 0;
     animationRealization *engine;
     bool paused = false;

@@ -1,18 +1,12 @@
 #include "PageSplit.h"
 
 #include "AttributeKeys.h"
+#include "StoredValues.h"
 
 #include <RList.h>
 #include <RNode.h>
 
 namespace Attr = Ro::RNodeAnimationText::Attr;
-
-namespace {
-
-// The entrance effect that cuts its lines from the end of the text.
-constexpr int FlyingInFromRight = 1;
-
-} // namespace
 
 QVector<int> PageSplit::Starts(const QVector<int> &widths, int areaWidth, bool fromEnd)
 {
@@ -75,8 +69,10 @@ QVector<int> PageSplit::OfItem(Ro::RNode *item)
     widths.reserve(list->Count());
     for (const Ro::RList::Item *record : list->Items())
         widths << record->value(QLatin1String(Attr::Field::TextWidth)).toInt();
-    const bool fromEnd = item->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 0 &&
-                         item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect)) == FlyingInFromRight;
+    const bool fromEnd = item->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
+                             Ro::RNodeAnimationText::EffectType::Entrance &&
+                         item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect)) ==
+                             Ro::RNodeAnimationText::ReverseEffect;
     return Starts(widths, item->Size().width(), fromEnd);
 }
 

@@ -2,6 +2,7 @@
 
 #include "EffectReach.h"
 #include "PageSplit.h"
+#include "StoredValues.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -9,18 +10,6 @@
 
 #include <algorithm>
 #include <numeric>
-
-namespace {
-
-// The entrance effect that cuts its lines from the end of the text.
-constexpr int FlyingInFromRight = 1;
-// The continuous motions that scroll the line sideways; the others move a column of letters.
-bool MovesSideways(int style)
-{
-    return style == 0 || style == 1;
-}
-
-} // namespace
 
 QFont TextFit::Font(const Request &request, int points)
 {
@@ -96,8 +85,9 @@ TextFit::Result TextFit::Choose(const Request &request)
     if (request.continuous >= 0) {
         result.rule = Rule::Height;
         for (int points = MaximumPoints; points > MinimumPoints; --points) {
-            const bool fits =
-                MovesSideways(request.continuous) ? FitsHeight(request, points) : FitsColumn(request, points);
+            const bool fits = Ro::RNodeAnimationText::ContinueStyle::Sideways(request.continuous)
+                                  ? FitsHeight(request, points)
+                                  : FitsColumn(request, points);
             if (fits) {
                 result.points = points;
                 break;
@@ -106,7 +96,7 @@ TextFit::Result TextFit::Choose(const Request &request)
         return result;
     }
 
-    const bool fromEnd = request.effect == FlyingInFromRight;
+    const bool fromEnd = request.effect == Ro::RNodeAnimationText::ReverseEffect;
     int tallest = MinimumPoints; // the largest size whose line fits the height
     bool tallestFound = false;
     for (int points = MaximumPoints; points >= MinimumPoints; --points) {

@@ -8,7 +8,6 @@
 namespace {
 // Renderer play states.
 constexpr int Finished = 0;
-constexpr int NothingToPlay = 2;
 } // namespace
 
 AreaSequencer::AreaSequencer(Ro::RPluginRegistry &plugins, Ro::RNode *area, quint32 windowId, QObject *parent)
@@ -58,7 +57,7 @@ void AreaSequencer::Start(Ro::RNode *first)
     if (!from && pinned && pinned->Parent() == area)
         from = pinned;
     PlayRow(from ? from->Row() : 0);
-    if (CurrentPlayState() == NothingToPlay && item != pinned)
+    if (CurrentPlayState() == IContentRender::NothingToPlay && item != pinned)
         Advance(area->ChildCount() - 1);
 }
 
@@ -105,7 +104,7 @@ void AreaSequencer::Tick()
         return;
     }
     const int state = CurrentPlayState();
-    if (state == NothingToPlay || state < 0) {
+    if (state == IContentRender::NothingToPlay || state < 0) {
         // A pinned item waits for its text; the others give way at once.
         if (item != pinned)
             Advance();
@@ -171,7 +170,7 @@ void AreaSequencer::Advance(int tries)
     for (int tried = 0; tried < tries; ++tried) {
         row = (row + 1) % count;
         PlayRow(row);
-        if (CurrentPlayState() != NothingToPlay && CurrentPlayState() >= 0)
+        if (CurrentPlayState() != IContentRender::NothingToPlay && CurrentPlayState() >= 0)
             return;
     }
     // Nothing in the area can play: wait for an edit instead of trying again every frame.

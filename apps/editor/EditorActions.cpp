@@ -1,4 +1,5 @@
 #include "EditorActions.h"
+#include "NodeType.h"
 
 #include <INodePlugin.h>
 
@@ -11,7 +12,6 @@
 
 namespace {
 // The type of the items the editor is made for; its "add" action gets a shortcut.
-const char AnimationType[] = "RO_animationText_Plugin";
 
 // The platform's key for \a key; where it has none, \a fallback, the key most desktops use.
 QKeySequence StandardKey(QKeySequence::StandardKey key, const char *fallback)
@@ -55,7 +55,7 @@ EditorActions::EditorActions(const QList<INodePlugin *> &plugins, QWidget *windo
             Make(tr("Add %1").arg(plugin->name()), plugin->icon(), QKeySequence(), "action_add_item");
         action->setData(plugin->type());
         action->setStatusTip(tr("Add an item of type %1 to the selected area").arg(plugin->name()));
-        if (plugin->type() == QLatin1String(AnimationType))
+        if (plugin->type() == QLatin1String(Ro::RNodeAnimationText::AnimationNodeType))
             action->setShortcut(QKeySequence(tr("Ctrl+Shift+N")));
         addItem << action;
     }

@@ -13,7 +13,10 @@
 
 #include "AttributeKeys.h"
 #include "NameCatalog.h"
+#include "NodeType.h"
 #include "PageSplit.h"
+#include "PanelObjectNames.h"
+#include "StoredValues.h"
 
 #include <INodePlugin.h>
 #include <RAreaNode.h>
@@ -40,8 +43,9 @@
 #include <QVBoxLayout>
 
 using Ro::RNode;
+namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
-const char *const EditorWindow::SampleItemType = "RO_animationText_Plugin";
+const char *const EditorWindow::SampleItemType = Ro::RNodeAnimationText::AnimationNodeType;
 
 namespace {
 // A new program's screen, the most common single-module sign.
@@ -261,11 +265,11 @@ void EditorWindow::TypeSampleText()
     // LED sign is known for; its size is then fitted like that of every new item. The panel works
     // out the characters' metrics.
     QWidget *panel = panelHost->CurrentPanel();
-    auto *edit = panel ? panel->findChild<QTextEdit *>(QStringLiteral("textEdit")) : nullptr;
+    auto *edit = panel ? panel->findChild<QTextEdit *>(QLatin1String(PanelObjectName::TextEdit)) : nullptr;
     if (!edit)
         return;
     edit->insertPlainText(tr("Hello LED!"));
-    if (auto *marquee = panel->findChild<QAbstractButton *>(QStringLiteral("continue_effects")))
+    if (auto *marquee = panel->findChild<QAbstractButton *>(QLatin1String(PanelObjectName::ContinueEffects)))
         marquee->click();
 }
 
@@ -553,9 +557,11 @@ void EditorWindow::UpdatePages()
     QString text;
     QString tip;
     if (ProgramDocument::IsItem(node) && node->GetAttribute(QLatin1String(Attr::Text)).size() > 0) {
-        if (node->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1) {
+        if (node->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
+            Ro::RNodeAnimationText::EffectType::Continuous) {
             const int style = node->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
-            text = style == 0 || style == 1 ? tr("Scrolls as one line") : tr("Scrolls in one column");
+            text = Ro::RNodeAnimationText::ContinueStyle::Sideways(style) ? tr("Scrolls as one line")
+                                                                          : tr("Scrolls in one column");
         } else {
             // Records that do not match the text (a damaged file) tell no pages.
             const QVector<int> starts = PageSplit::OfItem(node);

@@ -1,6 +1,7 @@
 #include "EffectHints.h"
 
 #include "AttributeKeys.h"
+#include "PanelObjectNames.h"
 
 #include <RNode.h>
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 
 namespace Attr = Ro::RNodeAnimationText::Attr;
+namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 EffectHints::EffectHints(const NameCatalog &catalog, QObject *parent)
     : QObject(parent)
@@ -31,11 +33,12 @@ void EffectHints::Attach(Ro::RNode *item, QWidget *newPanel)
     if (panel != newPanel) {
         panel = newPanel;
         // The panel opens its chooser when the button goes down; the cells are described right after.
-        if (auto *button = panel->findChild<QAbstractButton *>(QStringLiteral("check_effect_button")))
+        if (auto *button =
+                panel->findChild<QAbstractButton *>(QLatin1String(PanelObjectName::CheckEffectButton)))
             connect(button, &QAbstractButton::pressed, this, &EffectHints::DescribeChooser);
     }
     // The panel fills the motion list again when the language changes: described on every binding.
-    if (auto *motions = panel->findChild<QComboBox *>(QStringLiteral("continue_effects_box"))) {
+    if (auto *motions = panel->findChild<QComboBox *>(QLatin1String(PanelObjectName::ContinueEffectsBox))) {
         for (int i = 0; i < motions->count(); ++i)
             motions->setItemData(i, catalog.MotionDescription(i), Qt::ToolTipRole);
     }
@@ -45,7 +48,8 @@ void EffectHints::Attach(Ro::RNode *item, QWidget *newPanel)
 void EffectHints::ShowChosen(Ro::RNode *item)
 {
     auto *button =
-        panel ? panel->findChild<QAbstractButton *>(QStringLiteral("check_effect_button")) : nullptr;
+        panel ? panel->findChild<QAbstractButton *>(QLatin1String(PanelObjectName::CheckEffectButton))
+              : nullptr;
     if (button && item)
         button->setToolTip(EffectTip(item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect))));
 }

@@ -1,5 +1,6 @@
 #include "PropertyPanelHost.h"
 
+#include "PanelObjectNames.h"
 #include "ProgramDocument.h"
 
 #include <INodeClient.h>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTextEdit>
+
+namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 PropertyPanelHost::PropertyPanelHost(ProgramDocument &document, QWidget *parent)
     : QStackedWidget(parent)
@@ -86,7 +89,7 @@ void PropertyPanelHost::Bind(Ro::RNode *node)
 // once, and typing goes on where the text ends.
 void PropertyPanelHost::ShowTextFormat()
 {
-    if (auto *edit = CurrentPanel()->findChild<QTextEdit *>(QStringLiteral("textEdit")))
+    if (auto *edit = CurrentPanel()->findChild<QTextEdit *>(QLatin1String(PanelObjectName::TextEdit)))
         edit->moveCursor(QTextCursor::End);
 }
 

@@ -3,6 +3,8 @@
 #include "PropertyPanelHost.h"
 
 #include "AttributeKeys.h"
+#include "PanelObjectNames.h"
+#include "StoredValues.h"
 
 #include <RList.h>
 #include <RNode.h>
@@ -11,6 +13,7 @@
 #include <QTextEdit>
 
 namespace Attr = Ro::RNodeAnimationText::Attr;
+namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 TextAutoFit::TextAutoFit(PropertyPanelHost &host, QObject *parent)
     : QObject(parent)
@@ -40,7 +43,7 @@ void TextAutoFit::Release(Ro::RNode *item)
 void TextAutoFit::WatchSizeBox()
 {
     QWidget *panel = host.CurrentPanel();
-    auto *sizes = panel ? panel->findChild<QComboBox *>(QStringLiteral("fontsize")) : nullptr;
+    auto *sizes = panel ? panel->findChild<QComboBox *>(QLatin1String(PanelObjectName::Fontsize)) : nullptr;
     if (!sizes || watchedSizeBox == sizes)
         return;
     watchedSizeBox = sizes;
@@ -53,7 +56,8 @@ TextFit::Request TextAutoFit::RequestFor(Ro::RNode *item)
     request.text = item->GetAttribute(QLatin1String(Attr::Text));
     request.area = item->Size();
     request.interval = item->GetAttributeToInt(QLatin1String(Attr::IntervalSpace));
-    if (item->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1)
+    if (item->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
+        Ro::RNodeAnimationText::EffectType::Continuous)
         request.continuous = item->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
     else
         request.effect = item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect));
@@ -79,8 +83,8 @@ bool TextAutoFit::Refit(Ro::RNode *item)
     if (request.text.isEmpty())
         return false;
     QWidget *panel = host.CurrentPanel();
-    auto *edit = panel->findChild<QTextEdit *>(QStringLiteral("textEdit"));
-    auto *sizes = panel->findChild<QComboBox *>(QStringLiteral("fontsize"));
+    auto *edit = panel->findChild<QTextEdit *>(QLatin1String(PanelObjectName::TextEdit));
+    auto *sizes = panel->findChild<QComboBox *>(QLatin1String(PanelObjectName::Fontsize));
     const int index = sizes ? sizes->findText(QString::number(TextFit::MinimumPoints)) : -1;
     if (!edit || index < 0)
         return false;

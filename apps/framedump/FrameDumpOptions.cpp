@@ -1,8 +1,14 @@
 #include "FrameDumpOptions.h"
 
+#include "Counts.h"
+#include "StoredValues.h"
+
 #include <QCommandLineParser>
 
 #include <limits>
+
+namespace Counts = Ro::RNodeAnimationText::Counts;
+namespace Speed = Ro::RNodeAnimationText::Speed;
 
 namespace {
 
@@ -117,9 +123,11 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
     }
     int seedValue = int(this->seed);
     if (!intOption(pixel, 1, 4096, &pixelSize) || !intOption(interval, -99, 99, &this->interval) ||
-        !intOption(effect, 0, 29, &this->effect) || !intOption(continuous, 0, 3, &continuousStyle) ||
-        !intOption(speed, 1, 9, &this->speed) || !intOption(hold, 0, 1000, &holdTime) ||
-        !intOption(playTimes, 1, 99, &this->playTimes) || !intOption(neon, 1, 48, &this->neon) ||
+        !intOption(effect, 0, Counts::Effects - 1, &this->effect) ||
+        !intOption(continuous, 0, Counts::Motions - 1, &continuousStyle) ||
+        !intOption(speed, Speed::Slowest, Speed::Fastest, &this->speed) ||
+        !intOption(hold, 0, 1000, &holdTime) || !intOption(playTimes, 1, 99, &this->playTimes) ||
+        !intOption(neon, 1, Counts::NeonBackgrounds, &this->neon) ||
         !intOption(frames, 1, 100000, &this->frames) || !intOption(every, 1, 100000, &this->every) ||
         !intOption(seed, 0, std::numeric_limits<int>::max(), &seedValue))
         return false;

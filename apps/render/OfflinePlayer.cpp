@@ -5,6 +5,7 @@
 #include "ProgressBar.h"
 
 #include "AttributeKeys.h"
+#include "StoredValues.h"
 
 #include <DrawNeonBg.h>
 #include <IContentRender.h>
@@ -48,7 +49,7 @@ OfflinePlayer::OfflinePlayer(INodePlugin *plugin, Ro::RNode *program)
             lane->items << item;
             lane->durations << duration;
             if (MovesOnSharedClock(item))
-                m_tickMs = SharedClockMs;
+                m_tickMs = MWR_SHARED_CLOCK_MS;
         }
         m_lanes.push_back(std::move(lane));
     }
@@ -60,7 +61,9 @@ OfflinePlayer::~OfflinePlayer() = default;
 bool OfflinePlayer::MovesOnSharedClock(Ro::RNode *item)
 {
     const int style = item->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
-    return item->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1 && (style == 0 || style == 1);
+    return item->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
+               Ro::RNodeAnimationText::EffectType::Continuous &&
+           Ro::RNodeAnimationText::ContinueStyle::Sideways(style);
 }
 
 int OfflinePlayer::ProgramDurationMs() const
@@ -109,7 +112,7 @@ void OfflinePlayer::StepItems(qint64 now)
         emit Ro::PureClockSignal::instance()->ClockOut();
     for (const auto &lane : m_lanes) {
         if (!lane->render || lane->sharedClock || !lane->renderObject ||
-            (now - lane->startedAt) % FrameTickMs != 0)
+            (now - lane->startedAt) % Ro::RNodeAnimationText::Timing::TickMs != 0)
             continue;
         QMetaObject::invokeMethod(lane->renderObject, "UpdateDraw", Qt::DirectConnection);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Timing.h"
+
 #include <QSize>
 #include <QString>
 
@@ -23,9 +25,6 @@ class RNode;
 class OfflinePlayer
 {
 public:
-    static constexpr int FrameTickMs = 66;
-    static constexpr int SharedClockMs = 33;
-
     OfflinePlayer(INodePlugin *plugin, Ro::RNode *program);
     ~OfflinePlayer();
     OfflinePlayer(const OfflinePlayer &) = delete;
@@ -61,6 +60,6 @@ private:
     INodePlugin *m_plugin;
     Ro::RNode *m_program;
     QSize m_windowSize;
-    int m_tickMs = FrameTickMs;
+    int m_tickMs = Ro::RNodeAnimationText::Timing::TickMs;
     std::vector<std::unique_ptr<Lane>> m_lanes;
 };

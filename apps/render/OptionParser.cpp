@@ -1,5 +1,6 @@
 #include "OptionParser.h"
 
+#include "Counts.h"
 #include "LedLook.h"
 #include "NameCatalog.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int MaximumTextLength = 256; // what the panel's editor keeps
+constexpr int MaximumTextLength = Ro::RNodeAnimationText::Counts::TextLength; // what the panel's editor keeps
 constexpr int MaximumAreaSide = 4096;
 constexpr int MaximumFrames = 1000000;
 constexpr int MaximumZoom = 64;

@@ -11,7 +11,9 @@
 
 #include "AttributeKeys.h"
 #include "LedLook.h"
+#include "NodeType.h"
 #include "PageSplit.h"
+#include "StoredValues.h"
 #include "VideoWriter.h"
 
 #include <INodePlugin.h>
@@ -32,7 +34,7 @@ namespace Attr = Ro::RNodeAnimationText::Attr;
 
 namespace {
 
-const char *const PluginType = "RO_animationText_Plugin";
+const char *const PluginType = Ro::RNodeAnimationText::AnimationNodeType;
 
 // The items of every program, area by area.
 QList<Ro::RNode *> Items(Ro::RNode *top)
@@ -274,11 +276,12 @@ void RenderCommand::NotePages()
     const int points = m_itemFitted ? m_itemFit.points : m_options.item.fontSize;
     const QString size = points > 0 ? QStringLiteral(" at %1 points").arg(points) : QString();
     QString line;
-    if (m_item->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1) {
+    if (m_item->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
+        Ro::RNodeAnimationText::EffectType::Continuous) {
         if (!m_itemFitted)
             return;
         const int style = m_item->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
-        line = style == 0 || style == 1
+        line = Ro::RNodeAnimationText::ContinueStyle::Sideways(style)
                    ? QStringLiteral(
                          "the text scrolls as one line%1, the largest size that fits the area's height")
                    : QStringLiteral(
@@ -396,11 +399,12 @@ void RenderCommand::WarnOutOfRange()
     for (Ro::RNode *item : Items(m_model.Top())) {
         if (item->type() != QLatin1String(PluginType))
             continue;
-        warn(item, Attr::EffectType, 0, 1);
+        namespace EffectType = Ro::RNodeAnimationText::EffectType;
+        warn(item, Attr::EffectType, EffectType::Entrance, EffectType::Continuous);
         const int effectType = item->GetAttributeToInt(QLatin1String(Attr::EffectType));
-        if (effectType == 0)
+        if (effectType == EffectType::Entrance)
             warn(item, Attr::AnimationEffect, 0, int(m_names.Effects().size()) - 1);
-        else if (effectType == 1)
+        else if (effectType == EffectType::Continuous)
             warn(item, Attr::ContinueStyle, 0, int(m_names.Motions().size()) - 1);
         if (item->GetAttributeToInt(QLatin1String(Attr::CheckNeonBg)) != 0)
             warn(item, Ro::RNeonNodeBase::NeonEffectKey, 1, int(m_names.NeonBackgrounds().size()));

@@ -1,6 +1,9 @@
 #include "SceneBuilder.h"
 
 #include "AttributeKeys.h"
+#include "Counts.h"
+#include "PanelObjectNames.h"
+#include "StoredValues.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>
@@ -15,12 +18,13 @@
 #include <QTextEdit>
 
 namespace Attr = Ro::RNodeAnimationText::Attr;
+namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 namespace {
 
 constexpr int SmallestPointSize = TextFit::MinimumPoints; // the panel's size list starts there
 // What the panel's editor keeps of a typed text.
-constexpr int MaximumTextLength = 256;
+constexpr int MaximumTextLength = Ro::RNodeAnimationText::Counts::TextLength;
 
 // The fit of \a s typed in the family \a family into \a node, whose motion is already chosen.
 TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QString &family)
@@ -36,7 +40,8 @@ TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QStrin
     request.underline = s.underline;
     request.interval = s.interval;
     request.area = node->Size();
-    if (node->GetAttributeToInt(QLatin1String(Attr::EffectType)) == 1)
+    if (node->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
+        Ro::RNodeAnimationText::EffectType::Continuous)
         request.continuous = node->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
     else
         request.effect = node->GetAttributeToInt(QLatin1String(Attr::AnimationEffect));
@@ -134,8 +139,8 @@ bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
         return false;
     }
     client->SetNode(node);
-    const bool ok = ChooseMotion(node, s) && ChooseFill(node, s) && Check("Hollow", s.hollow) &&
-                    ChooseNeon(node, s) && Type(node, s);
+    const bool ok = ChooseMotion(node, s) && ChooseFill(node, s) &&
+                    Check(PanelObjectName::Hollow, s.hollow) && ChooseNeon(node, s) && Type(node, s);
     client->SetNode(nullptr);
     if (ok && node->GetAttribute(QLatin1String(Attr::Text)).trimmed().isEmpty())
         Fail(QStringLiteral("nothing to play: the text is empty"));
@@ -146,27 +151,28 @@ bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
 bool SceneBuilder::ChooseMotion(Ro::RNode *node, const ItemSettings &s)
 {
     if (s.continuous >= 0) {
-        if (!Check("continue_effects", true) || !Select("continue_effects_box", s.continuous))
+        if (!Check(PanelObjectName::ContinueEffects, true) ||
+            !Select(PanelObjectName::ContinueEffectsBox, s.continuous))
             return false;
-        if (s.speedIndex >= 0 && !Select("continue_speed", s.speedIndex))
+        if (s.speedIndex >= 0 && !Select(PanelObjectName::ContinueSpeed, s.speedIndex))
             return false;
     } else {
-        if (!Check("animation_effects", true))
+        if (!Check(PanelObjectName::AnimationEffects, true))
             return false;
         // The effect is chosen in a popup of animated previews: its choice is written directly.
         if (s.effect >= 0)
             node->SetAttribute(QLatin1String(Attr::AnimationEffect), s.effect, false);
-        if (s.speedIndex >= 0 && !Select("animation_speed", s.speedIndex))
+        if (s.speedIndex >= 0 && !Select(PanelObjectName::AnimationSpeed, s.speedIndex))
             return false;
     }
     if (s.playTimes > 0) {
-        auto *times = Control<QSpinBox>("playtimes");
+        auto *times = Control<QSpinBox>(PanelObjectName::Playtimes);
         if (!times)
             return false;
         times->setValue(s.playTimes);
     }
     if (s.holdTenths >= 0) {
-        auto *hold = Control<QSpinBox>("staytime");
+        auto *hold = Control<QSpinBox>(PanelObjectName::Staytime);
         if (!hold)
             return false;
         hold->setValue(s.holdTenths);
@@ -180,15 +186,15 @@ bool SceneBuilder::ChooseFill(Ro::RNode *node, const ItemSettings &s)
     case ItemSettings::Fill::Default:
         return true;
     case ItemSettings::Fill::Plain:
-        return Check("check_dazzle", false);
+        return Check(PanelObjectName::CheckDazzle, false);
     case ItemSettings::Fill::Gradient:
-        if (!Check("check_dazzle", true) || !Check("check_color_gradient", true))
+        if (!Check(PanelObjectName::CheckDazzle, true) || !Check(PanelObjectName::CheckColorGradient, true))
             return false;
         // The gradient kind comes from the gradient popup.
         node->SetAttribute(QLatin1String(Attr::ColorGradient), s.gradient, false);
         return true;
     case ItemSettings::Fill::Picture:
-        if (!Check("check_dazzle", true) || !Check("check_picture_fills", true))
+        if (!Check(PanelObjectName::CheckDazzle, true) || !Check(PanelObjectName::CheckPictureFills, true))
             return false;
         // The picture comes from the picture popup.
         node->SetFilePath(QLatin1String(Attr::FillImage), QStringList{s.picture}, QStringList(),
@@ -202,7 +208,7 @@ bool SceneBuilder::ChooseNeon(Ro::RNode *node, const ItemSettings &s)
 {
     if (s.neon < 0)
         return true;
-    if (!Check("check_neon_bg", s.neon > 0))
+    if (!Check(PanelObjectName::CheckNeonBg, s.neon > 0))
         return false;
     if (s.neon == 0)
         return true;
@@ -217,13 +223,13 @@ bool SceneBuilder::ChooseNeon(Ro::RNode *node, const ItemSettings &s)
 
 bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
 {
-    auto *edit = Control<QTextEdit>("textEdit");
-    auto *fonts = Control<QComboBox>("fontComboBox");
+    auto *edit = Control<QTextEdit>(PanelObjectName::TextEdit);
+    auto *fonts = Control<QComboBox>(PanelObjectName::FontComboBox);
     if (!edit || !fonts)
         return false;
     // The spacing first: typing applies it at once.
     if (s.interval != 0) {
-        auto *interval = Control<QSpinBox>("interval_space");
+        auto *interval = Control<QSpinBox>(PanelObjectName::IntervalSpace);
         if (!interval)
             return false;
         interval->setValue(s.interval);
@@ -240,7 +246,7 @@ bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
         const int index = fonts->findText(s.fontFamily, Qt::MatchFixedString);
         if (index < 0)
             return Fail(QStringLiteral("the panel's font box has no family '%1'").arg(s.fontFamily));
-        if (!Select("fontComboBox", index))
+        if (!Select(PanelObjectName::FontComboBox, index))
             return false;
     }
     int points = s.fontSize;
@@ -249,11 +255,12 @@ bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
         m_fitted = true;
         points = m_fit.points;
     }
-    if (points > 0 && !Select("fontsize", points - SmallestPointSize))
+    if (points > 0 && !Select(PanelObjectName::Fontsize, points - SmallestPointSize))
         return false;
-    const std::pair<const char *, bool> styles[] = {{"Bold", s.bold && edit->fontWeight() == QFont::Normal},
-                                                    {"Italic", s.italic && !edit->fontItalic()},
-                                                    {"underline", s.underline && !edit->fontUnderline()}};
+    const std::pair<const char *, bool> styles[] = {
+        {PanelObjectName::Bold, s.bold && edit->fontWeight() == QFont::Normal},
+        {PanelObjectName::Italic, s.italic && !edit->fontItalic()},
+        {PanelObjectName::Underline, s.underline && !edit->fontUnderline()}};
     for (const auto &[name, click] : styles) {
         auto *button = Control<QAbstractButton>(name);
         if (!button)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrawNeonBg.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QSizeF>
@@ -16,7 +18,7 @@ namespace Ro {
 class NeonPainter
 {
 public:
-    static constexpr int Count = 28;
+    static constexpr int Count = DrawNeonBg::DrawnBackgrounds;
 
     explicit NeonPainter(quint32 seed = 0);
     void SetSeed(quint32 seed) { m_seed = seed; }

@@ -1,6 +1,7 @@
 #include "EffectTable.h"
 #include "NameCatalog.h"
 #include "NeonTable.h"
+#include "PanelObjectNames.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>
@@ -48,7 +49,7 @@ void tst_PluginNames::metadataNamesEqualThePluginsTables()
 
     // The motions are the items of the panel's motion list.
     QWidget *panel = m_plugin->GetClient()->Widget();
-    auto *motions = panel->findChild<QComboBox *>(QStringLiteral("continue_effects_box"));
+    auto *motions = panel->findChild<QComboBox *>(QLatin1String(PanelObjectName::ContinueEffectsBox));
     QVERIFY(motions);
     QStringList items;
     for (int i = 0; i < motions->count(); ++i)

@@ -3,6 +3,7 @@
 #include "EditorWindow.h"
 #include "FileCommands.h"
 #include "LedDisplayWidget.h"
+#include "PanelObjectNames.h"
 #include "ProgramDocument.h"
 #include "ProgramPlayer.h"
 #include "PropertyPanelHost.h"
@@ -31,6 +32,7 @@
 #include <QtTest>
 
 using namespace Ro;
+namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 namespace {
 int litPixels(const QImage &image)
@@ -120,7 +122,7 @@ void tst_Editor::cleanup()
 QTextEdit *tst_Editor::PanelEdit() const
 {
     QWidget *panel = window->PanelHost()->CurrentPanel();
-    return panel ? panel->findChild<QTextEdit *>(QStringLiteral("textEdit")) : nullptr;
+    return panel ? panel->findChild<QTextEdit *>(QLatin1String(PanelObjectName::TextEdit)) : nullptr;
 }
 
 RNode *tst_Editor::Sample() const
@@ -201,8 +203,8 @@ void tst_Editor::typingInThePanelShowsOnTheDisplay()
     // The new, empty item is what its area shows while it is selected: nothing.
     QTRY_COMPARE(litPixels(Screen()), 0);
 
-    auto *motion =
-        window->PanelHost()->CurrentPanel()->findChild<QAbstractButton *>(QStringLiteral("continue_effects"));
+    auto *motion = window->PanelHost()->CurrentPanel()->findChild<QAbstractButton *>(
+        QLatin1String(PanelObjectName::ContinueEffects));
     QTest::mouseClick(motion, Qt::LeftButton);
     QTest::keyClicks(edit, QStringLiteral("Hi LED"));
     QCOMPARE(item->GetAttribute(QStringLiteral("Text")), QStringLiteral("Hi LED"));
@@ -273,7 +275,7 @@ void tst_Editor::theItemsOfAnAreaPlayInTurn()
     window->Actions()->addItem.constFirst()->trigger();
     RNode *shortItem = window->CurrentNode();
     QWidget *panel = window->PanelHost()->CurrentPanel();
-    panel->findChild<QSpinBox *>(QStringLiteral("staytime"))->setValue(0);
+    panel->findChild<QSpinBox *>(QLatin1String(PanelObjectName::Staytime))->setValue(0);
     QTest::keyClicks(PanelEdit(), QStringLiteral("B"));
     const int duration = shortItem->PlayDuration();
     QVERIFY2(duration > 0 && duration < sample->PlayDuration(), qPrintable(QString::number(duration)));
@@ -419,7 +421,7 @@ void tst_Editor::aNewItemsTextKeepsFitting()
     QTest::keyClicks(edit, QStringLiteral("Hi"));
     QTRY_VERIFY(Sizes(item).size() == 1 && *Sizes(item).cbegin() > 20);
     const int large = *Sizes(item).cbegin();
-    QCOMPARE(PanelChild<QComboBox>("fontsize")->currentText(), QString::number(large));
+    QCOMPARE(PanelChild<QComboBox>(PanelObjectName::Fontsize)->currentText(), QString::number(large));
     QTRY_COMPARE(pages->text(), QStringLiteral("1 page"));
 
     // More text: smaller, still one page, and typing goes on at the new size.
@@ -429,7 +431,7 @@ void tst_Editor::aNewItemsTextKeepsFitting()
     QTRY_COMPARE(pages->text(), QStringLiteral("1 page"));
 
     // A size the user picks stays.
-    auto *sizes = PanelChild<QComboBox>("fontsize");
+    auto *sizes = PanelChild<QComboBox>(PanelObjectName::Fontsize);
     edit->selectAll();
     sizes->setCurrentIndex(sizes->findText(QStringLiteral("30")));
     emit sizes->activated(sizes->currentIndex());
@@ -451,7 +453,7 @@ void tst_Editor::theSizeBoxShowsTheSelectedItemsSize()
     window->Actions()->addItem.constFirst()->trigger();
     RNode *item = window->CurrentNode();
     QTest::keyClicks(PanelEdit(), QStringLiteral("Two"));
-    auto *sizes = PanelChild<QComboBox>("fontsize");
+    auto *sizes = PanelChild<QComboBox>(PanelObjectName::Fontsize);
     PanelEdit()->selectAll();
     sizes->setCurrentIndex(sizes->findText(QStringLiteral("12")));
     emit sizes->activated(sizes->currentIndex());
@@ -467,7 +469,7 @@ void tst_Editor::theSizeBoxShowsTheSelectedItemsSize()
 void tst_Editor::effectToolTipsDescribeTheMotion()
 {
     window->Actions()->addItem.constFirst()->trigger(); // an entrance effect: "wave"
-    auto *button = PanelChild<QAbstractButton>("check_effect_button");
+    auto *button = PanelChild<QAbstractButton>(PanelObjectName::CheckEffectButton);
     QCOMPARE(button->text(), QStringLiteral("wave"));
     QCOMPARE(button->toolTip(),
              QStringLiteral(
@@ -488,7 +490,7 @@ void tst_Editor::effectToolTipsDescribeTheMotion()
             "Flying in from left\nLetters enter one by one at the right edge and slide left into place.")});
     popup->close();
 
-    auto *motions = PanelChild<QComboBox>("continue_effects_box");
+    auto *motions = PanelChild<QComboBox>(PanelObjectName::ContinueEffectsBox);
     QCOMPARE(motions->itemData(3, Qt::ToolTipRole).toString(),
              QStringLiteral(
                  "The letters, stacked in one column, scroll downwards without end, entering at the top "

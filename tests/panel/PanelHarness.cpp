@@ -1,6 +1,7 @@
 #include "PanelHarness.h"
 
 #include "AttributeKeys.h"
+#include "PanelObjectNames.h"
 
 #include <RAppConfig.h>
 #include <RList.h>
@@ -30,7 +31,7 @@ PanelHarness::~PanelHarness()
 
 QTextEdit *PanelHarness::Edit() const
 {
-    return Widget<QTextEdit>("textEdit");
+    return Widget<QTextEdit>(PanelObjectName::TextEdit);
 }
 
 void PanelHarness::RemoveNode()

@@ -6,6 +6,7 @@
 #include "ColorGradientFrame.h"
 #include "EffectTable.h"
 #include "NeonTable.h"
+#include "PanelObjectNames.h"
 #include "animation_check_fill_image.h"
 
 #include <QPushButton>
@@ -67,7 +68,7 @@ void tst_PanelChoosers::effectChooserOpensAndChooses()
     PanelHarness h;
     h.node->SetAttribute(Attr::AnimationEffect, 7, false);
     h.panel->SetNode(h.node);
-    auto *button = h.Widget<QPushButton>("check_effect_button");
+    auto *button = h.Widget<QPushButton>(PanelObjectName::CheckEffectButton);
     QTest::mouseClick(button, Qt::LeftButton);
     auto *chooser = visiblePopup<AnimationEffectOptions>();
     QVERIFY(chooser);
@@ -98,7 +99,7 @@ void tst_PanelChoosers::neonChooserOpensAndChooses()
     PanelHarness h;
     h.node->SetNeonEffect(0); // none chosen yet: no cell marked
     h.panel->SetNode(h.node);
-    auto *button = h.Widget<QPushButton>("neon_box");
+    auto *button = h.Widget<QPushButton>(PanelObjectName::NeonBox);
     QTest::mouseClick(button, Qt::LeftButton);
     auto *chooser = visiblePopup<AnimationEffectOptions>();
     QVERIFY(chooser);
@@ -119,7 +120,7 @@ void tst_PanelChoosers::neonChooserOpensAndChooses()
 void tst_PanelChoosers::anotherNodeGetsFreshChoosers()
 {
     PanelHarness h;
-    auto *button = h.Widget<QPushButton>("check_effect_button");
+    auto *button = h.Widget<QPushButton>(PanelObjectName::CheckEffectButton);
     QTest::mouseClick(button, Qt::LeftButton);
     QPointer<AnimationEffectOptions> first(visiblePopup<AnimationEffectOptions>());
     QVERIFY(first);
@@ -143,7 +144,7 @@ void tst_PanelChoosers::gradientChooserIsKept()
     PanelHarness h;
     h.node->SetAttribute(Attr::ColorGradient, 1, false);
     h.panel->SetNode(h.node);
-    auto *button = h.Widget<QPushButton>("color_gradient_button");
+    auto *button = h.Widget<QPushButton>(PanelObjectName::ColorGradientButton);
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     auto *chooser = visiblePopup<ColorGradientFrame>();
@@ -166,12 +167,12 @@ void tst_PanelChoosers::pictureChooserIsKept()
     h.node->SetAttribute(Attr::CheckColorGradient, 0, false);
     h.node->SetFillImage(QStringLiteral(":/images/picture200.jpg"));
     h.panel->SetNode(h.node);
-    auto *button = h.Widget<QPushButton>("fill_picture_button");
+    auto *button = h.Widget<QPushButton>(PanelObjectName::FillPictureButton);
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     auto *chooser = visiblePopup<animation_check_fill_image>();
     QVERIFY(chooser);
-    QVERIFY(opensAt(chooser, below(h.Widget<QRadioButton>("check_picture_fills"))));
+    QVERIFY(opensAt(chooser, below(h.Widget<QRadioButton>(PanelObjectName::CheckPictureFills))));
     auto *fourth = chooser->findChild<QRadioButton *>(QStringLiteral("radioButton_4"));
     QVERIFY(chooser->findChild<QRadioButton *>(QStringLiteral("radioButton_2"))->isChecked());
     QTest::mouseClick(fourth, Qt::LeftButton, {}, QPoint(8, 30));

@@ -1,5 +1,6 @@
 // The plug-in hands out one property panel per process.
 #include "AttributeKeys.h"
+#include "PanelObjectNames.h"
 
 #include <INodeClient.h>
 #include <INodePlugin.h>
@@ -61,7 +62,8 @@ void TestPanelPlugin::panelEditsANodeOfThePlugin()
     QWidget *panel = client->Widget();
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
-    auto *edit = panel->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    auto *edit =
+        panel->findChild<QTextEdit *>(QLatin1String(Ro::RNodeAnimationText::PanelObjectName::TextEdit));
     QVERIFY(edit);
 
     QTest::keyClicks(edit, QStringLiteral("On air"));

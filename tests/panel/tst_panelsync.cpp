@@ -4,6 +4,7 @@
 #include "AttributeKeys.h"
 #include "EffectTable.h"
 #include "NeonTable.h"
+#include "PanelObjectNames.h"
 #include "RAnimationTextNode.h"
 
 #include <RAppConfig.h>
@@ -97,14 +98,14 @@ private slots:
 void TestPanelSync::newPanelShowsDefaults()
 {
     PanelHarness h(false);
-    QCOMPARE(h.Widget<QComboBox>("animation_speed")->currentText(), QStringLiteral("1"));
-    QCOMPARE(h.Widget<QComboBox>("continue_speed")->currentText(), QStringLiteral("1"));
-    QCOMPARE(h.Widget<QComboBox>("fontsize")->currentText(), QStringLiteral("9"));
-    QCOMPARE(h.Widget<QSpinBox>("staytime")->value(), 50);
-    QCOMPARE(h.Widget<QSpinBox>("playtimes")->value(), 1);
-    QCOMPARE(h.Widget<QSpinBox>("interval_space")->value(), 0);
-    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), QString());
-    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), QString());
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::AnimationSpeed)->currentText(), QStringLiteral("1"));
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::ContinueSpeed)->currentText(), QStringLiteral("1"));
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::Fontsize)->currentText(), QStringLiteral("9"));
+    QCOMPARE(h.Widget<QSpinBox>(PanelObjectName::Staytime)->value(), 50);
+    QCOMPARE(h.Widget<QSpinBox>(PanelObjectName::Playtimes)->value(), 1);
+    QCOMPARE(h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->value(), 0);
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::CheckEffectButton)->text(), QString());
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::NeonBox)->text(), QString());
     QCOMPARE(h.panel->EffectNames().size(), EffectTable::Count);
     QCOMPARE(h.panel->EffectNames().first(), QStringLiteral("Flying in from left"));
     QCOMPARE(h.panel->EffectNames().last(), QStringLiteral("Shake"));
@@ -146,36 +147,38 @@ void TestPanelSync::loadShowsEveryAttributeAndWritesNothing()
     h.panel->SetNode(n);
 
     QCOMPARE(h.Snapshot(), before);
-    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), QStringLiteral("Shake"));
-    QCOMPARE(h.Widget<QComboBox>("continue_effects_box")->currentText(), QStringLiteral("Up Shift"));
-    QCOMPARE(h.Widget<QSpinBox>("playtimes")->value(), 7);
-    QCOMPARE(h.Widget<QSpinBox>("staytime")->value(), 120);
-    QCOMPARE(h.Widget<QComboBox>("animation_speed")->currentText(), QStringLiteral("1/3"));
-    QCOMPARE(h.Widget<QComboBox>("continue_speed")->currentText(), QStringLiteral("4"));
-    QVERIFY(h.Widget<QCheckBox>("Hollow")->isChecked());
-    QVERIFY(h.Widget<QCheckBox>("Stroke")->isChecked());
-    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isEnabled());
-    QVERIFY(h.Widget<QCheckBox>("Stroke")->isHidden());
-    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isHidden());
-    QCOMPARE(h.Widget<QPushButton>("StrokeColor")->palette().color(QPalette::Button), QColor(10, 20, 30));
-    QVERIFY(h.Widget<QPushButton>("StrokeColor")->autoFillBackground());
-    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isFlat());
-    QCOMPARE(h.Widget<QSpinBox>("interval_space")->value(), 4);
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::CheckEffectButton)->text(), QStringLiteral("Shake"));
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::ContinueEffectsBox)->currentText(),
+             QStringLiteral("Up Shift"));
+    QCOMPARE(h.Widget<QSpinBox>(PanelObjectName::Playtimes)->value(), 7);
+    QCOMPARE(h.Widget<QSpinBox>(PanelObjectName::Staytime)->value(), 120);
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::AnimationSpeed)->currentText(), QStringLiteral("1/3"));
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::ContinueSpeed)->currentText(), QStringLiteral("4"));
+    QVERIFY(h.Widget<QCheckBox>(PanelObjectName::Hollow)->isChecked());
+    QVERIFY(h.Widget<QCheckBox>(PanelObjectName::Stroke)->isChecked());
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isEnabled());
+    QVERIFY(h.Widget<QCheckBox>(PanelObjectName::Stroke)->isHidden());
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isHidden());
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->palette().color(QPalette::Button),
+             QColor(10, 20, 30));
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->autoFillBackground());
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isFlat());
+    QCOMPARE(h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->value(), 4);
     QCOMPARE(h.Edit()->toPlainText(), QStringLiteral("Load me"));
     QCOMPARE(h.Edit()->textColor(), QColor(Qt::white)); // the typing format, reset by the load
-    QVERIFY(!h.Widget<QCheckBox>("check_dazzle")->isChecked());
-    QVERIFY(!h.Widget<QRadioButton>("check_color_gradient")->isEnabled());
-    QVERIFY(!h.Widget<QRadioButton>("check_picture_fills")->isEnabled());
-    QVERIFY(h.Widget<QRadioButton>("check_picture_fills")->isChecked());
-    QVERIFY(h.Widget<QPushButton>("fill_picture_button")->isEnabled());
-    QVERIFY(!h.Widget<QPushButton>("color_gradient_button")->isEnabled());
-    QVERIFY(h.Widget<QCheckBox>("check_shadow_effect")->isChecked());
-    QCOMPARE(h.Widget<QComboBox>("text_shadow_box")->currentIndex(), 3);
-    QVERIFY(!h.Widget<QCheckBox>("check_neon_bg")->isChecked());
-    QVERIFY(!h.Widget<QPushButton>("neon_box")->isEnabled());
-    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), NeonTable::Name(29));
-    QCOMPARE(h.Widget<QComboBox>("fontsize")->currentIndex(), 0);
-    QCOMPARE(h.Widget<QComboBox>("fontComboBox")->currentText(), n->GetSystemFontName());
+    QVERIFY(!h.Widget<QCheckBox>(PanelObjectName::CheckDazzle)->isChecked());
+    QVERIFY(!h.Widget<QRadioButton>(PanelObjectName::CheckColorGradient)->isEnabled());
+    QVERIFY(!h.Widget<QRadioButton>(PanelObjectName::CheckPictureFills)->isEnabled());
+    QVERIFY(h.Widget<QRadioButton>(PanelObjectName::CheckPictureFills)->isChecked());
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::FillPictureButton)->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>(PanelObjectName::ColorGradientButton)->isEnabled());
+    QVERIFY(h.Widget<QCheckBox>(PanelObjectName::CheckShadowEffect)->isChecked());
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::TextShadowBox)->currentIndex(), 3);
+    QVERIFY(!h.Widget<QCheckBox>(PanelObjectName::CheckNeonBg)->isChecked());
+    QVERIFY(!h.Widget<QPushButton>(PanelObjectName::NeonBox)->isEnabled());
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::NeonBox)->text(), NeonTable::Name(29));
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::Fontsize)->currentIndex(), 0);
+    QCOMPARE(h.Widget<QComboBox>(PanelObjectName::FontComboBox)->currentText(), n->GetSystemFontName());
 }
 
 void TestPanelSync::loadWritesBackOnlyWhatTheControlsClamp_data()
@@ -253,8 +256,8 @@ void TestPanelSync::modeOfTheLoadEnablesItsControls()
     h.node->SetAttribute(Attr::EffectType, effectType);
     h.panel->SetNode(h.node);
 
-    QCOMPARE(h.Widget<QRadioButton>("animation_effects")->isChecked(), entrance);
-    QCOMPARE(h.Widget<QRadioButton>("continue_effects")->isChecked(), !entrance);
+    QCOMPARE(h.Widget<QRadioButton>(PanelObjectName::AnimationEffects)->isChecked(), entrance);
+    QCOMPARE(h.Widget<QRadioButton>(PanelObjectName::ContinueEffects)->isChecked(), !entrance);
     for (const char *name : {"check_effect_button", "animation_speed", "staytime"})
         QCOMPARE(h.Widget<QWidget>(name)->isEnabled(), entrance);
     for (const char *name : {"continue_effects_box", "continue_speed"})
@@ -269,23 +272,23 @@ void TestPanelSync::modeButtonsSwitchAndClearGeneratedFiles()
     QVERIFY(QFile::exists(generated));
     QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
 
-    clickBox(h.Widget<QRadioButton>("continue_effects"));
+    clickBox(h.Widget<QRadioButton>(PanelObjectName::ContinueEffects));
     QCOMPARE(h.node->GetEffectType(), 1);
     QVERIFY(!QFile::exists(generated));
-    QCOMPARE(redraws.count(), 2);
-    QVERIFY(h.Widget<QWidget>("continue_speed")->isEnabled());
-    QVERIFY(h.Widget<QWidget>("continue_effects_box")->isEnabled());
-    QVERIFY(!h.Widget<QWidget>("staytime")->isEnabled());
-    QVERIFY(!h.Widget<QWidget>("check_effect_button")->isEnabled());
+    QCOMPARE(redraws.count(), 1); // one change, one redraw
+    QVERIFY(h.Widget<QWidget>(PanelObjectName::ContinueSpeed)->isEnabled());
+    QVERIFY(h.Widget<QWidget>(PanelObjectName::ContinueEffectsBox)->isEnabled());
+    QVERIFY(!h.Widget<QWidget>(PanelObjectName::Staytime)->isEnabled());
+    QVERIFY(!h.Widget<QWidget>(PanelObjectName::CheckEffectButton)->isEnabled());
 
     makeGeneratedFile(h.node);
-    clickBox(h.Widget<QRadioButton>("animation_effects"));
+    clickBox(h.Widget<QRadioButton>(PanelObjectName::AnimationEffects));
     QCOMPARE(h.node->GetEffectType(), 0);
     QVERIFY(!QFile::exists(generated));
-    QCOMPARE(redraws.count(), 4);
-    QVERIFY(h.Widget<QWidget>("staytime")->isEnabled());
-    QVERIFY(h.Widget<QWidget>("animation_speed")->isEnabled());
-    QVERIFY(!h.Widget<QWidget>("continue_speed")->isEnabled());
+    QCOMPARE(redraws.count(), 2);
+    QVERIFY(h.Widget<QWidget>(PanelObjectName::Staytime)->isEnabled());
+    QVERIFY(h.Widget<QWidget>(PanelObjectName::AnimationSpeed)->isEnabled());
+    QVERIFY(!h.Widget<QWidget>(PanelObjectName::ContinueSpeed)->isEnabled());
 }
 
 void TestPanelSync::effectNameFollowsTheStoredEffect_data()
@@ -308,7 +311,7 @@ void TestPanelSync::effectNameFollowsTheStoredEffect()
     h.panel->SetNode(h.node);
     h.node->SetAttribute(Attr::AnimationEffect, effect);
     h.panel->SetNode(h.node);
-    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), shown);
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::CheckEffectButton)->text(), shown);
 }
 
 void TestPanelSync::neonNameFollowsTheStoredNumber_data()
@@ -332,7 +335,7 @@ void TestPanelSync::neonNameFollowsTheStoredNumber()
     h.panel->SetNode(h.node);
     h.node->SetNeonEffect(number);
     h.panel->SetNode(h.node);
-    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), shown);
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::NeonBox)->text(), shown);
     QCOMPARE(h.node->GetNeonEffect(), number);
 }
 
@@ -359,8 +362,8 @@ void TestPanelSync::fillButtonsFollowTheStoredFill()
     h.node->SetAttribute(Attr::CheckColorGradient, gradient);
     h.node->SetAttribute(Attr::CheckPictureFills, picture);
     h.panel->SetNode(h.node);
-    QCOMPARE(h.Widget<QPushButton>("color_gradient_button")->isEnabled(), gradientButton);
-    QCOMPARE(h.Widget<QPushButton>("fill_picture_button")->isEnabled(), pictureButton);
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::ColorGradientButton)->isEnabled(), gradientButton);
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::FillPictureButton)->isEnabled(), pictureButton);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckColorGradient), gradient);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckPictureFills), picture);
 }
@@ -369,48 +372,48 @@ void TestPanelSync::valueControlsWriteTheirAttribute()
 {
     PanelHarness h;
     QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
-    auto *playtimes = h.Widget<QSpinBox>("playtimes");
+    auto *playtimes = h.Widget<QSpinBox>(PanelObjectName::Playtimes);
     playtimes->setFocus();
     QTest::keyClick(playtimes, Qt::Key_Up);
     QCOMPARE(h.node->GetPlayTimes(), 2);
     QCOMPARE(redraws.count(), 1);
 
-    auto *staytime = h.Widget<QSpinBox>("staytime");
+    auto *staytime = h.Widget<QSpinBox>(PanelObjectName::Staytime);
     staytime->setFocus();
     QTest::keyClick(staytime, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(staytime, QStringLiteral("5000"));
     QCOMPARE(staytime->value(), 500); // the fourth digit does not fit
     QCOMPARE(h.node->GetHoldTime(), 500);
 
-    h.Widget<QComboBox>("animation_speed")->setCurrentIndex(0);
+    h.Widget<QComboBox>(PanelObjectName::AnimationSpeed)->setCurrentIndex(0);
     QCOMPARE(h.node->GetAnimationSpeed(), 1);
-    h.Widget<QComboBox>("continue_speed")->setCurrentIndex(8);
+    h.Widget<QComboBox>(PanelObjectName::ContinueSpeed)->setCurrentIndex(8);
     QCOMPARE(h.node->GetContinueSpeed(), 9);
-    h.Widget<QComboBox>("continue_effects_box")->setCurrentIndex(3);
+    h.Widget<QComboBox>(PanelObjectName::ContinueEffectsBox)->setCurrentIndex(3);
     QCOMPARE(h.node->GetContinueStyle(), 3);
 
-    clickBox(h.Widget<QCheckBox>("Hollow"));
+    clickBox(h.Widget<QCheckBox>(PanelObjectName::Hollow));
     QCOMPARE(h.node->GetAttributeToInt(Attr::Hollow), 1);
-    clickBox(h.Widget<QCheckBox>("Hollow"));
+    clickBox(h.Widget<QCheckBox>(PanelObjectName::Hollow));
     QCOMPARE(h.node->GetAttributeToInt(Attr::Hollow), 0);
 
     // The stroke controls are hidden by the load; a click still reaches them.
-    auto *stroke = h.Widget<QCheckBox>("Stroke");
+    auto *stroke = h.Widget<QCheckBox>(PanelObjectName::Stroke);
     stroke->click();
     QCOMPARE(h.node->GetAttributeToInt(Attr::Stroke), 1);
-    QVERIFY(h.Widget<QPushButton>("StrokeColor")->isEnabled());
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isEnabled());
     stroke->click();
     QCOMPARE(h.node->GetAttributeToInt(Attr::Stroke), 0);
-    QVERIFY(!h.Widget<QPushButton>("StrokeColor")->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isEnabled());
 }
 
 void TestPanelSync::styleChecksWriteAndEnable()
 {
     PanelHarness h;
     QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
-    auto *dazzle = h.Widget<QCheckBox>("check_dazzle");
-    auto *gradient = h.Widget<QRadioButton>("check_color_gradient");
-    auto *picture = h.Widget<QRadioButton>("check_picture_fills");
+    auto *dazzle = h.Widget<QCheckBox>(PanelObjectName::CheckDazzle);
+    auto *gradient = h.Widget<QRadioButton>(PanelObjectName::CheckColorGradient);
+    auto *picture = h.Widget<QRadioButton>(PanelObjectName::CheckPictureFills);
 
     clickBox(dazzle);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckDazzle), 0);
@@ -424,30 +427,30 @@ void TestPanelSync::styleChecksWriteAndEnable()
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckPictureFills), 1);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckColorGradient), 0);
     QVERIFY(!gradient->isChecked());
-    QVERIFY(h.Widget<QPushButton>("fill_picture_button")->isEnabled());
-    QVERIFY(!h.Widget<QPushButton>("color_gradient_button")->isEnabled());
-    QCOMPARE(redraws.count(), 4);
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::FillPictureButton)->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>(PanelObjectName::ColorGradientButton)->isEnabled());
+    QCOMPARE(redraws.count(), 3); // both fill choices written, one redraw
 
     clickBox(gradient);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckColorGradient), 1);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckPictureFills), 0);
-    QVERIFY(h.Widget<QPushButton>("color_gradient_button")->isEnabled());
-    QVERIFY(!h.Widget<QPushButton>("fill_picture_button")->isEnabled());
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::ColorGradientButton)->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>(PanelObjectName::FillPictureButton)->isEnabled());
 
-    auto *neon = h.Widget<QCheckBox>("check_neon_bg");
+    auto *neon = h.Widget<QCheckBox>(PanelObjectName::CheckNeonBg);
     clickBox(neon);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckNeonBg), 0);
-    QVERIFY(!h.Widget<QPushButton>("neon_box")->isEnabled());
+    QVERIFY(!h.Widget<QPushButton>(PanelObjectName::NeonBox)->isEnabled());
     clickBox(neon);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckNeonBg), 1);
-    QVERIFY(h.Widget<QPushButton>("neon_box")->isEnabled());
+    QVERIFY(h.Widget<QPushButton>(PanelObjectName::NeonBox)->isEnabled());
 }
 
 void TestPanelSync::strokeColourDialog()
 {
     PanelHarness h;
     h.node->SetAttribute(Attr::StrokeColor, RAppConfig::ColorToInt(QColor(1, 2, 3)));
-    auto *button = h.Widget<QPushButton>("StrokeColor");
+    auto *button = h.Widget<QPushButton>(PanelObjectName::StrokeColor);
     h.AnswerColorDialogs(QColor());
     const auto before = h.Snapshot();
     button->click();
@@ -472,19 +475,19 @@ void TestPanelSync::effectAndNeonChoicesAreWritten()
     // What the choosers report through their ChangeItem(int).
     QVERIFY(QMetaObject::invokeMethod(h.panel, "ONEffectChanged", Q_ARG(int, 7)));
     QCOMPARE(h.node->GetAttributeToInt(Attr::AnimationEffect), 7);
-    QCOMPARE(h.Widget<QPushButton>("check_effect_button")->text(), EffectTable::Name(7));
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::CheckEffectButton)->text(), EffectTable::Name(7));
     QVERIFY(!QFile::exists(generated));
-    QCOMPARE(redraws.count(), 2);
+    QCOMPARE(redraws.count(), 1); // one change, one redraw
 
     QVERIFY(QMetaObject::invokeMethod(h.panel, "ONSetNeontext", Q_ARG(int, 4)));
     QCOMPARE(h.node->GetNeonEffect(), 5);
     QCOMPARE(h.node->GetAttributeToInt(Attr::NeonBox), 5);
-    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), NeonTable::Name(4));
-    QCOMPARE(redraws.count(), 3);
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::NeonBox)->text(), NeonTable::Name(4));
+    QCOMPARE(redraws.count(), 2);
 
     QVERIFY(QMetaObject::invokeMethod(h.panel, "ONSetNeontext", Q_ARG(int, 47)));
     QCOMPARE(h.node->GetNeonEffect(), 48);
-    QCOMPARE(h.Widget<QPushButton>("neon_box")->text(), QStringLiteral("Clouds Fly"));
+    QCOMPARE(h.Widget<QPushButton>(PanelObjectName::NeonBox)->text(), QStringLiteral("Clouds Fly"));
 }
 
 void TestPanelSync::nullOrForeignNodeChangesNoControl()
@@ -500,14 +503,14 @@ void TestPanelSync::nullOrForeignNodeChangesNoControl()
         h.panel->SetNode(other);
         QCOMPARE(controlStates(h.panel), controls);
         // Unbound: user changes reach no node.
-        clickBox(h.Widget<QCheckBox>("Hollow"));
+        clickBox(h.Widget<QCheckBox>(PanelObjectName::Hollow));
         QTest::keyClicks(h.Edit(), QStringLiteral("x"));
         QCOMPARE(h.Snapshot(), before);
-        clickBox(h.Widget<QCheckBox>("Hollow"));
+        clickBox(h.Widget<QCheckBox>(PanelObjectName::Hollow));
         QTest::keyClick(h.Edit(), Qt::Key_Backspace);
     }
     // The updating flag is clear: the font controls act on the editor.
-    h.Widget<QComboBox>("fontsize")->setCurrentIndex(5);
+    h.Widget<QComboBox>(PanelObjectName::Fontsize)->setCurrentIndex(5);
     QCOMPARE(h.Edit()->fontPointSize(), 14.0);
 }
 
@@ -519,10 +522,10 @@ void TestPanelSync::removedNodeIsLeftAlone()
 
     QTest::keyClicks(h.Edit(), QStringLiteral("d"));
     QTest::keyClick(h.Edit(), Qt::Key_Return);
-    clickBox(h.Widget<QCheckBox>("Hollow"));
-    clickBox(h.Widget<QRadioButton>("continue_effects"));
-    h.Widget<QSpinBox>("interval_space")->setValue(5);
-    h.Widget<QSpinBox>("staytime")->setValue(5);
+    clickBox(h.Widget<QCheckBox>(PanelObjectName::Hollow));
+    clickBox(h.Widget<QRadioButton>(PanelObjectName::ContinueEffects));
+    h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->setValue(5);
+    h.Widget<QSpinBox>(PanelObjectName::Staytime)->setValue(5);
     QTest::qWait(300);
     QVERIFY(QMetaObject::invokeMethod(h.panel, "ONEffectChanged", Q_ARG(int, 2)));
     QCOMPARE(h.Edit()->toPlainText(), QStringLiteral("abcd\n"));
@@ -531,7 +534,7 @@ void TestPanelSync::removedNodeIsLeftAlone()
 void TestPanelSync::missingSystemFontLeavesTheFontBox()
 {
     PanelHarness h;
-    auto *families = h.Widget<QComboBox>("fontComboBox");
+    auto *families = h.Widget<QComboBox>(PanelObjectName::FontComboBox);
     const QString shown = families->currentText();
     QVERIFY(!shown.isEmpty());
     h.node->SetSystemFontName(QStringLiteral("No Such Family 1234"));

@@ -2,6 +2,7 @@
 #include "PanelHarness.h"
 
 #include "AttributeKeys.h"
+#include "PanelObjectNames.h"
 #include "RAnimationTextNode.h"
 
 #include <RAppConfig.h>
@@ -74,7 +75,7 @@ void paste(QTextEdit *edit, const QString &text)
 
 QColor iconBar(const PanelHarness &h)
 {
-    const QImage icon = h.Widget<QPushButton>("setTextColor")->icon().pixmap(16, 16).toImage();
+    const QImage icon = h.Widget<QPushButton>(PanelObjectName::SetTextColor)->icon().pixmap(16, 16).toImage();
     return icon.pixelColor(8, icon.height() - 1);
 }
 
@@ -196,8 +197,8 @@ void TestPanelText::italicGlyphOfThirteenPixelsIsNineteenWide()
     }
     QVERIFY2(size != 0, "no 13-pixel italic letter in this font");
 
-    h.Widget<QComboBox>("fontsize")->setCurrentIndex(size - 9);
-    QTest::mouseClick(h.Widget<QToolButton>("Italic"), Qt::LeftButton);
+    h.Widget<QComboBox>(PanelObjectName::Fontsize)->setCurrentIndex(size - 9);
+    QTest::mouseClick(h.Widget<QToolButton>(PanelObjectName::Italic), Qt::LeftButton);
     QTest::keyClicks(h.Edit(), QString(letter));
 
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Italic), QStringList{"1"});
@@ -211,9 +212,9 @@ void TestPanelText::sizeAndFamilyCombosFormatTheSelection()
     QTest::keyClicks(h.Edit(), QStringLiteral("abc"));
     QTest::keyClick(h.Edit(), Qt::Key_A, Qt::ControlModifier);
 
-    auto *sizes = h.Widget<QComboBox>("fontsize");
+    auto *sizes = h.Widget<QComboBox>(PanelObjectName::Fontsize);
     sizes->setCurrentIndex(sizes->findText(QStringLiteral("24")));
-    auto *families = h.Widget<QComboBox>("fontComboBox");
+    auto *families = h.Widget<QComboBox>(PanelObjectName::FontComboBox);
     const int serif = families->findText(QStringLiteral("DejaVu Serif"));
     QVERIFY(serif >= 0);
     families->setCurrentIndex(serif);
@@ -234,7 +235,7 @@ void TestPanelText::textColourRecoloursEveryCharacter()
     const QColor orange(255, 128, 0);
     h.AnswerColorDialogs(orange);
 
-    QTest::mouseClick(h.Widget<QPushButton>("setTextColor"), Qt::LeftButton);
+    QTest::mouseClick(h.Widget<QPushButton>(PanelObjectName::SetTextColor), Qt::LeftButton);
 
     QCOMPARE(h.colorDialogs, 1);
     QCOMPARE(h.lastDialogStart, QColor(Qt::white));
@@ -254,7 +255,7 @@ void TestPanelText::cancelledTextColourChangesNothing()
     QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
     h.AnswerColorDialogs(QColor());
 
-    QTest::mouseClick(h.Widget<QPushButton>("setTextColor"), Qt::LeftButton);
+    QTest::mouseClick(h.Widget<QPushButton>(PanelObjectName::SetTextColor), Qt::LeftButton);
 
     QCOMPARE(h.colorDialogs, 1);
     QCOMPARE(h.Snapshot(), before);
@@ -270,7 +271,7 @@ void TestPanelText::intervalIsAddedToEveryWidthAfterTheDelay()
     QTest::keyClicks(h.Edit(), QStringLiteral("Move"));
     const QVector<int> plain = h.Widths();
 
-    h.Widget<QSpinBox>("interval_space")->setValue(3);
+    h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->setValue(3);
     QCOMPARE(h.Widths(), plain); // nothing before the delay
     QTRY_COMPARE(h.Widths(), plus(plain, 3));
     QCOMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), 3);
@@ -286,7 +287,7 @@ void TestPanelText::quickIntervalChangesApplyOnce()
     QTest::keyClicks(h.Edit(), QStringLiteral("Move"));
     const QVector<int> plain = h.Widths();
     QSignalSpy redraws(h.node, &RAnimationTextNode::ReDrawImage);
-    auto *interval = h.Widget<QSpinBox>("interval_space");
+    auto *interval = h.Widget<QSpinBox>(PanelObjectName::IntervalSpace);
     interval->setFocus();
     QTest::keyClick(interval, Qt::Key_Up);
     QTest::keyClick(interval, Qt::Key_Up);
@@ -318,7 +319,7 @@ void TestPanelText::intervalMakingAWidthNonPositiveIsReset()
     const QVector<int> plain = h.Widths();
     const int narrowest = *std::min_element(plain.cbegin(), plain.cend());
     const int interval = std::max(-99, -narrowest - belowNarrowest);
-    auto *spin = h.Widget<QSpinBox>("interval_space");
+    auto *spin = h.Widget<QSpinBox>(PanelObjectName::IntervalSpace);
     h.node->RemoveAttribute(Attr::IntervalSpace);
 
     spin->setValue(interval);
@@ -346,7 +347,7 @@ void TestPanelText::lineBreakKeysAreRemovedAndFormatsKept()
     PanelHarness h;
     QTest::keyClicks(h.Edit(), QStringLiteral("abcd"));
     QTest::keyClick(h.Edit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::mouseClick(h.Widget<QToolButton>("Bold"), Qt::LeftButton);
+    QTest::mouseClick(h.Widget<QToolButton>(PanelObjectName::Bold), Qt::LeftButton);
     h.MoveCursor(2);
 
     QTest::keyClick(h.Edit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -470,7 +471,7 @@ void TestPanelText::characterWithoutColourIsRecordedWhite()
     QCOMPARE(h.node->GetTextColor(0), QColor(Qt::white));
 
     // The same when the interval timer recomputes them.
-    h.Widget<QSpinBox>("interval_space")->setValue(1);
+    h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->setValue(1);
     QTRY_COMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), 1);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Color), repeated(white, 3));
 }
@@ -480,12 +481,12 @@ void TestPanelText::explicitBlackIsReadByPath()
     PanelHarness h;
     QTest::keyClicks(h.Edit(), QStringLiteral("ab"));
     h.AnswerColorDialogs(Qt::black);
-    QTest::mouseClick(h.Widget<QPushButton>("setTextColor"), Qt::LeftButton);
+    QTest::mouseClick(h.Widget<QPushButton>(PanelObjectName::SetTextColor), Qt::LeftButton);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Color),
              repeated(QString::number(colorInt(Qt::black)), 2));
 
     // The interval timer reads the formats as the cursor shows them: black as white.
-    h.Widget<QSpinBox>("interval_space")->setValue(2);
+    h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->setValue(2);
     QTRY_COMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), 2);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Color),
              repeated(QString::number(PanelHarness::White()), 2));
@@ -506,7 +507,7 @@ void TestPanelText::characterWithoutSizeIsMeasuredAtNinePoints()
     QCOMPARE(h.Widths().mid(1), nine);
 
     // Interval timer.
-    h.Widget<QSpinBox>("interval_space")->setValue(1);
+    h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->setValue(1);
     QTRY_COMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), 1);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontSize), repeated("9", 3));
     QCOMPARE(h.Widths().mid(1), plus(nine, 1));
@@ -519,7 +520,7 @@ void TestPanelText::pixelSizedMarkupIsMeasuredAtItsPixelSize()
     const QVector<int> fixtureWidths = h.Widths();
     h.panel->SetNode(h.node);
 
-    h.Widget<QSpinBox>("interval_space")->setValue(1);
+    h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->setValue(1);
     QTRY_COMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), 1);
 
     QFont pixels(Dejavu);
@@ -594,7 +595,7 @@ void TestPanelText::recordsMatchAPerCharacterReading()
         h.node->SetHtmlString(loaded.toHtml());
         h.panel->SetNode(h.node);
         interval = 1;
-        h.Widget<QSpinBox>("interval_space")->setValue(interval);
+        h.Widget<QSpinBox>(PanelObjectName::IntervalSpace)->setValue(interval);
         QTRY_COMPARE(h.node->GetAttributeToInt(Attr::IntervalSpace), interval);
     }
 
@@ -639,9 +640,9 @@ void TestPanelText::clearingTheTextRestoresThePanelTypingFormat()
     QTest::keyClicks(h.Edit(), QStringLiteral("ab"));
     const QColor teal(0, 128, 128);
     h.AnswerColorDialogs(teal);
-    QTest::mouseClick(h.Widget<QPushButton>("setTextColor"), Qt::LeftButton);
-    h.Widget<QComboBox>("fontsize")->setCurrentIndex(3);
-    auto *families = h.Widget<QComboBox>("fontComboBox");
+    QTest::mouseClick(h.Widget<QPushButton>(PanelObjectName::SetTextColor), Qt::LeftButton);
+    h.Widget<QComboBox>(PanelObjectName::Fontsize)->setCurrentIndex(3);
+    auto *families = h.Widget<QComboBox>(PanelObjectName::FontComboBox);
     families->setCurrentIndex(families->findText(QStringLiteral("DejaVu Sans Mono")));
     h.node->RemoveAttribute(Attr::IntervalSpace);
 
@@ -669,8 +670,8 @@ void TestPanelText::cursorMoveShowsTheFormatInTheControls()
                                          "color:#ff0000\">a</span><span style=\"font-family:'DejaVu Sans "
                                          "Mono'; font-size:9pt\">b</span>"));
     h.panel->SetNode(h.node);
-    auto *sizes = h.Widget<QComboBox>("fontsize");
-    auto *families = h.Widget<QComboBox>("fontComboBox");
+    auto *sizes = h.Widget<QComboBox>(PanelObjectName::Fontsize);
+    auto *families = h.Widget<QComboBox>(PanelObjectName::FontComboBox);
 
     h.MoveCursor(1);
     QCOMPARE(sizes->currentText(), QStringLiteral("20"));

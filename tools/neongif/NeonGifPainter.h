@@ -1,5 +1,7 @@
 #pragma once
 
+#include <DrawNeonBg.h>
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,7 +14,7 @@ class QPainter;
 class NeonGifPainter
 {
 public:
-    static constexpr int Count = 20;
+    static constexpr int Count = Ro::DrawNeonBg::GifBackgrounds;
 
     struct Info
     {

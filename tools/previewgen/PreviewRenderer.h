@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Timing.h"
+
 #include <QImage>
 #include <QVector>
 
@@ -8,7 +10,7 @@
 class PreviewRenderer
 {
 public:
-    static constexpr int FrameMs = 66;
+    static constexpr int FrameMs = Ro::RNodeAnimationText::Timing::TickMs;
     static const QSize PreviewSize;
 
     /// One pass of entrance effect \a index and its hold, on black.

@@ -2,6 +2,7 @@
 // "neon<n>.gif" for the 48 neon backgrounds, played by our own engine and neon animator.
 //
 //   animtext-previewgen <images directory> [--effects | --neon]
+#include "Counts.h"
 #include "PreviewRenderer.h"
 
 #include <GifWriter.h>
@@ -52,12 +53,12 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     if (!parser.isSet(neonOnly)) {
-        for (int effect = 0; effect < 30; ++effect)
+        for (int effect = 0; effect < Ro::RNodeAnimationText::Counts::Effects; ++effect)
             ok &= writeGif(dir.filePath(QStringLiteral("movie%1.gif").arg(effect)),
                            PreviewRenderer::Effect(effect), err);
     }
     if (!parser.isSet(effectsOnly)) {
-        for (int number = 1; number <= 48; ++number)
+        for (int number = 1; number <= Ro::RNodeAnimationText::Counts::NeonBackgrounds; ++number)
             ok &= writeGif(dir.filePath(QStringLiteral("neon%1.gif").arg(number - 1)),
                            PreviewRenderer::Neon(number), err);
     }

@@ -1,0 +1,53 @@
+#pragma once
+
+// The integers an Animation node stores under its attribute keys (AttributeKeys.h) for choices
+// that are not counts: saved with the user's programs, so never renumber one.
+namespace Ro::RNodeAnimationText {
+
+/// "EffectType": what the item plays.
+namespace EffectType {
+enum : int {
+    Entrance = 0,   ///< an entrance effect, "AnimationEffect"
+    Continuous = 1, ///< a continuous motion, "ContinueStyle"
+};
+} // namespace EffectType
+
+/// "ContinueStyle": the continuous motions.
+namespace ContinueStyle {
+enum : int {
+    LeftShift = 0,
+    RightShift = 1,
+    UpShift = 2,
+    DownShift = 3,
+};
+/// Left and right scroll the text as one line (on the host's shared clock); up and down as one
+/// column of characters.
+constexpr bool Sideways(int style)
+{
+    return style == LeftShift || style == RightShift;
+}
+} // namespace ContinueStyle
+
+/// "ColorGradient": the gradient fills.
+namespace GradientKind {
+enum : int {
+    Linear = 0,
+    Radial = 1,  ///< shown as "circular"
+    Conical = 2, ///< shown as "verbatim"
+};
+} // namespace GradientKind
+
+/// "AnimationSpeed" and "ContinueSpeed": the panel's choice plus 1.
+namespace Speed {
+enum : int {
+    Slowest = 1, ///< "1/5"
+    Normal = 5,  ///< "1"
+    Fastest = 9, ///< "5"
+};
+} // namespace Speed
+
+/// "AnimationEffect" of the fly-in from the right: its lines are laid out from the end of the text
+/// and drawn right-aligned.
+constexpr int ReverseEffect = 1;
+
+} // namespace Ro::RNodeAnimationText
