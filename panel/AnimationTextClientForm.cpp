@@ -1,7 +1,9 @@
 #include "AnimationTextClientForm.h"
 
 #include "AnimationTextEdit.h"
+#include "CharacterRecords.h"
 #include "PanelObjectNames.h"
+#include "StoredValues.h"
 
 #include <CustomFontComboBox.h>
 
@@ -25,6 +27,8 @@ namespace Ro::RNodeAnimationText {
 namespace {
 
 constexpr int Unlimited = QWIDGETSIZE_MAX;
+// The font sizes offered: the smallest size of the records up to 100 points.
+constexpr int MaximumPointSize = 100;
 
 template<typename T>
 T *named(T *object, const char *name)
@@ -208,7 +212,33 @@ void AnimationTextClientForm::Build(QWidget *panel)
     gridLayout_6->addWidget(textEdit, 1, 0);
     gridLayout_7->addWidget(groupBox, 2, 0);
 
+    FillChoices();
     ApplyTexts(panel);
+}
+
+void AnimationTextClientForm::FillChoices()
+{
+    const QStringList speeds = {QStringLiteral("1/5"), QStringLiteral("1/4"), QStringLiteral("1/3"),
+                                QStringLiteral("1/2"), QStringLiteral("1"),   QStringLiteral("2"),
+                                QStringLiteral("3"),   QStringLiteral("4"),   QStringLiteral("5")};
+    for (QComboBox *box : {animation_speed, continue_speed}) {
+        box->addItems(speeds);
+        box->setCurrentIndex(Speed::Normal - 1);
+    }
+
+    QStringList sizes;
+    for (int size = CharacterRecords::MinimumPointSize; size <= MaximumPointSize; ++size)
+        sizes << QString::number(size);
+    fontsize->addItems(sizes);
+    fontsize->setCurrentIndex(0);
+
+    // Typed text shows white on black, as on the screen.
+    QPalette palette = textEdit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, Qt::white);
+        palette.setColor(group, QPalette::Base, Qt::black);
+    }
+    textEdit->setPalette(palette);
 }
 
 void AnimationTextClientForm::ApplyTexts(QWidget *panel)

@@ -30,6 +30,8 @@ public:
     void Build(QWidget *panel);
     /// (Re)applies the form texts in the current language, under the context "animationtext_client".
     void ApplyTexts(QWidget *panel);
+    /// The items of the speed and font size boxes, and the editor's white-on-black palette.
+    void FillChoices();
 
     QGridLayout *gridLayout_7 = nullptr;
     QGroupBox *effects = nullptr;

@@ -60,12 +60,10 @@ RAnimationTextClient::RAnimationTextClient(QWidget *parent)
     colorPicker = [](const QColor &initial, QWidget *dialogParent) {
         return QColorDialog::getColor(initial, dialogParent);
     };
-    InitControls();
+    SetColorButtonIcon(Qt::red);
+    ResetTypingFormat();
     Translate();
     ConnectControls();
-    const QIcon down(QStringLiteral(":/images/down123.png"));
-    ui->fill_picture_button->setIcon(down);
-    ui->color_gradient_button->setIcon(down);
 }
 
 RAnimationTextClient::~RAnimationTextClient()
@@ -101,44 +99,6 @@ QString RAnimationTextClient::DefaultFontFamily()
 QColor RAnimationTextClient::PickColor(const QColor &initial)
 {
     return colorPicker ? colorPicker(initial, this) : QColor();
-}
-
-void RAnimationTextClient::InitControls()
-{
-    const QStringList speeds = {QStringLiteral("1/5"), QStringLiteral("1/4"), QStringLiteral("1/3"),
-                                QStringLiteral("1/2"), QStringLiteral("1"),   QStringLiteral("2"),
-                                QStringLiteral("3"),   QStringLiteral("4"),   QStringLiteral("5")};
-    for (QComboBox *box : {ui->animation_speed, ui->continue_speed}) {
-        box->clear();
-        box->addItems(speeds);
-        box->setCurrentIndex(4);
-    }
-
-    QStringList sizes;
-    for (int size = MinimumPointSize; size <= 100; ++size)
-        sizes << QString::number(size);
-    ui->fontsize->clear();
-    ui->fontsize->addItems(sizes);
-    ui->fontsize->setCurrentIndex(0);
-
-    const std::pair<QToolButton *, const char *> styleButtons[] = {{ui->Bold, ":/images/textbold.png"},
-                                                                   {ui->Italic, ":/images/textitalic.png"},
-                                                                   {ui->underline, ":/images/textunder.png"}};
-    for (const auto &[button, icon] : styleButtons) {
-        button->setStyleSheet(QStringLiteral("border-style: flat"));
-        button->setIcon(QIcon(QLatin1String(icon)));
-    }
-
-    SetColorButtonIcon(Qt::red);
-
-    QPalette palette = ui->textEdit->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, Qt::white);
-        palette.setColor(group, QPalette::Base, Qt::black);
-    }
-    ui->textEdit->setPalette(palette);
-
-    ResetTypingFormat();
 }
 
 void RAnimationTextClient::ConnectControls()

@@ -97,7 +97,6 @@ private:
     static QPoint BelowOf(const QWidget *widget);
     static void DiscardChooser(AnimationEffectOptions *&chooser);
 
-    void InitControls();
     void ConnectControls();
     /// Recomputes the per-character lists, "Text" and "HtmlString"; returns the widths written.
     QVector<int> UpdateTextAttributes();
