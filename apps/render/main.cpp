@@ -2,7 +2,11 @@
 // editor does, and writes the frames as an animated GIF or PNG files.
 #include "RenderCommand.h"
 
+#include "apps/common/ProgramLanguage.h"
+
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +18,13 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     RenderCommand::FilterDiagnostics(arguments);
     QApplication app(argc, argv);
+    // The texts' language first: the usage text and every message come in it.
+    ProgramLanguage language;
+    QString error;
+    if (!language.Load(ProgramLanguage::Requested(app.arguments()), &error)) {
+        std::fprintf(stderr, "animtext-render: %s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
     RenderCommand command;
     return command.Run(app.arguments());
 }

@@ -24,10 +24,11 @@ namespace {
 // The largest area side a program may declare; anything above is a damaged file.
 const int MaxAreaSide = 16384;
 
-QString tr(const char *text)
+// The messages of program files, under the context "RProgramFile", which lupdate reads from here.
+struct Messages
 {
-    return QCoreApplication::translate("RProgramFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RProgramFile)
+};
 
 // Attributes are written in a fixed order, so that saving the same tree gives the same bytes.
 void writeNode(QXmlStreamWriter &xml, RNode *node)
@@ -108,7 +109,7 @@ public:
 private:
     bool fail(const QDomElement &element, const QString &message)
     {
-        error = tr("line %1: %2").arg(element.lineNumber()).arg(message);
+        error = Messages::tr("line %1: %2").arg(element.lineNumber()).arg(message);
         return false;
     }
 
@@ -118,13 +119,13 @@ private:
         RNode *node = nullptr;
         if (parentLevel == RLevelRoot) {
             if (type != QLatin1String(RProgramNode::TypeName)) {
-                fail(element, tr("expected a program, found \"%1\"").arg(type));
+                fail(element, Messages::tr("expected a program, found \"%1\"").arg(type));
                 return nullptr;
             }
             node = new RProgramNode;
         } else if (parentLevel == RLevelProgram) {
             if (type != QLatin1String(RAreaNode::TypeName)) {
-                fail(element, tr("expected an area, found \"%1\"").arg(type));
+                fail(element, Messages::tr("expected an area, found \"%1\"").arg(type));
                 return nullptr;
             }
             QRect rect;
@@ -134,12 +135,12 @@ private:
         } else {
             INodePlugin *plugin = m_plugins.Plugin(type);
             if (type.isEmpty() || !plugin) {
-                fail(element, tr("no plug-in for the content type \"%1\"").arg(type));
+                fail(element, Messages::tr("no plug-in for the content type \"%1\"").arg(type));
                 return nullptr;
             }
             node = plugin->Create();
             if (!node) {
-                fail(element, tr("the plug-in for \"%1\" created no node").arg(type));
+                fail(element, Messages::tr("the plug-in for \"%1\" created no node").arg(type));
                 return nullptr;
             }
         }
@@ -155,11 +156,12 @@ private:
             bool ok = false;
             values[i] = element.attribute(QLatin1String(names[i])).toInt(&ok);
             if (!ok)
-                return fail(element, tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
+                return fail(element,
+                            Messages::tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
         }
         if (values[2] <= 0 || values[3] <= 0 || values[2] > MaxAreaSide || values[3] > MaxAreaSide ||
             qAbs(values[0]) > MaxAreaSide || qAbs(values[1]) > MaxAreaSide)
-            return fail(element, tr("the area rectangle %1,%2 %3x%4 is out of range")
+            return fail(element, Messages::tr("the area rectangle %1,%2 %3x%4 is out of range")
                                      .arg(values[0])
                                      .arg(values[1])
                                      .arg(values[2])
@@ -177,7 +179,7 @@ private:
             if (tag == QLatin1String("node"))
                 continue;
             if (key.isEmpty())
-                return fail(child, tr("<%1> without a key").arg(tag));
+                return fail(child, Messages::tr("<%1> without a key").arg(tag));
             if (tag == QLatin1String("attribute")) {
                 node->SetAttribute(key, child.attribute(QStringLiteral("value")), false);
             } else if (tag == QLatin1String("list")) {
@@ -204,14 +206,14 @@ private:
                 }
                 node->SetFilePath(key, paths, names, sizes);
             } else {
-                return fail(child, tr("unknown element <%1>").arg(tag));
+                return fail(child, Messages::tr("unknown element <%1>").arg(tag));
             }
         }
         const RLevel level = node->Level() == RLevelProgram ? RLevelProgram
                              : node->Level() == RLevelArea  ? RLevelArea
                                                             : RLevelContent;
         if (level == RLevelContent && !element.firstChildElement(QStringLiteral("node")).isNull())
-            return fail(element, tr("a content node cannot hold other nodes"));
+            return fail(element, Messages::tr("a content node cannot hold other nodes"));
         return readChildren(element, node, level);
     }
 
@@ -224,13 +226,13 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
 {
     if (!top) {
         if (error)
-            *error = tr("nothing to save");
+            *error = Messages::tr("nothing to save");
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+            *error = Messages::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     QXmlStreamWriter xml(&file);
@@ -245,7 +247,7 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
         if (error)
-            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+            *error = Messages::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -255,11 +257,11 @@ bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &
 {
     auto setError = [error, &path](const QString &message) {
         if (error)
-            *error = tr("%1: %2").arg(path, message);
+            *error = Messages::tr("%1: %2").arg(path, message);
         return false;
     };
     if (!top)
-        return setError(tr("no tree to load into"));
+        return setError(Messages::tr("no tree to load into"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return setError(file.errorString());
@@ -269,16 +271,18 @@ bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &
     int line = 0;
     int column = 0;
     if (!doc.setContent(&file, false, &parseError, &line, &column))
-        return setError(
-            tr("not a program file (line %1, column %2: %3)").arg(line).arg(column).arg(parseError));
+        return setError(Messages::tr("not a program file (line %1, column %2: %3)")
+                            .arg(line)
+                            .arg(column)
+                            .arg(parseError));
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String(RootElement))
-        return setError(tr("not a program file (the document is <%1>)").arg(root.tagName()));
+        return setError(Messages::tr("not a program file (the document is <%1>)").arg(root.tagName()));
     bool versionOk = false;
     const int version = root.attribute(QStringLiteral("version")).toInt(&versionOk);
     if (!versionOk || version < 1 || version > FormatVersion)
-        return setError(
-            tr("unsupported program file version \"%1\"").arg(root.attribute(QStringLiteral("version"))));
+        return setError(Messages::tr("unsupported program file version \"%1\"")
+                            .arg(root.attribute(QStringLiteral("version"))));
 
     // Read everything into a scratch top first: a file that fails half-way leaves the tree as it was.
     RNode scratch;
