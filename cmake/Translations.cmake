@@ -40,7 +40,6 @@ function(animation_add_translations target)
     set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${ANIMATION_TRANSLATIONS_BUILD_DIR})
     cmake_language(CALL qt${ANIMATION_QT_MAJOR}_add_translation qm_files ${ts_files} OPTIONS -silent)
     add_custom_target(${target} ALL DEPENDS ${qm_files})
-    set_property(GLOBAL APPEND PROPERTY ANIMATION_TRANSLATION_TARGETS ${target})
     install(FILES ${qm_files} DESTINATION ${ANIMATION_TRANSLATIONS_INSTALL_DIR})
 
     set(sources)
@@ -57,4 +56,8 @@ function(animation_add_translations target)
         COMMENT "Extracting the texts of ${target} into its .ts files"
         VERBATIM)
     add_dependencies(update-translations ${target}-update)
+    # For the suite that checks the catalogues against the sources: "ts,ts,...|source,source,...".
+    string(JOIN "," ts_list ${ts_files})
+    string(JOIN "," source_list ${sources})
+    set_property(GLOBAL APPEND PROPERTY ANIMATION_TRANSLATION_CATALOGUES "${ts_list}|${source_list}")
 endfunction()
