@@ -10,8 +10,9 @@ packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev fonts-dejavu-c
           libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
           qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 if [[ "${1:-}" == "--test" ]]; then
-    # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files.
-    packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins)
+    # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; groff and
+    # mandoc check the manual pages.
+    packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins groff-base mandoc)
 fi
 
 missing=()
