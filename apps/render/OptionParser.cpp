@@ -435,10 +435,11 @@ QString OptionParser::Usage()
            "  -v, --verbose          show the libraries' diagnostic messages\n"
            "  -h, --help             this text\n"),
         tr("Language\n"
-           "      --lang CODE        the language of the texts: %1 (default: the system's\n"
-           "                         language, English where there is no translation for it);\n"
-           "                         --effect, --continuous and --neon take the names in English\n"
-           "                         and in this language\n")
+           "      --lang CODE        the language of the texts, one of\n"
+           "                         %1\n"
+           "                         (default: the system's language, English where there\n"
+           "                         is no translation for it); --effect, --continuous and\n"
+           "                         --neon take the names in English and in this language\n")
             .arg(ProgramLanguage::Available().join(QLatin1String(", "))),
         tr("Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then\n"
            "nothing is left half-written.\n"),

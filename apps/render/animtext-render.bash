@@ -66,8 +66,9 @@ _animtext_render()
         ;;
     --lang)
         local languages
-        languages=$("$program" --lang en --help 2>/dev/null |
-            sed -n 's/.*the language of the texts: \([^(]*\) (.*/\1/p' | tr -d ' ' | tr ',' '\n')
+        # The usage text lists them on the line after the option.
+        languages=$("$program" --lang en --help 2>/dev/null | sed -n '/--lang CODE/{n;p;q}' |
+            tr -d ' ' | tr ',' '\n')
         COMPREPLY=($(compgen -W "$languages" -- "$cur"))
         return
         ;;

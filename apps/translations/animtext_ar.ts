@@ -856,8 +856,8 @@ out/demo.gif.
         <translation>الحركة
   -e, --effect EFFECT    تأثير الدخول: من 0 إلى 29 أو اسمه (الافتراضي 5، wave)؛
                          ولا تُراعى في الأسماء حالة الأحرف ولا المسافات ولا
-                         علامات الترقيم، ويكفي مطلع لا لبس فيه (”word“ هو ”Word
-                         for word output“)؛ ويصف --list-effects شكل كل تأثير
+                         علامات الترقيم، ويكفي مطلع لا لبس فيه («word» هو «Word
+                         for word output»)؛ ويصف --list-effects شكل كل تأثير
       --continuous DIR   حركة مستمرة بدلًا منه: left أو right أو up أو down أو
                          من 0 إلى 3
       --speed SPEED      1/5 أو 1/4 أو 1/3 أو 1/2 أو 1 أو 2 أو 3 أو 4 أو 5
@@ -970,24 +970,27 @@ out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Language
-      --lang CODE        the language of the texts: %1 (default: the system&apos;s
-                         language, English where there is no translation for it);
-                         --effect, --continuous and --neon take the names in English
-                         and in this language
-</source>
-        <translation>اللغة
-      --lang CODE        لغة النصوص: %1 (الافتراضي: لغة النظام، أو الإنجليزية إن
-                         لم تتوفر ترجمة لها)؛ ويقبل --effect و--continuous
-                         و--neon الأسماء بالإنجليزية وبهذه اللغة
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
 nothing is left half-written.
 </source>
         <translation>حالة الخروج: 0 عند النجاح؛ و2 بعد وسيط خاطئ أو إخفاق، و130 بعد Ctrl+C، ولا يبقى
 حينئذ أي ملف مكتوب نصفه.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>اللغة
+      --lang CODE        لغة النصوص، وهي إحدى
+                         %1
+                         (الافتراضي: لغة النظام، أو الإنجليزية إن لم تتوفر ترجمة
+                         لها)؛ ويقبل --effect و--continuous و--neon الأسماء
+                         بالإنجليزية وبهذه اللغة
 </translation>
     </message>
 </context>

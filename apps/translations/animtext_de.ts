@@ -972,25 +972,28 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Language
-      --lang CODE        the language of the texts: %1 (default: the system&apos;s
-                         language, English where there is no translation for it);
-                         --effect, --continuous and --neon take the names in English
-                         and in this language
-</source>
-        <translation>Sprache
-      --lang CODE        die Sprache der Texte: %1 (Vorgabe: die Sprache des
-                         Systems, Englisch, wo es keine Übersetzung dafür gibt);
-                         --effect, --continuous und --neon nehmen die Namen auf
-                         Englisch und in dieser Sprache
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
 nothing is left half-written.
 </source>
         <translation>Exit-Status: 0 bei Erfolg; 2 nach einem falschen Argument oder einem Fehler, 130
 nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>Sprache
+      --lang CODE        die Sprache der Texte, eine von
+                         %1
+                         (Vorgabe: die Sprache des Systems, Englisch, wo es
+                         keine Übersetzung dafür gibt); --effect, --continuous
+                         und --neon nehmen die Namen auf Englisch und in dieser
+                         Sprache
 </translation>
     </message>
 </context>

@@ -972,25 +972,27 @@ opciones, genera un programa de demostración en out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Language
-      --lang CODE        the language of the texts: %1 (default: the system&apos;s
-                         language, English where there is no translation for it);
-                         --effect, --continuous and --neon take the names in English
-                         and in this language
-</source>
-        <translation>Idioma
-      --lang CODE        el idioma de los textos: %1 (por omisión: el idioma del
-                         sistema, o el inglés si no hay traducción para él);
-                         --effect, --continuous y --neon aceptan los nombres en
-                         inglés y en este idioma
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
 nothing is left half-written.
 </source>
         <translation>Estado de salida: 0 si todo va bien; 2 tras un argumento incorrecto o un fallo,
 130 tras Ctrl+C, y entonces no queda nada a medio escribir.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>Idioma
+      --lang CODE        el idioma de los textos, uno de
+                         %1
+                         (por omisión: el idioma del sistema, o el inglés si no
+                         hay traducción para él); --effect, --continuous y
+                         --neon aceptan los nombres en inglés y en este idioma
 </translation>
     </message>
 </context>

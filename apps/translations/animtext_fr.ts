@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation>&amp;Préréglage :</translation>
+        <translation>&amp;Préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>P&amp;osition:</source>
-        <translation>P&amp;osition :</translation>
+        <translation>P&amp;osition&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Add %1</source>
-        <translation>Ajouter « %1 »</translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Add an item of type %1 to the selected area</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Hello LED!</source>
-        <translation>Bonjour LED !</translation>
+        <translation>Bonjour LED&#x202f;!</translation>
     </message>
     <message>
         <source>Plug-ins</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>No content plug-in could be loaded, so no items can be added.</source>
-        <translation>Aucun module de contenu n’a pu être chargé : impossible d’ajouter des éléments.</translation>
+        <translation>Aucun module de contenu n’a pu être chargé&#xa0;: impossible d’ajouter des éléments.</translation>
     </message>
     <message>
         <source>Some plug-ins could not be loaded.</source>
@@ -252,7 +252,7 @@
     <message>
         <source>Plug-ins are looked for in:
 %1</source>
-        <translation>Les modules sont recherchés dans :
+        <translation>Les modules sont recherchés dans&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Remove “%1” and everything in it?</source>
-        <translation>Supprimer « %1 » et tout son contenu ?</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;» et tout son contenu&#x202f;?</translation>
     </message>
     <message>
         <source>About Animation Editor</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Animation Editor %1&lt;/h3&gt;&lt;p&gt;Builds programs for LED screens from content plug-ins and plays them as the screen would.&lt;/p&gt;&lt;p&gt;Plug-ins: %2&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Animation Editor %1&lt;/h3&gt;&lt;p&gt;Compose des programmes pour écrans LED à partir de modules de contenu et les joue comme l’écran le ferait.&lt;/p&gt;&lt;p&gt;Modules : %2&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Animation Editor %1&lt;/h3&gt;&lt;p&gt;Compose des programmes pour écrans LED à partir de modules de contenu et les joue comme l’écran le ferait.&lt;/p&gt;&lt;p&gt;Modules&#xa0;: %2&lt;/p&gt;</translation>
     </message>
     <message>
         <source>none</source>
@@ -293,11 +293,11 @@
     </message>
     <message>
         <source>Text fitted at %1 points: the largest size for one page</source>
-        <translation>Texte ajusté à %1 points : la plus grande taille tenant sur une page</translation>
+        <translation>Texte ajusté à %1 points&#xa0;: la plus grande taille tenant sur une page</translation>
     </message>
     <message>
         <source>Text fitted at %1 points: the line fits the area&apos;s height</source>
-        <translation>Texte ajusté à %1 points : la ligne tient dans la hauteur de la zone</translation>
+        <translation>Texte ajusté à %1 points&#xa0;: la ligne tient dans la hauteur de la zone</translation>
     </message>
     <message>
         <source>Scrolls as one line</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>The pages break at: %1</source>
-        <translation>Les pages se coupent à : %1</translation>
+        <translation>Les pages se coupent à&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Missing after the export: %1.</source>
-        <translation>Manquants après l’exportation : %1.</translation>
+        <translation>Manquants après l’exportation&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n files exported to &lt;b&gt;%1&lt;/b&gt;.</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>The program “%1” could not be opened.</source>
-        <translation>Impossible d’ouvrir le programme « %1 ».</translation>
+        <translation>Impossible d’ouvrir le programme «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>The program could not be saved as “%1”.</source>
-        <translation>Impossible d’enregistrer le programme sous « %1 ».</translation>
+        <translation>Impossible d’enregistrer le programme sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>“%1” has changes that are not saved.</source>
-        <translation>« %1 » contient des modifications non enregistrées.</translation>
+        <translation>«&#xa0;%1&#xa0;» contient des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>There are no items to export.</source>
@@ -453,26 +453,26 @@
     </message>
     <message>
         <source>Nothing was exported: the directory “%1” cannot be written to.</source>
-        <translation>Rien n’a été exporté : impossible d’écrire dans le dossier « %1 ».</translation>
+        <translation>Rien n’a été exporté&#xa0;: impossible d’écrire dans le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>FrameSink</name>
     <message>
         <source>%1: a PNG pattern takes one frame number (%d or %04d) in the file name</source>
-        <translation>%1 : un modèle PNG prend un seul numéro d’image (%d ou %04d) dans le nom du fichier</translation>
+        <translation>%1&#xa0;: un modèle PNG prend un seul numéro d’image (%d ou %04d) dans le nom du fichier</translation>
     </message>
     <message>
         <source>%1: frame patterns write PNG files, name them .png</source>
-        <translation>%1 : les modèles d’images écrivent des fichiers PNG, nommez-les .png</translation>
+        <translation>%1&#xa0;: les modèles d’images écrivent des fichiers PNG, nommez-les .png</translation>
     </message>
     <message>
         <source>%1: PNG frames need a directory (DIR/) or a pattern with %04d</source>
-        <translation>%1 : les images PNG demandent un dossier (DIR/) ou un modèle avec %04d</translation>
+        <translation>%1&#xa0;: les images PNG demandent un dossier (DIR/) ou un modèle avec %04d</translation>
     </message>
     <message>
         <source>%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ or NAME_%04d.png</source>
-        <translation>%1 : format de sortie inconnu ; utilisez FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ ou NAME_%04d.png</translation>
+        <translation>%1&#xa0;: format de sortie inconnu&#x202f;; utilisez FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ ou NAME_%04d.png</translation>
     </message>
 </context>
 <context>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Letters enter one by one at the left edge, last letter first, and slide right into place; the text ends at the right edge.</source>
-        <translation>Les lettres entrent une à une par le bord gauche, la dernière en premier, et glissent vers la droite jusqu’à leur place ; le texte se termine au bord droit.</translation>
+        <translation>Les lettres entrent une à une par le bord gauche, la dernière en premier, et glissent vers la droite jusqu’à leur place&#x202f;; le texte se termine au bord droit.</translation>
     </message>
     <message>
         <source>Letters rise one by one from below the bottom edge into place, left to right.</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Letters grow in pairs from both ends of the line towards the middle; this plays twice.</source>
-        <translation>Les lettres grandissent par paires depuis les deux extrémités de la ligne vers le milieu ; cela se joue deux fois.</translation>
+        <translation>Les lettres grandissent par paires depuis les deux extrémités de la ligne vers le milieu&#x202f;; cela se joue deux fois.</translation>
     </message>
     <message>
         <source>The line turns once about an upright axis through its middle, reading backwards halfway round.</source>
@@ -623,11 +623,11 @@
     </message>
     <message>
         <source>unknown effect &apos;%1&apos;</source>
-        <translation>effet « %1 » inconnu</translation>
+        <translation>effet «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
     <message>
         <source>ambiguous effect &apos;%1&apos;: %2</source>
-        <translation>effet « %1 » ambigu : %2</translation>
+        <translation>effet «&#xa0;%1&#xa0;» ambigu&#xa0;: %2</translation>
     </message>
     <message>
         <source>continuous motion %1 is out of range (%2..%3)</source>
@@ -639,11 +639,11 @@
     </message>
     <message>
         <source>unknown continuous motion &apos;%1&apos;</source>
-        <translation>mouvement continu « %1 » inconnu</translation>
+        <translation>mouvement continu «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
     <message>
         <source>ambiguous continuous motion &apos;%1&apos;: %2</source>
-        <translation>mouvement continu « %1 » ambigu : %2</translation>
+        <translation>mouvement continu «&#xa0;%1&#xa0;» ambigu&#xa0;: %2</translation>
     </message>
     <message>
         <source>neon background %1 is out of range (%2..%3)</source>
@@ -655,18 +655,18 @@
     </message>
     <message>
         <source>unknown neon background &apos;%1&apos;</source>
-        <translation>fond néon « %1 » inconnu</translation>
+        <translation>fond néon «&#xa0;%1&#xa0;» inconnu</translation>
     </message>
     <message>
         <source>ambiguous neon background &apos;%1&apos;: %2</source>
-        <translation>fond néon « %1 » ambigu : %2</translation>
+        <translation>fond néon «&#xa0;%1&#xa0;» ambigu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>OptionParser</name>
     <message>
         <source>--%1: expected a whole number from %2 to %3, got %4</source>
-        <translation>--%1 : nombre entier de %2 à %3 attendu, reçu %4</translation>
+        <translation>--%1&#xa0;: nombre entier de %2 à %3 attendu, reçu %4</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
@@ -674,19 +674,19 @@
     </message>
     <message>
         <source>--program: empty file name</source>
-        <translation>--program : nom de fichier vide</translation>
+        <translation>--program&#xa0;: nom de fichier vide</translation>
     </message>
     <message>
         <source>--save-program: empty file name</source>
-        <translation>--save-program : nom de fichier vide</translation>
+        <translation>--save-program&#xa0;: nom de fichier vide</translation>
     </message>
     <message>
         <source>--export: empty directory name</source>
-        <translation>--export : nom de dossier vide</translation>
+        <translation>--export&#xa0;: nom de dossier vide</translation>
     </message>
     <message>
         <source>--out: empty path</source>
-        <translation>--out : chemin vide</translation>
+        <translation>--out&#xa0;: chemin vide</translation>
     </message>
     <message>
         <source>--text and --html exclude each other</source>
@@ -698,15 +698,15 @@
     </message>
     <message>
         <source>--program plays a saved program: --text and --html do not apply</source>
-        <translation>--program joue un programme enregistré : --text et --html ne s’appliquent pas</translation>
+        <translation>--program joue un programme enregistré&#xa0;: --text et --html ne s’appliquent pas</translation>
     </message>
     <message>
         <source>--program plays a saved program: --area does not apply</source>
-        <translation>--program joue un programme enregistré : --area ne s’applique pas</translation>
+        <translation>--program joue un programme enregistré&#xa0;: --area ne s’applique pas</translation>
     </message>
     <message>
         <source>--area: expected WIDTHxHEIGHT, each 1 to %1 pixels, got %2</source>
-        <translation>--area : LARGEURxHAUTEUR attendu, de 1 à %1 pixels chacune, reçu %2</translation>
+        <translation>--area&#xa0;: LARGEURxHAUTEUR attendu, de 1 à %1 pixels chacune, reçu %2</translation>
     </message>
     <message>
         <source>--frames and --seconds exclude each other</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>--seconds: expected a duration above 0 and up to %1 seconds, got %2</source>
-        <translation>--seconds : durée supérieure à 0 et d’au plus %1 secondes attendue, reçu %2</translation>
+        <translation>--seconds&#xa0;: durée supérieure à 0 et d’au plus %1 secondes attendue, reçu %2</translation>
     </message>
     <message>
         <source>--led-look draws its dots from --zoom %1 on, got --zoom %2</source>
@@ -722,26 +722,26 @@
     </message>
     <message>
         <source>--text: the text is empty</source>
-        <translation>--text : le texte est vide</translation>
+        <translation>--text&#xa0;: le texte est vide</translation>
     </message>
     <message numerus="yes">
         <source>--text: %n characters, the editor keeps at most %1</source>
         <translation>
-            <numerusform>--text : %n caractère, l’éditeur en garde au plus %1</numerusform>
-            <numerusform>--text : %n caractères, l’éditeur en garde au plus %1</numerusform>
+            <numerusform>--text&#xa0;: %n caractère, l’éditeur en garde au plus %1</numerusform>
+            <numerusform>--text&#xa0;: %n caractères, l’éditeur en garde au plus %1</numerusform>
         </translation>
     </message>
     <message>
         <source>--html: the text is empty</source>
-        <translation>--html : le texte est vide</translation>
+        <translation>--html&#xa0;: le texte est vide</translation>
     </message>
     <message>
         <source>--font: no font family %1 on this system</source>
-        <translation>--font : aucune famille de polices %1 sur ce système</translation>
+        <translation>--font&#xa0;: aucune famille de polices %1 sur ce système</translation>
     </message>
     <message>
         <source>--color: unknown colour %1 (a name such as yellow, or #rrggbb)</source>
-        <translation>--color : couleur inconnue %1 (un nom comme yellow, ou #rrggbb)</translation>
+        <translation>--color&#xa0;: couleur inconnue %1 (un nom comme yellow, ou #rrggbb)</translation>
     </message>
     <message>
         <source>--effect and --continuous exclude each other</source>
@@ -749,11 +749,11 @@
     </message>
     <message>
         <source>--speed: expected one of %1, got %2</source>
-        <translation>--speed : une valeur parmi %1 attendue, reçu %2</translation>
+        <translation>--speed&#xa0;: une valeur parmi %1 attendue, reçu %2</translation>
     </message>
     <message>
         <source>--hold: expected seconds from 0 to 100, got %1</source>
-        <translation>--hold : secondes de 0 à 100 attendues, reçu %1</translation>
+        <translation>--hold&#xa0;: secondes de 0 à 100 attendues, reçu %1</translation>
     </message>
     <message>
         <source>--neon and --no-neon exclude each other</source>
@@ -765,26 +765,26 @@
     </message>
     <message>
         <source>--gradient: expected linear, circular or verbatim, got %1</source>
-        <translation>--gradient : linear, circular ou verbatim attendu, reçu %1</translation>
+        <translation>--gradient&#xa0;: linear, circular ou verbatim attendu, reçu %1</translation>
     </message>
     <message>
         <source>--picture: the built-in pictures are 1 to 4, got %1</source>
-        <translation>--picture : les images intégrées vont de 1 à 4, reçu %1</translation>
+        <translation>--picture&#xa0;: les images intégrées vont de 1 à 4, reçu %1</translation>
     </message>
     <message>
         <source>--picture: cannot read %1</source>
-        <translation>--picture : impossible de lire %1</translation>
+        <translation>--picture&#xa0;: impossible de lire %1</translation>
     </message>
     <message>
         <source>--picture: %1 is not a picture this program can read (%2)</source>
-        <translation>--picture : %1 n’est pas une image que ce programme sait lire (%2)</translation>
+        <translation>--picture&#xa0;: %1 n’est pas une image que ce programme sait lire (%2)</translation>
     </message>
     <message>
         <source>Usage: animtext-render [options]
 Plays Animation items of an LED screen program and writes the frames as an animated GIF or
 WebP, a video, or PNG files. Without options it renders a demo program to out/demo.gif.
 </source>
-        <translation>Usage : animtext-render [options]
+        <translation>Usage&#xa0;: animtext-render [options]
 Joue les éléments Animation d’un programme pour écran LED et écrit les images
 sous forme de GIF ou de WebP animé, de vidéo ou de fichiers PNG. Sans option, il
 produit un programme de démonstration dans out/demo.gif.
@@ -811,26 +811,26 @@ produit un programme de démonstration dans out/demo.gif.
       --interval PIXELS  extra space between characters, -99 to 99
 </source>
         <translation>Texte
-  -t, --text TEXT        le texte : une ligne d’au plus 256 caractères
-      --html HTML        du texte enrichi à la place (le HTML de l’éditeur ; il
-                         est joué dans la couleur de son premier caractère) ;
+  -t, --text TEXT        le texte&#xa0;: une ligne d’au plus 256 caractères
+      --html HTML        du texte enrichi à la place (le HTML de l’éditeur&#x202f;; il
+                         est joué dans la couleur de son premier caractère)&#x202f;;
                          les options ci-dessous s’appliquent alors à tout le
                          texte
-  -f, --font FAMILY      famille de polices (par défaut : la famille par défaut
+  -f, --font FAMILY      famille de polices (par défaut&#xa0;: la famille par défaut
                          de l’éditeur)
       --font-size POINTS 9 à 100. Par défaut, la plus grande taille à laquelle
                          tout le texte tient sur une page en laissant place au
-                         mouvement de l’effet vers le haut et le bas ; si elle
+                         mouvement de l’effet vers le haut et le bas&#x202f;; si elle
                          est inférieure à 9 points, une taille dont la ligne
-                         tient dans la hauteur de la zone : celle dont les sauts
+                         tient dans la hauteur de la zone&#xa0;: celle dont les sauts
                          de page coupent le moins de mots, puis la plus grande.
                          Un mouvement continu vers la gauche ou la droite
-                         s’ajuste à la hauteur ; vers le haut ou le bas, la
+                         s’ajuste à la hauteur&#x202f;; vers le haut ou le bas, la
                          lettre la plus large tient dans la largeur. Le nombre
                          de pages et l’endroit où elles se coupent sont indiqués
                          sur stderr.
   -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      couleur du texte : un nom ou #rrggbb ; implique --plain
+  -c, --color COLOR      couleur du texte&#xa0;: un nom ou #rrggbb&#x202f;; implique --plain
                          sauf si un dégradé ou une image de remplissage est
                          choisi
       --interval PIXELS  espace supplémentaire entre les caractères, de -99 à 99
@@ -849,12 +849,12 @@ produit un programme de démonstration dans out/demo.gif.
       --times COUNT      how often the item plays, 1 to 99 (default 1)
 </source>
         <translation>Mouvement
-  -e, --effect EFFECT    effet d’entrée : 0 à 29 ou son nom (par défaut 5, wave)
-                         ; les noms ignorent la casse, les espaces et la
-                         ponctuation, et un début sans ambiguïté suffit (« word
-                         » désigne « Word for word output ») ; --list-effects
-                         décrit l’aspect de chacun
-      --continuous DIR   un mouvement continu à la place : left, right, up, down
+  -e, --effect EFFECT    effet d’entrée&#xa0;: 0 à 29 ou son nom (par défaut 5,
+                         wave)&#x202f;; les noms ignorent la casse, les espaces et la
+                         ponctuation, et un début sans ambiguïté suffit
+                         («&#xa0;word&#xa0;» désigne «&#xa0;Word for word output&#xa0;»)&#x202f;;
+                         --list-effects décrit l’aspect de chacun
+      --continuous DIR   un mouvement continu à la place&#xa0;: left, right, up, down
                          ou 0 à 3
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 ou 5 (par défaut 1)
       --hold SECONDS     durée pendant laquelle le texte terminé reste affiché,
@@ -875,14 +875,14 @@ produit un programme de démonstration dans out/demo.gif.
       --no-neon          no neon background
 </source>
         <translation>Remplissage et fond
-      --gradient KIND    remplissage arc-en-ciel animé : linear, circular ou
+      --gradient KIND    remplissage arc-en-ciel animé&#xa0;: linear, circular ou
                          verbatim (le remplissage par défaut est linear)
-      --picture PICTURE  remplissage par image : 1 à 4 pour les images
+      --picture PICTURE  remplissage par image&#xa0;: 1 à 4 pour les images
                          intégrées, ou un fichier image
       --plain            remplissage d’une couleur unie
       --hollow           contours seulement
-  -n, --neon NEON        fond néon : 1 à 48 ou son nom (voir --list-neon), ou
-                         off ; par défaut activé, fond 1
+  -n, --neon NEON        fond néon&#xa0;: 1 à 48 ou son nom (voir --list-neon), ou
+                         off&#x202f;; par défaut activé, fond 1
       --no-neon          pas de fond néon
 </translation>
     </message>
@@ -942,17 +942,17 @@ produit un programme de démonstration dans out/demo.gif.
   -h, --help             this text
 </source>
         <translation>Sortie
-  -o, --out PATH         FILE.gif : un GIF animé (par défaut out/animtext.gif,
-                         ou out/demo.gif pour la démonstration) ; FILE.webp : un
-                         WebP animé sans perte ; FILE.mp4 : une vidéo H.264 ;
-                         FILE.webm : une vidéo VP9 ; DIR/ : des images PNG
-                         DIR/frame_0000.png et suivantes ; un nom avec %04d (ou
-                         %d) : des images PNG selon ce modèle
+  -o, --out PATH         FILE.gif&#xa0;: un GIF animé (par défaut out/animtext.gif,
+                         ou out/demo.gif pour la démonstration)&#x202f;; FILE.webp&#xa0;: un
+                         WebP animé sans perte&#x202f;; FILE.mp4&#xa0;: une vidéo H.264&#x202f;;
+                         FILE.webm&#xa0;: une vidéo VP9&#x202f;; DIR/&#xa0;: des images PNG
+                         DIR/frame_0000.png et suivantes&#x202f;; un nom avec %04d (ou
+                         %d)&#xa0;: des images PNG selon ce modèle
       --zoom FACTOR      agrandir chaque pixel FACTOR fois, de 1 à 64, en pixels
                          carrés (par défaut 1). Les vidéos et --led-look
                          choisissent le plus grand zoom qui garde la sortie dans
                          1024 pixels de large, au moins 3 pour les points. Une
-                         vidéo garde une couleur pour 2x2 pixels : son zoom est
+                         vidéo garde une couleur pour 2x2 pixels&#xa0;: son zoom est
                          pair, au moins 2, et au moins 6 pour les points, afin
                          qu’aucun pixel ni point ne partage sa couleur avec son
                          voisin
@@ -965,7 +965,7 @@ produit un programme de démonstration dans out/demo.gif.
                          comme un contrôleur le planifie (chaque élément pendant
                          sa durée de lecture, les zones côte à côte), dans la
                          limite de 60 secondes.
-                         Une image est un tic du lecteur : 66 ms, ou 33 ms quand
+                         Une image est un tic du lecteur&#xa0;: 66 ms, ou 33 ms quand
                          un élément se déplace en continu vers la gauche ou la
                          droite.
   -q, --quiet            ni barre de progression, ni remarques (pages, zoom), ni
@@ -975,25 +975,28 @@ produit un programme de démonstration dans out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Language
-      --lang CODE        the language of the texts: %1 (default: the system&apos;s
-                         language, English where there is no translation for it);
-                         --effect, --continuous and --neon take the names in English
-                         and in this language
-</source>
-        <translation>Langue
-      --lang CODE        la langue des textes : %1 (par défaut : la langue du
-                         système, ou l’anglais s’il n’en existe pas de
-                         traduction) ; --effect, --continuous et --neon
-                         acceptent les noms en anglais et dans cette langue
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
 nothing is left half-written.
 </source>
-        <translation>Code de sortie : 0 en cas de succès ; 2 après un argument incorrect ou un échec,
+        <translation>Code de sortie&#xa0;: 0 en cas de succès&#x202f;; 2 après un argument incorrect ou un échec,
 130 après Ctrl+C, et rien n’est alors laissé à moitié écrit.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>Langue
+      --lang CODE        la langue des textes, parmi
+                         %1
+                         (par défaut&#xa0;: la langue du système, ou l’anglais s’il
+                         n’en existe pas de traduction)&#x202f;; --effect, --continuous
+                         et --neon acceptent les noms en anglais et dans cette
+                         langue
 </translation>
     </message>
 </context>
@@ -1005,7 +1008,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot write in %1: %2</source>
-        <translation>impossible d’écrire dans %1 : %2</translation>
+        <translation>impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1 in %2</source>
@@ -1039,7 +1042,7 @@ nothing is left half-written.
     <name>ProgramLanguage</name>
     <message>
         <source>--lang: no translation for &apos;%1&apos;; the languages are %2</source>
-        <translation>--lang : aucune traduction pour « %1 » ; les langues sont %2</translation>
+        <translation>--lang&#xa0;: aucune traduction pour «&#xa0;%1&#xa0;»&#x202f;; les langues sont %2</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1074,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>An area of %1 × %2 pixels at (%3, %4) holding %5; its items play one after the other.&lt;br&gt;Select an item to edit it, or add one with &lt;i&gt;Add Animation&lt;/i&gt;.</source>
-        <translation>Une zone de %1 × %2 pixels en (%3, %4) contenant %5 ; ses éléments sont joués l’un après l’autre.&lt;br&gt;Sélectionnez un élément pour le modifier, ou ajoutez-en un avec &lt;i&gt;Ajouter « Animation »&lt;/i&gt;.</translation>
+        <translation>Une zone de %1 × %2 pixels en (%3, %4) contenant %5&#x202f;; ses éléments sont joués l’un après l’autre.&lt;br&gt;Sélectionnez un élément pour le modifier, ou ajoutez-en un avec &lt;i&gt;Ajouter «&#xa0;Animation&#xa0;»&lt;/i&gt;.</translation>
     </message>
     <message>
         <source>one area</source>
@@ -1083,7 +1086,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>No plug-in for items of type “%1” is loaded.</source>
-        <translation>Aucun module n’est chargé pour les éléments de type « %1 ».</translation>
+        <translation>Aucun module n’est chargé pour les éléments de type «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Nothing selected</source>
@@ -1119,27 +1122,27 @@ nothing is left half-written.
     <name>RProgramFile</name>
     <message>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>expected a program, found &quot;%1&quot;</source>
-        <translation>programme attendu, « %1 » trouvé</translation>
+        <translation>programme attendu, «&#xa0;%1&#xa0;» trouvé</translation>
     </message>
     <message>
         <source>expected an area, found &quot;%1&quot;</source>
-        <translation>zone attendue, « %1 » trouvé</translation>
+        <translation>zone attendue, «&#xa0;%1&#xa0;» trouvé</translation>
     </message>
     <message>
         <source>no plug-in for the content type &quot;%1&quot;</source>
-        <translation>aucun module pour le type de contenu « %1 »</translation>
+        <translation>aucun module pour le type de contenu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the plug-in for &quot;%1&quot; created no node</source>
-        <translation>le module de « %1 » n’a créé aucun nœud</translation>
+        <translation>le module de «&#xa0;%1&#xa0;» n’a créé aucun nœud</translation>
     </message>
     <message>
         <source>the area has no valid &quot;%1&quot;</source>
-        <translation>la zone n’a pas de « %1 » valide</translation>
+        <translation>la zone n’a pas de «&#xa0;%1&#xa0;» valide</translation>
     </message>
     <message>
         <source>the area rectangle %1,%2 %3x%4 is out of range</source>
@@ -1163,11 +1166,11 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no tree to load into</source>
@@ -1175,7 +1178,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>not a program file (line %1, column %2: %3)</source>
-        <translation>pas un fichier de programme (ligne %1, colonne %2 : %3)</translation>
+        <translation>pas un fichier de programme (ligne %1, colonne %2&#xa0;: %3)</translation>
     </message>
     <message>
         <source>not a program file (the document is &lt;%1&gt;)</source>
@@ -1183,32 +1186,32 @@ nothing is left half-written.
     </message>
     <message>
         <source>unsupported program file version &quot;%1&quot;</source>
-        <translation>version de fichier de programme « %1 » non prise en charge</translation>
+        <translation>version de fichier de programme «&#xa0;%1&#xa0;» non prise en charge</translation>
     </message>
 </context>
 <context>
     <name>RenderCommand</name>
     <message>
         <source>cannot save the program to %1: %2</source>
-        <translation>impossible d’enregistrer le programme dans %1 : %2</translation>
+        <translation>impossible d’enregistrer le programme dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the program plays %1 s; rendering the first %2 s (choose with --seconds)</source>
-        <translation>le programme dure %1 s ; rendu des %2 premières secondes (à choisir avec --seconds)</translation>
+        <translation>le programme dure %1 s&#x202f;; rendu des %2 premières secondes (à choisir avec --seconds)</translation>
     </message>
     <message>
         <source>nothing to play: no item has a play duration</source>
-        <translation>rien à jouer : aucun élément n’a de durée de lecture</translation>
+        <translation>rien à jouer&#xa0;: aucun élément n’a de durée de lecture</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n frames of %2x%3</source>
         <translation>
-            <numerusform>%1 : %n image de %2x%3</numerusform>
-            <numerusform>%1 : %n images de %2x%3</numerusform>
+            <numerusform>%1&#xa0;: %n image de %2x%3</numerusform>
+            <numerusform>%1&#xa0;: %n images de %2x%3</numerusform>
         </translation>
     </message>
     <message>
@@ -1229,7 +1232,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot make a working directory in %1: %2</source>
-        <translation>impossible de créer un dossier de travail dans %1 : %2</translation>
+        <translation>impossible de créer un dossier de travail dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the Animation plug-in was not found in %1</source>
@@ -1281,23 +1284,23 @@ nothing is left half-written.
     </message>
     <message>
         <source>; the pages break at &quot;%1&quot;</source>
-        <translation> ; les pages se coupent à « %1 »</translation>
+        <translation>&#x202f;; les pages se coupent à «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--zoom %1: the output would be %2x%3 pixels, at most %4 on a side</source>
-        <translation>--zoom %1 : la sortie ferait %2x%3 pixels, au plus %4 par côté</translation>
+        <translation>--zoom %1&#xa0;: la sortie ferait %2x%3 pixels, au plus %4 par côté</translation>
     </message>
     <message>
         <source>--led-look: %1x%2 pixels are too many for dots, which need a zoom of %3 and at most %4 pixels on a side</source>
-        <translation>--led-look : %1x%2 pixels, c’est trop pour des points, qui demandent un zoom de %3 et au plus %4 pixels par côté</translation>
+        <translation>--led-look&#xa0;: %1x%2 pixels, c’est trop pour des points, qui demandent un zoom de %3 et au plus %4 pixels par côté</translation>
     </message>
     <message>
         <source>at --zoom %1 colour edges blur in a video, which keeps one colour for every 2x2 pixels; an even zoom keeps them sharp</source>
-        <translation>avec --zoom %1, les bords des couleurs sont flous dans une vidéo, qui garde une couleur pour 2x2 pixels ; un zoom pair les garde nets</translation>
+        <translation>avec --zoom %1, les bords des couleurs sont flous dans une vidéo, qui garde une couleur pour 2x2 pixels&#x202f;; un zoom pair les garde nets</translation>
     </message>
     <message>
         <source>at --zoom %1 the LED dots come out pale in a video, which keeps one colour for every 2x2 pixels; --zoom %2 or more keeps their colour</source>
-        <translation>avec --zoom %1, les points LED sortent pâles dans une vidéo, qui garde une couleur pour 2x2 pixels ; --zoom %2 ou plus garde leur couleur</translation>
+        <translation>avec --zoom %1, les points LED sortent pâles dans une vidéo, qui garde une couleur pour 2x2 pixels&#x202f;; --zoom %2 ou plus garde leur couleur</translation>
     </message>
     <message>
         <source>cannot create the export directory %1</source>
@@ -1309,19 +1312,19 @@ nothing is left half-written.
     </message>
     <message>
         <source>warning: %1: &quot;%2&quot; is %3, outside %4 to %5; it plays as stored</source>
-        <translation>avertissement : %1 : « %2 » vaut %3, hors de %4 à %5 ; il est joué tel qu’enregistré</translation>
+        <translation>avertissement&#xa0;: %1&#xa0;: «&#xa0;%2&#xa0;» vaut %3, hors de %4 à %5&#x202f;; il est joué tel qu’enregistré</translation>
     </message>
     <message>
         <source>Entrance effects (--effect):</source>
-        <translation>Effets d’entrée (--effect) :</translation>
+        <translation>Effets d’entrée (--effect)&#xa0;:</translation>
     </message>
     <message>
         <source>Continuous motions (--continuous):</source>
-        <translation>Mouvements continus (--continuous) :</translation>
+        <translation>Mouvements continus (--continuous)&#xa0;:</translation>
     </message>
     <message>
         <source>Neon backgrounds (--neon):</source>
-        <translation>Fonds néon (--neon) :</translation>
+        <translation>Fonds néon (--neon)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1332,19 +1335,19 @@ nothing is left half-written.
     </message>
     <message>
         <source>the plug-in&apos;s panel has no control &quot;%1&quot;</source>
-        <translation>le panneau du module n’a pas de contrôle « %1 »</translation>
+        <translation>le panneau du module n’a pas de contrôle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the panel&apos;s &quot;%1&quot; cannot be switched on</source>
-        <translation>« %1 » du panneau ne peut pas être activé</translation>
+        <translation>«&#xa0;%1&#xa0;» du panneau ne peut pas être activé</translation>
     </message>
     <message>
         <source>the panel&apos;s &quot;%1&quot; cannot be switched off</source>
-        <translation>« %1 » du panneau ne peut pas être désactivé</translation>
+        <translation>«&#xa0;%1&#xa0;» du panneau ne peut pas être désactivé</translation>
     </message>
     <message>
         <source>the panel&apos;s &quot;%1&quot; has no item %2</source>
-        <translation>« %1 » du panneau n’a pas d’entrée %2</translation>
+        <translation>«&#xa0;%1&#xa0;» du panneau n’a pas d’entrée %2</translation>
     </message>
     <message>
         <source>the plug-in has no property panel</source>
@@ -1352,7 +1355,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>nothing to play: the text is empty</source>
-        <translation>rien à jouer : le texte est vide</translation>
+        <translation>rien à jouer&#xa0;: le texte est vide</translation>
     </message>
     <message>
         <source>the plug-in&apos;s item has no neon background</source>
@@ -1360,14 +1363,14 @@ nothing is left half-written.
     </message>
     <message>
         <source>the panel&apos;s font box has no family &apos;%1&apos;</source>
-        <translation>la liste des polices du panneau n’a pas de famille « %1 »</translation>
+        <translation>la liste des polices du panneau n’a pas de famille «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>VideoWriter</name>
     <message>
         <source>%1: a video is named .mp4 or .webm</source>
-        <translation>%1 : une vidéo se nomme .mp4 ou .webm</translation>
+        <translation>%1&#xa0;: une vidéo se nomme .mp4 ou .webm</translation>
     </message>
     <message>
         <source>an empty picture</source>
@@ -1375,7 +1378,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s libraries here cannot write %1 files</source>
@@ -1391,7 +1394,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot start the %1 encoder: %2</source>
-        <translation>impossible de démarrer l’encodeur %1 : %2</translation>
+        <translation>impossible de démarrer l’encodeur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>a frame of %1x%2 in a video of %3x%4</source>
@@ -1399,7 +1402,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot encode a frame: %1</source>
-        <translation>impossible d’encoder une image : %1</translation>
+        <translation>impossible d’encoder une image&#xa0;: %1</translation>
     </message>
     <message>
         <source>no frames</source>
@@ -1418,7 +1421,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the WebP library does not match the one this program was built with</source>
@@ -1434,7 +1437,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot encode frame %1: %2</source>
-        <translation>impossible d’encoder l’image %1 : %2</translation>
+        <translation>impossible d’encoder l’image %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no frames</source>
@@ -1442,7 +1445,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>cannot assemble the animation: %1</source>
-        <translation>impossible d’assembler l’animation : %1</translation>
+        <translation>impossible d’assembler l’animation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1457,7 +1460,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>Save a picture of the window to &lt;png&gt; and quit; no dialog waits for an answer: a failure is told on stderr (exit status 2).</source>
-        <translation>Enregistrer une image de la fenêtre dans &lt;png&gt; et quitter ; aucune boîte de dialogue n’attend de réponse : un échec est signalé sur stderr (code de sortie 2).</translation>
+        <translation>Enregistrer une image de la fenêtre dans &lt;png&gt; et quitter&#x202f;; aucune boîte de dialogue n’attend de réponse&#xa0;: un échec est signalé sur stderr (code de sortie 2).</translation>
     </message>
     <message>
         <source>Wait &lt;ms&gt; before the picture (default 2000).</source>
@@ -1465,7 +1468,7 @@ nothing is left half-written.
     </message>
     <message>
         <source>Show the texts in language &lt;code&gt;: %1 (default: the system&apos;s language, English where there is no translation for it).</source>
-        <translation>Afficher les textes dans la langue &lt;code&gt; : %1 (par défaut : la langue du système, ou l’anglais s’il n’en existe pas de traduction).</translation>
+        <translation>Afficher les textes dans la langue &lt;code&gt;&#xa0;: %1 (par défaut&#xa0;: la langue du système, ou l’anglais s’il n’en existe pas de traduction).</translation>
     </message>
     <message>
         <source>no content plug-in found in %1</source>

@@ -941,24 +941,27 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
 </translation>
     </message>
     <message>
-        <source>Language
-      --lang CODE        the language of the texts: %1 (default: the system&apos;s
-                         language, English where there is no translation for it);
-                         --effect, --continuous and --neon take the names in English
-                         and in this language
-</source>
-        <translation>语言
-      --lang CODE        文字的语言：%1（默认为系统语言；没有该语言的翻译时使用
-                         英语）；--effect、--continuous 和 --neon 接受英文名称和
-                         该语言的名称
-</translation>
-    </message>
-    <message>
         <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
 nothing is left half-written.
 </source>
         <translation>退出状态：成功时为 0；参数错误或失败后为 2，按 Ctrl+C 后为 130，此时不会留下写了
 一半的文件。
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>语言
+      --lang CODE        文字的语言，可选
+                         %1
+                         （默认为系统语言；没有该语言的翻译时使用英语）；
+                         --effect、--continuous 和 --neon 接受英文名称和该语言的
+                         名称
 </translation>
     </message>
 </context>

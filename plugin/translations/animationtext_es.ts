@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation>Ritmo</translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Animation speed.</source>

@@ -69,8 +69,9 @@ void TestProgramLanguages::rendererLists_data()
                                        QStringLiteral("  5  Welle"),
                                        QStringLiteral("Die ganze Zeile wippt auf und ab")}
                         << english;
+    // French sets no-break spaces inside guillemets and before the colon.
     QTest::newRow("fr, --lang=") << QStringList{"--lang=fr", "--list-neon"} << QString()
-                                 << QStringList{QStringLiteral("Fonds néon (--neon) :"),
+                                 << QStringList{QStringLiteral("Fonds néon (--neon)\u00a0:"),
                                                 QStringLiteral(" 34  Feux d’artifice")}
                                  << QStringLiteral("Neon backgrounds");
     QTest::newRow("es") << QStringList{"--lang", "es"} + effects << QString()
@@ -90,7 +91,7 @@ void TestProgramLanguages::rendererLists_data()
         << QStringList{"--lang", "de_AT"} + effects << QString()
         << QStringList{QStringLiteral("Einstiegseffekte (--effect):")} << english;
     QTest::newRow("the system's language")
-        << effects << QStringLiteral("fr") << QStringList{QStringLiteral("Effets d’entrée (--effect) :")}
+        << effects << QStringLiteral("fr") << QStringList{QStringLiteral("Effets d’entrée (--effect)\u00a0:")}
         << english;
     QTest::newRow("the first the system prefers")
         << effects << QStringLiteral("pt:es:de") << QStringList{QStringLiteral("Efectos de entrada")}
@@ -148,7 +149,8 @@ void TestProgramLanguages::messagesInTheLanguage()
     run = Start(QStringLiteral(ANIMTEXT_RENDER_PATH), {"--lang", "fr", "-t", "Salut", "-e", "fl"},
                 m_dir.path());
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.err.startsWith(QStringLiteral("animtext-render: --effect: effet « fl » ambigu : ")),
+    QVERIFY2(run.err.startsWith(
+                 QStringLiteral("animtext-render: --effect: effet «\u00a0fl\u00a0» ambigu\u00a0: ")),
              qPrintable(run.err));
 
     // The notes and the summary of a render, with the language's plural and decimal comma.
