@@ -1,12 +1,13 @@
 // The programs' manual pages and animtext-render's bash completion, against the programs
 // themselves: the pages format without a warning and cover every option of --help; completing in
 // bash offers every option, and effect, motion and neon names the renderer takes back as they are.
+#include "RenderRun.h"
+
 #include "apps/common/NameCatalog.h"
 
 #include <INodePlugin.h>
 #include <RPluginRegistry.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,30 +15,12 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = RenderRun::Result;
 
 Run Start(const QString &program, const QStringList &arguments,
           const QMap<QString, QString> &environment = {})
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-        env.insert(it.key(), it.value());
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RenderRun::Start(program, arguments, QDir::currentPath(), environment);
 }
 
 // Every option a usage text names: "-t", "--text", ...

@@ -1,40 +1,23 @@
 // The programs' languages from outside: animtext-render and animtext-editor load the catalogues
 // that --lang or the system's language choose, names are taken in English and in the language,
 // and a language without a catalogue is refused.
+#include "RenderRun.h"
+
 #include <QFile>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = RenderRun::Result;
 
 // \a program run in \a directory, with the system's language set by \a language (LANGUAGE, as a
-// desktop session sets it) when not empty.
+// desktop session sets it; empty for none).
 Run Start(const QString &program, const QStringList &arguments, const QString &directory,
           const QString &language = QString())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("LANGUAGE"), language);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(directory);
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RenderRun::Start(program, arguments, directory, {{QStringLiteral("LANGUAGE"), language}});
 }
 
 } // namespace
