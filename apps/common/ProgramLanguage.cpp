@@ -128,13 +128,14 @@ bool ProgramLanguage::LoadCatalogues(const QLocale &locale)
     QCoreApplication::installTranslator(m_programs.get());
     // Qt's catalogue is optional: without it the standard buttons stay in English.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QLocale(m_language), QLatin1String(QtCatalogue), QStringLiteral("_"), QtTranslationsPath())) {
+    if (qt->load(QLocale(m_language), QLatin1String(QtCatalogue), QStringLiteral("_"),
+                 QtTranslationsPath())) {
         m_qt = std::move(qt);
         QCoreApplication::installTranslator(m_qt.get());
     }
     // The plug-in's catalogue of the same language lies beside the programs' one.
-    Ro::RTranslation::instance()->SwitchLanguage(
-        file.dir().filePath(QLatin1String(PluginCatalogue) + QLatin1Char('_') + m_language + QLatin1String(".qm")));
+    Ro::RTranslation::instance()->SwitchLanguage(file.dir().filePath(
+        QLatin1String(PluginCatalogue) + QLatin1Char('_') + m_language + QLatin1String(".qm")));
     return true;
 }
 
