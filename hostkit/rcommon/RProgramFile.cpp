@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -21,8 +22,10 @@ const char *const RProgramFile::RootElement = "RoProgramFile";
 
 namespace {
 
-// The largest area side a program may declare; anything above is a damaged file.
-const int MaxAreaSide = 16384;
+// The deepest nesting of elements a program file may have. The format needs seven levels (root,
+// program, area, item, list, record, field); the document parser and the reader recurse once per
+// level, so a file nested thousands deep would overflow the stack.
+const int MaxNesting = 32;
 
 QString tr(const char *text)
 {
@@ -157,14 +160,48 @@ private:
             if (!ok)
                 return fail(element, tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
         }
-        if (values[2] <= 0 || values[3] <= 0 || values[2] > MaxAreaSide || values[3] > MaxAreaSide ||
-            qAbs(values[0]) > MaxAreaSide || qAbs(values[1]) > MaxAreaSide)
+        const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+        const int side = RAreaNode::MaxSide;
+        if (!within(values[0], -side, side) || !within(values[1], -side, side) ||
+            !within(values[2], 1, side) || !within(values[3], 1, side))
             return fail(element, tr("the area rectangle %1,%2 %3x%4 is out of range")
                                      .arg(values[0])
                                      .arg(values[1])
                                      .arg(values[2])
                                      .arg(values[3]));
+        if (qint64(values[2]) * values[3] > RAreaNode::MaxPixels)
+            return fail(element, tr("the area of %1x%2 has more than %3 pixels")
+                                     .arg(values[2])
+                                     .arg(values[3])
+                                     .arg(RAreaNode::MaxPixels));
         *rect = QRect(values[0], values[1], values[2], values[3]);
+        return true;
+    }
+
+    // The screen is the rectangle around the program's areas; it and the areas' pixels added up
+    // are bounded, so that no program can make the player compose or hold more than that.
+    bool checkScreen(const QDomElement &element, RNode *program)
+    {
+        QRect screen;
+        qint64 areaPixels = 0;
+        for (RNode *child : program->Children()) {
+            if (auto *area = qobject_cast<RAreaNode *>(child)) {
+                screen |= area->Rect();
+                areaPixels += qint64(area->Rect().width()) * area->Rect().height();
+            }
+        }
+        const qint64 screenPixels = qint64(screen.width()) * screen.height();
+        if (screen.width() > RAreaNode::MaxSide || screen.height() > RAreaNode::MaxSide ||
+            screenPixels > RProgramNode::MaxScreenPixels)
+            return fail(element, tr("the program's screen of %1x%2 is larger than %3 pixels a side or %4 "
+                                    "pixels in all")
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(RAreaNode::MaxSide)
+                                     .arg(RProgramNode::MaxScreenPixels));
+        if (areaPixels > RProgramNode::MaxScreenPixels)
+            return fail(element, tr("the program's areas have more than %1 pixels together")
+                                     .arg(RProgramNode::MaxScreenPixels));
         return true;
     }
 
@@ -212,11 +249,33 @@ private:
                                                             : RLevelContent;
         if (level == RLevelContent && !element.firstChildElement(QStringLiteral("node")).isNull())
             return fail(element, tr("a content node cannot hold other nodes"));
-        return readChildren(element, node, level);
+        if (!readChildren(element, node, level))
+            return false;
+        return level != RLevelProgram || checkScreen(element, node);
     }
 
     const RPluginRegistry &m_plugins;
 };
+
+// Reads the whole file as a flat stream of tokens and finds the deepest nesting, before anything
+// recursive sees the file. Syntax errors are left to the document parser, which names them.
+bool checkNesting(QIODevice *file, QString *message)
+{
+    QXmlStreamReader xml(file);
+    int depth = 0;
+    while (!xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement && ++depth > MaxNesting) {
+            *message = tr("not a program file (line %1: elements nested deeper than %2 levels)")
+                           .arg(xml.lineNumber())
+                           .arg(MaxNesting);
+            return false;
+        }
+    }
+    return file->seek(0);
+}
 
 } // namespace
 
@@ -263,6 +322,10 @@ bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return setError(file.errorString());
+
+    QString nestingError;
+    if (!checkNesting(&file, &nestingError))
+        return setError(nestingError.isEmpty() ? file.errorString() : nestingError);
 
     QDomDocument doc;
     QString parseError;
