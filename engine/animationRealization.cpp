@@ -14,6 +14,8 @@
 #include <RList.h>
 
 #include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <cstring>
@@ -22,6 +24,8 @@
 namespace Ro::RNodeAnimationText {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAnimationEngine, "ro.animationtext.engine")
 
 constexpr int TickMs = 66;      // the renderer's frame timer
 constexpr int HoldUnitMs = 100; // one "HoldTime" unit
@@ -33,6 +37,29 @@ constexpr int NormalSpeed = 5;
 int ClampedSum(qint64 sum)
 {
     return int(qBound<qint64>(-std::numeric_limits<int>::max(), sum, std::numeric_limits<int>::max()));
+}
+
+// The picture is drawn as one tile at its own size, so no fill needs more than this; a damaged
+// or hostile file claiming more is refused before its pixels are allocated.
+constexpr qint64 MaxPicturePixels = qint64(8192) * 8192;
+
+// The fill picture, or a null image and the reason it cannot be read.
+QImage ReadFillPicture(const QString &path, QString *reason)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) {
+        *reason = QStringLiteral("%1x%2 pixels are more than %3")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(MaxPicturePixels);
+        return QImage();
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        *reason = reader.errorString();
+    return picture;
 }
 
 } // namespace
@@ -103,7 +130,14 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
     descents = source->GetDescents();
 
     if (pictureOn == 1) {
-        const QImage picture(source->GetFillImage());
+        const QString path = source->GetFillImage();
+        QString reason;
+        const QImage picture = ReadFillPicture(path, &reason);
+        if (picture.isNull())
+            qCWarning(lcAnimationEngine).noquote()
+                << QStringLiteral(
+                       "%1: the fill picture '%2' cannot be read (%3); the text plays with the plain fill")
+                       .arg(source->name(), path, reason);
         pictureSize = picture.size();
         pictureBrush = QBrush(picture);
     }

@@ -4,7 +4,7 @@
 #   scripts/install-deps.sh --test   also what the tests and benchmarks use
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev fonts-dejavu-core)
+packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev fonts-dejavu-core)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(imagemagick xvfb xauth)
 fi

@@ -2,14 +2,21 @@
 // edits them with the plug-in's own property panel.
 #include "apps/editor/EditorWindow.h"
 
+#include "ProgramMessages.h"
+
 #include <RPluginRegistry.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QuietPngPlugin)
 
 int main(int argc, char *argv[])
 {
+    ProgramMessages::Install(QStringLiteral("animtext-editor"),
+                             ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Animation Editor"));
     QApplication::setOrganizationName(QStringLiteral("AnimationText"));
@@ -30,7 +37,11 @@ int main(int argc, char *argv[])
         QStringLiteral("screenshot-delay"),
         QApplication::translate("main", "Wait <ms> before the picture (default 2000)."), QStringLiteral("ms"),
         QStringLiteral("2000"));
-    parser.addOptions({screenshot, delay});
+    // Read before the application exists (ProgramMessages); listed here for the help text.
+    const QCommandLineOption verbose(
+        {QStringLiteral("v"), QStringLiteral("verbose")},
+        QApplication::translate("main", "Show the libraries' diagnostic messages."));
+    parser.addOptions({screenshot, delay, verbose});
     parser.process(app);
 
     Ro::RPluginRegistry plugins;

@@ -17,19 +17,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace {
 
 const char *const PluginType = "RO_animationText_Plugin";
-
-// The libraries' diagnostics (debug output, warnings about fonts or files the player copes with)
-// are for --verbose; a user sees only this program's own lines.
-void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
 
 QString Seconds(qint64 ms)
 {
@@ -150,12 +140,6 @@ int RenderCommand::Interrupted(FrameSink *sink)
 {
     Fail(QStringLiteral("interrupted, %1 not written").arg(sink->Description()));
     return Interruption::ExitStatus();
-}
-
-void RenderCommand::FilterDiagnostics(const QStringList &arguments)
-{
-    if (!arguments.contains(QLatin1String("-v")) && !arguments.contains(QLatin1String("--verbose")))
-        qInstallMessageHandler(QuietMessages);
 }
 
 bool RenderCommand::LoadPlugin(QString *error)

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTimerEvent>
 
@@ -13,6 +14,12 @@
 namespace Ro {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcNeon, "ro.host.neon")
+
+// A GIF frame is scaled to the area, so no background needs more than this; a damaged or hostile
+// file claiming more is refused before its pixels are allocated.
+constexpr qint64 MaxGifPixels = qint64(8192) * 8192;
 
 // Every run of a random-looking background starts from this seed.
 constexpr quint32 NeonSeed = 0x4E656F6Eu;
@@ -203,8 +210,10 @@ QImage DrawNeonBg::NextGifFrame()
     QImage frame = m_gif->read();
     if (frame.isNull() && OpenGif())
         frame = m_gif->read();
-    if (frame.isNull())
+    if (frame.isNull()) {
+        WarnUnreadableGif(m_gif ? m_gif->errorString() : QString());
         m_gif.reset();
+    }
     return frame;
 }
 
@@ -215,10 +224,31 @@ bool DrawNeonBg::OpenGif()
         return false;
     auto reader = std::make_unique<QImageReader>(m_gifPath);
     reader->setDecideFormatFromContent(true);
-    if (!reader->canRead())
+    if (!reader->canRead()) {
+        WarnUnreadableGif(reader->errorString());
         return false;
+    }
+    const QSize size = reader->size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxGifPixels) {
+        WarnUnreadableGif(QStringLiteral("%1x%2 pixels are more than %3")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(MaxGifPixels));
+        return false;
+    }
     m_gif = std::move(reader);
     return true;
+}
+
+// A file that exists but cannot be played: the user hears of it once, the background stays dark.
+void DrawNeonBg::WarnUnreadableGif(const QString &reason)
+{
+    if (m_gifPath == m_warnedGifPath)
+        return;
+    m_warnedGifPath = m_gifPath;
+    qCWarning(lcNeon).noquote()
+        << QStringLiteral("%1: the neon GIF '%2' cannot be read (%3); it plays without the neon background")
+               .arg(m_node ? m_node->name() : QString(), m_gifPath, reason);
 }
 
 } // namespace Ro
