@@ -23,6 +23,10 @@ for target in "${targets[@]}"; do
     fi
 done
 source scripts/sanitizer-options.sh
+# The targets' scratch files go to a directory of the run, removed at its end even after a finding.
+export TMPDIR="$PWD/$build_dir/fuzz/tmp"
+mkdir -p "$TMPDIR"
+trap 'rm -rf "$TMPDIR"' EXIT
 
 status=0
 total=0

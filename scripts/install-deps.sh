@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev fonts-dejavu-core)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(imagemagick xvfb xauth)
+    packages+=(imagemagick xvfb xauth clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

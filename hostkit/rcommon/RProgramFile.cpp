@@ -32,6 +32,17 @@ QString tr(const char *text)
     return QCoreApplication::translate("RProgramFile", text);
 }
 
+// Text of the file as a message shows it: on one line, and short. A reason is one line, whatever
+// the file holds.
+QString shown(const QString &text)
+{
+    const int longest = 60;
+    QString line;
+    for (const QChar c : text.left(longest))
+        line += c.isPrint() ? QString(c) : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    return text.size() > longest ? line + QStringLiteral("...") : line;
+}
+
 // Attributes are written in a fixed order, so that saving the same tree gives the same bytes.
 void writeNode(QXmlStreamWriter &xml, RNode *node)
 {
@@ -121,13 +132,13 @@ private:
         RNode *node = nullptr;
         if (parentLevel == RLevelRoot) {
             if (type != QLatin1String(RProgramNode::TypeName)) {
-                fail(element, tr("expected a program, found \"%1\"").arg(type));
+                fail(element, tr("expected a program, found \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             node = new RProgramNode;
         } else if (parentLevel == RLevelProgram) {
             if (type != QLatin1String(RAreaNode::TypeName)) {
-                fail(element, tr("expected an area, found \"%1\"").arg(type));
+                fail(element, tr("expected an area, found \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             QRect rect;
@@ -137,12 +148,12 @@ private:
         } else {
             INodePlugin *plugin = m_plugins.Plugin(type);
             if (type.isEmpty() || !plugin) {
-                fail(element, tr("no plug-in for the content type \"%1\"").arg(type));
+                fail(element, tr("no plug-in for the content type \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             node = plugin->Create();
             if (!node) {
-                fail(element, tr("the plug-in for \"%1\" created no node").arg(type));
+                fail(element, tr("the plug-in for \"%1\" created no node").arg(shown(type)));
                 return nullptr;
             }
         }
@@ -214,7 +225,7 @@ private:
             if (tag == QLatin1String("node"))
                 continue;
             if (key.isEmpty())
-                return fail(child, tr("<%1> without a key").arg(tag));
+                return fail(child, tr("<%1> without a key").arg(shown(tag)));
             if (tag == QLatin1String("attribute")) {
                 node->SetAttribute(key, child.attribute(QStringLiteral("value")), false);
             } else if (tag == QLatin1String("list")) {
@@ -241,7 +252,7 @@ private:
                 }
                 node->SetFilePath(key, paths, names, sizes);
             } else {
-                return fail(child, tr("unknown element <%1>").arg(tag));
+                return fail(child, tr("unknown element <%1>").arg(shown(tag)));
             }
         }
         const RLevel level = node->Level() == RLevelProgram ? RLevelProgram
@@ -312,7 +323,9 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
 
 bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &plugins, QString *error)
 {
-    auto setError = [error, &path](const QString &message) {
+    auto setError = [error, &path](QString message) {
+        // The parser's own words may quote the file too.
+        message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
         if (error)
             *error = tr("%1: %2").arg(path, message);
         return false;
@@ -336,12 +349,12 @@ bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &
             tr("not a program file (line %1, column %2: %3)").arg(line).arg(column).arg(parseError));
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String(RootElement))
-        return setError(tr("not a program file (the document is <%1>)").arg(root.tagName()));
+        return setError(tr("not a program file (the document is <%1>)").arg(shown(root.tagName())));
     bool versionOk = false;
     const int version = root.attribute(QStringLiteral("version")).toInt(&versionOk);
     if (!versionOk || version < 1 || version > FormatVersion)
-        return setError(
-            tr("unsupported program file version \"%1\"").arg(root.attribute(QStringLiteral("version"))));
+        return setError(tr("unsupported program file version \"%1\"")
+                            .arg(shown(root.attribute(QStringLiteral("version")))));
 
     // Read everything into a scratch top first: a file that fails half-way leaves the tree as it was.
     RNode scratch;

@@ -45,9 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReadAsPng(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
     const QString path = FuzzSupport::WriteScratchFile(QStringLiteral("picture"), data, size);
 
+    // A bare node with just what the picture fill and the GIF background need: the defaults of a
+    // new node cost a font box per input.
     TestSupport::NodeFixture fixture(QSize(48, 16));
-    RAnimationTextNode *node = fixture.AddNode();
+    auto *node = new RAnimationTextNode;
+    fixture.Model().AddNode(0, fixture.Model().IndexFromNode(fixture.Area()), node);
     TestSupport::NodeFixture::SetText(node, QStringLiteral("Ab"));
+    node->SetAttribute(QLatin1String(Attr::CheckNeonBg), 1);
     node->SetAttribute(QLatin1String(Attr::CheckDazzle), 1);
     node->SetAttribute(QLatin1String(Attr::CheckPictureFills), 1);
     node->SetAttribute(QLatin1String(Attr::CheckColorGradient), 0);
