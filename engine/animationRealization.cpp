@@ -14,6 +14,7 @@
 #include <RList.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -46,6 +47,11 @@ constexpr qint64 MaxPicturePixels = qint64(8192) * 8192;
 // The fill picture, or a null image and the reason it cannot be read.
 QImage ReadFillPicture(const QString &path, QString *reason)
 {
+    // A device or a pipe named by a damaged program could block the reader for ever.
+    if (!QFileInfo(path).isFile()) {
+        *reason = QStringLiteral("not a file");
+        return QImage();
+    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();

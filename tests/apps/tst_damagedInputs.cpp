@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // animtext-render fed damaged and hostile files: one line of its own for each problem, never a
 // raw line of a library, and the work either refused cleanly or played as far as it can be.
 class tst_DamagedInputs : public QObject
@@ -24,6 +26,7 @@ private slots:
     void damagedPictureOptionGivesOneLine();
     void damagedFilesInAProgramWarnOnceAndPlay_data();
     void damagedFilesInAProgramWarnOnceAndPlay();
+    void aPipeAsFillPictureDoesNotBlock();
     void hostileProgramFilesAreRefused_data();
     void hostileProgramFilesAreRefused();
     void smallAreaFarOutComposesOnlyItself();
@@ -32,6 +35,9 @@ private:
     Result Run(const QStringList &arguments) const;
     QString Write(const QString &name, const QByteArray &contents) const;
     static QByteArray Program(const QByteArray &area, const QByteArray &itemBody);
+    /// A program saved by the command with a picture fill and a GIF background, then pointed at
+    /// \a picture and \a neonGif.
+    QString SavedProgramWith(const QString &picture, const QString &neonGif) const;
 
     QTemporaryDir m_dir;
     QString m_goodPng;
@@ -80,6 +86,21 @@ QByteArray tst_DamagedInputs::Program(const QByteArray &area, const QByteArray &
            "<node type=\"Area\" name=\"A\" " +
            area + "><node type=\"RO_animationText_Plugin\" name=\"Animation1\">" + itemBody +
            "</node></node></node></RoProgramFile>";
+}
+
+QString tst_DamagedInputs::SavedProgramWith(const QString &picture, const QString &neonGif) const
+{
+    const QString saved = m_dir.filePath(QStringLiteral("saved.xml"));
+    const Result result = Run({"--text", "Damaged", "--picture", m_goodPng, "--neon", "30", "--save-program",
+                               saved, "--frames", "1", "--out", m_dir.filePath(QStringLiteral("first.gif"))});
+    QFile file(saved);
+    if (result.exitCode != 0 || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QString xml = QString::fromUtf8(file.readAll());
+    xml.replace(m_goodPng, picture);
+    xml.replace(QRegularExpression(QStringLiteral("key=\"NeonCurrentGif\" value=\"[^\"]*\"")),
+                QStringLiteral("key=\"NeonCurrentGif\" value=\"%1\"").arg(neonGif));
+    return Write(QStringLiteral("damaged.xml"), xml.toUtf8());
 }
 
 void tst_DamagedInputs::damagedPictureOptionGivesOneLine_data()
@@ -142,23 +163,14 @@ void tst_DamagedInputs::damagedFilesInAProgramWarnOnceAndPlay()
     QFile gif(gifSource);
     QVERIFY2(gif.open(QIODevice::ReadOnly), qPrintable(gifSource));
     const QString neon = Write(QStringLiteral("cut.gif"), gif.readAll().left(40));
-    const QString saved = m_dir.filePath(QStringLiteral("saved.xml"));
-    Result result = Run({"--text", "Damaged", "--picture", m_goodPng, "--neon", "30", "--save-program", saved,
-                         "--frames", "1", "--out", m_dir.filePath(QStringLiteral("first.gif"))});
-    QCOMPARE(result.exitCode, 0);
-    QFile file(saved);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QString xml = QString::fromUtf8(file.readAll());
-    xml.replace(m_goodPng, picture);
-    xml.replace(QRegularExpression(QStringLiteral("key=\"NeonCurrentGif\" value=\"[^\"]*\"")),
-                QStringLiteral("key=\"NeonCurrentGif\" value=\"%1\"").arg(neon));
-    const QString program = Write(QStringLiteral("damaged.xml"), xml.toUtf8());
+    const QString program = SavedProgramWith(picture, neon);
+    QVERIFY(!program.isEmpty());
 
     const QString out = m_dir.filePath(QStringLiteral("played.gif"));
     QStringList arguments{"--program", program, "--frames", "40", "--out", out};
     if (!level.isEmpty())
         arguments << level;
-    result = Run(arguments);
+    const Result result = Run(arguments);
     QCOMPARE(result.exitCode, 0);
     QImageReader played(out);
     QCOMPARE(played.imageCount(), 40);
@@ -175,6 +187,20 @@ void tst_DamagedInputs::damagedFilesInAProgramWarnOnceAndPlay()
              qPrintable(result.errLines.join(QLatin1Char('\n'))));
     if (!libraryLines)
         QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+}
+
+void tst_DamagedInputs::aPipeAsFillPictureDoesNotBlock()
+{
+    // Opening a pipe for reading waits for a writer that never comes.
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.png"));
+    QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString program = SavedProgramWith(pipe, m_goodPng);
+    QVERIFY(!program.isEmpty());
+    const QString out = m_dir.filePath(QStringLiteral("pipe.gif"));
+    const Result result = Run({"--program", program, "--frames", "5", "--out", out});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.errLines.filter(pipe).size() == 1, qPrintable(result.errLines.join(QLatin1Char('\n'))));
+    QVERIFY(QFile::exists(out));
 }
 
 void tst_DamagedInputs::hostileProgramFilesAreRefused_data()
