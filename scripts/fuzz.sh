@@ -24,8 +24,9 @@ for target in "${targets[@]}"; do
 done
 source scripts/sanitizer-options.sh
 # The targets' scratch files go to a directory of the run, removed at its end even after a finding.
-export TMPDIR="$PWD/$build_dir/fuzz/tmp"
-mkdir -p "$TMPDIR"
+mkdir -p "$build_dir/fuzz"
+TMPDIR=$(mktemp -d "$PWD/$build_dir/fuzz/tmp.XXXXXX")
+export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
 
 status=0
