@@ -5,7 +5,7 @@
 # kept (build-sanitize/fuzz/corpus/<target>). A finding is written to
 # build-sanitize/fuzz/findings/<target>/ and fails the run: fix it, then add the file to
 # tests/fuzz/regressions/<target>/, which CTest replays. Prints the executions of each target.
-# Builds the targets first when they are missing (scripts/sanitize.sh builds them too).
+# Builds the targets first (nothing to do when scripts/sanitize.sh has just built them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [target...]}
@@ -15,13 +15,8 @@ targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
     for dir in tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
-for target in "${targets[@]}"; do
-    if [[ ! -x "$build_dir/bin/$target" ]]; then
-        BUILD_DIR=$build_dir BUILD_TARGETS=fuzz-targets scripts/build.sh \
-            -DCMAKE_CXX_COMPILER=clang++-14 -DANIMATION_FUZZING=ON
-        break
-    fi
-done
+BUILD_DIR=$build_dir BUILD_TARGETS=fuzz-targets scripts/build.sh \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DANIMATION_FUZZING=ON
 source scripts/sanitizer-options.sh
 # The targets' scratch files go to a directory of the run, removed at its end even after a finding.
 mkdir -p "$build_dir/fuzz"
