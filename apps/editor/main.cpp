@@ -37,9 +37,10 @@ int main(int argc, char *argv[])
         QStringLiteral("screenshot-delay"),
         QApplication::translate("main", "Wait <ms> before the picture (default 2000)."), QStringLiteral("ms"),
         QStringLiteral("2000"));
-    // Read before the application exists (ProgramMessages); listed here for the help text.
+    // Read before the application exists (ProgramMessages); listed here for the help text. -v is
+    // --version here.
     const QCommandLineOption verbose(
-        {QStringLiteral("v"), QStringLiteral("verbose")},
+        QStringLiteral("verbose"),
         QApplication::translate("main", "Show the libraries' diagnostic messages."));
     parser.addOptions({screenshot, delay, verbose});
     parser.process(app);
