@@ -15,8 +15,12 @@ targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
     for dir in tests/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
-BUILD_DIR=$build_dir BUILD_TARGETS=fuzz-targets scripts/build.sh \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DANIMATION_FUZZING=ON
+mkdir -p "$build_dir/fuzz"
+if ! BUILD_DIR=$build_dir BUILD_TARGETS=fuzz-targets scripts/build.sh \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DANIMATION_FUZZING=ON >"$build_dir/fuzz/build.log" 2>&1; then
+    cat "$build_dir/fuzz/build.log" >&2
+    exit 1
+fi
 source scripts/sanitizer-options.sh
 # The targets' scratch files go to a directory of the run, removed at its end even after a finding.
 mkdir -p "$build_dir/fuzz"

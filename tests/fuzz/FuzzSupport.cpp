@@ -63,6 +63,12 @@ void EnsureApplication()
     new QApplication(argc, argv); // lives as long as the process
 }
 
+void FinishInput()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 QString ScratchDirectory()
 {
     static QTemporaryDir directory;

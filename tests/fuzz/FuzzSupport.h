@@ -30,6 +30,10 @@ namespace FuzzSupport {
 /// The offscreen application the plug-in's code needs (its node defaults use a font box).
 void EnsureApplication();
 
+/// Ends one input as an event loop would: objects deleted later go now, and caches that trim
+/// themselves on timers get the chance. Without it memory would grow from input to input.
+void FinishInput();
+
 /// A directory of this process for the targets' files, removed at exit.
 QString ScratchDirectory();
 

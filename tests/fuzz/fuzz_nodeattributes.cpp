@@ -44,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FuzzSupport::Fail("the frame lost the area's size");
     }
     engine.CompletedPasses();
+    FuzzSupport::FinishInput();
     return 0;
 }

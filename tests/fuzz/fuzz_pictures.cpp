@@ -68,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (engine.frame.size() != QSize(48, 16))
         FuzzSupport::Fail("the frame lost the area's size");
+    FuzzSupport::FinishInput();
     return 0;
 }

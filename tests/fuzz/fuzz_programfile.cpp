@@ -76,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FuzzSupport::Fail("a node other than a program at the top");
         CheckProgram(program);
     }
+    FuzzSupport::FinishInput();
     return 0;
 }

@@ -31,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray descentPayload = OutlineFile::DescentPayload(descents);
     if (descentPayload.size() != 4 + 4 * descents.size() || outlinePayload.size() < 4)
         FuzzSupport::Fail("an outline payload of the wrong length");
+    FuzzSupport::FinishInput();
     return 0;
 }
