@@ -3,11 +3,16 @@
 #include "apps/editor/EditorWindow.h"
 #include "apps/editor/FileCommands.h"
 
+#include "ProgramMessages.h"
+
 #include <RPluginRegistry.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QuietPngPlugin)
 
 #include <cstdio>
 
@@ -24,6 +29,8 @@ int Fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    ProgramMessages::Install(QStringLiteral("animtext-editor"),
+                             ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Animation Editor"));
     QApplication::setOrganizationName(QStringLiteral("AnimationText"));
@@ -45,7 +52,12 @@ int main(int argc, char *argv[])
         QStringLiteral("screenshot-delay"),
         QApplication::translate("main", "Wait <ms> before the picture (default 2000)."), QStringLiteral("ms"),
         QStringLiteral("2000"));
-    parser.addOptions({screenshot, delay});
+    // Read before the application exists (ProgramMessages); listed here for the help text. -v is
+    // --version here.
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"),
+        QApplication::translate("main", "Show the libraries' diagnostic messages."));
+    parser.addOptions({screenshot, delay, verbose});
     parser.process(app);
     const bool unattended = parser.isSet(screenshot);
 
