@@ -4,11 +4,16 @@
 #include "apps/editor/EditorWindow.h"
 #include "apps/editor/FileCommands.h"
 
+#include "ProgramMessages.h"
+
 #include <RPluginRegistry.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QuietPngPlugin)
 
 #include <cstdio>
 
@@ -25,6 +30,8 @@ int Fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    ProgramMessages::Install(QStringLiteral("animtext-editor"),
+                             ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Animation Editor"));
     QApplication::setOrganizationName(QStringLiteral("AnimationText"));
@@ -51,6 +58,11 @@ int main(int argc, char *argv[])
         QStringLiteral("screenshot-delay"),
         QApplication::translate("main", "Wait <ms> before the picture (default 2000)."), QStringLiteral("ms"),
         QStringLiteral("2000"));
+    // Read before the application exists (ProgramMessages); listed here for the help text. -v is
+    // --version here.
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"),
+        QApplication::translate("main", "Show the libraries' diagnostic messages."));
     const QCommandLineOption lang(
         QStringLiteral("lang"),
         QApplication::translate("main",
@@ -58,7 +70,7 @@ int main(int argc, char *argv[])
                                 "English where there is no translation for it).")
             .arg(ProgramLanguage::Available().join(QLatin1String(", "))),
         QStringLiteral("code"));
-    parser.addOptions({screenshot, delay, lang});
+    parser.addOptions({screenshot, delay, verbose, lang});
     parser.process(app);
     const bool unattended = parser.isSet(screenshot);
 

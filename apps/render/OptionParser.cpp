@@ -431,7 +431,7 @@ QString OptionParser::Usage()
            "                         by side), capped at 60 seconds.\n"
            "                         One frame is one tick of the player: 66 ms, or 33 ms when an\n"
            "                         item moves left or right continuously.\n"
-           "  -q, --quiet            no progress bar, notes (pages, zoom) or summary line\n"
+           "  -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line\n"
            "  -v, --verbose          show the libraries' diagnostic messages\n"
            "  -h, --help             this text\n"),
         tr("Language\n"

@@ -27,8 +27,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 namespace Attr = Ro::RNodeAnimationText::Attr;
 
 namespace {
@@ -43,14 +41,6 @@ QList<Ro::RNode *> Items(Ro::RNode *top)
         for (Ro::RNode *area : program->Children())
             items += area->Children();
     return items;
-}
-
-// The libraries' diagnostics (debug output, warnings about fonts or files the player copes with)
-// are for --verbose; a user sees only this program's own lines.
-void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 // In the language's own notation: "7.97" in English, "7,97" in German.
@@ -192,12 +182,6 @@ int RenderCommand::Interrupted(FrameSink *sink)
 {
     Fail(tr("interrupted, %1 not written").arg(sink->Description()));
     return Interruption::ExitStatus();
-}
-
-void RenderCommand::FilterDiagnostics(const QStringList &arguments)
-{
-    if (!arguments.contains(QLatin1String("-v")) && !arguments.contains(QLatin1String("--verbose")))
-        qInstallMessageHandler(QuietMessages);
 }
 
 bool RenderCommand::BeginSession(QString *error)
@@ -384,6 +368,8 @@ bool RenderCommand::Export(QString *error)
 
 void RenderCommand::WarnOutOfRange()
 {
+    if (m_options.quiet)
+        return;
     const auto warn = [this](Ro::RNode *item, const char *key, int first, int last) {
         const int value = item->GetAttributeToInt(QLatin1String(key));
         if (value >= first && value <= last)

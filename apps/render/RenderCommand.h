@@ -33,10 +33,6 @@ public:
     /// stderr).
     int Run(const QStringList &arguments);
 
-    /// Keeps the libraries' diagnostics off stderr unless \a arguments ask for --verbose; called
-    /// before the application object exists, which already reports.
-    static void FilterDiagnostics(const QStringList &arguments);
-
 private:
     int Fail(const QString &message);
     /// Points the host's working directory at a directory of this run's own, removed when the

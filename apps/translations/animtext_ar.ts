@@ -916,6 +916,30 @@ out/demo.gif.
 </translation>
     </message>
     <message>
+        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
+nothing is left half-written.
+</source>
+        <translation>حالة الخروج: 0 عند النجاح؛ و2 بعد وسيط خاطئ أو إخفاق، و130 بعد Ctrl+C، ولا يبقى
+حينئذ أي ملف مكتوب نصفه.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>اللغة
+      --lang CODE        لغة النصوص، وهي إحدى
+                         %1
+                         (الافتراضي: لغة النظام، أو الإنجليزية إن لم تتوفر ترجمة
+                         لها)؛ ويقبل --effect و--continuous و--neon الأسماء
+                         بالإنجليزية وبهذه اللغة
+</translation>
+    </message>
+    <message>
         <source>Output
   -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or
                          out/demo.gif for the demo); FILE.webp: a lossless animated
@@ -937,7 +961,7 @@ out/demo.gif.
                          by side), capped at 60 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
-  -q, --quiet            no progress bar, notes (pages, zoom) or summary line
+  -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
   -v, --verbose          show the libraries&apos; diagnostic messages
   -h, --help             this text
 </source>
@@ -963,34 +987,10 @@ out/demo.gif.
                          الإطار الواحد نبضة واحدة من المشغّل: 66 مللي ثانية، أو
                          33 مللي ثانية حين يتحرك عنصر يمينًا أو يسارًا حركة
                          مستمرة.
-  -q, --quiet            بلا شريط تقدم ولا ملاحظات (الصفحات، التكبير) ولا سطر
-                         ملخص
+  -q, --quiet            بلا شريط تقدم ولا ملاحظات (الصفحات، التكبير) ولا تحذيرات
+                         ولا سطر ملخص
   -v, --verbose          عرض رسائل التشخيص الصادرة عن المكتبات
   -h, --help             هذا النص
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
-nothing is left half-written.
-</source>
-        <translation>حالة الخروج: 0 عند النجاح؛ و2 بعد وسيط خاطئ أو إخفاق، و130 بعد Ctrl+C، ولا يبقى
-حينئذ أي ملف مكتوب نصفه.
-</translation>
-    </message>
-    <message>
-        <source>Language
-      --lang CODE        the language of the texts, one of
-                         %1
-                         (default: the system&apos;s language, English where there
-                         is no translation for it); --effect, --continuous and
-                         --neon take the names in English and in this language
-</source>
-        <translation>اللغة
-      --lang CODE        لغة النصوص، وهي إحدى
-                         %1
-                         (الافتراضي: لغة النظام، أو الإنجليزية إن لم تتوفر ترجمة
-                         لها)؛ ويقبل --effect و--continuous و--neon الأسماء
-                         بالإنجليزية وبهذه اللغة
 </translation>
     </message>
 </context>
@@ -1037,6 +1037,13 @@ nothing is left half-written.
     <message>
         <source>--lang: no translation for &apos;%1&apos;; the languages are %2</source>
         <translation>--lang: لا توجد ترجمة لـ «%1»؛ اللغات المتاحة هي %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMessages</name>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: تحذير: %2</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1201,22 @@ nothing is left half-written.
         <source>unsupported program file version &quot;%1&quot;</source>
         <translation>إصدار ملف برنامج غير مدعوم «%1»</translation>
     </message>
+    <message>
+        <source>the area of %1x%2 has more than %3 pixels</source>
+        <translation>المنطقة ذات %1x%2 فيها أكثر من %3 بكسل</translation>
+    </message>
+    <message>
+        <source>the program&apos;s screen of %1x%2 is larger than %3 pixels a side or %4 pixels in all</source>
+        <translation>شاشة البرنامج %1x%2 أكبر من %3 بكسل في الضلع أو %4 بكسل في المجموع</translation>
+    </message>
+    <message>
+        <source>the program&apos;s areas have more than %1 pixels together</source>
+        <translation>مناطق البرنامج فيها معًا أكثر من %1 بكسل</translation>
+    </message>
+    <message>
+        <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
+        <translation>ليس ملف برنامج (السطر %1: عناصر متداخلة أعمق من %2 مستوى)</translation>
+    </message>
 </context>
 <context>
     <name>RenderCommand</name>
@@ -1339,6 +1362,17 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>خلفيات النيون (--neon):</translation>
+    </message>
+</context>
+<context>
+    <name>Ro::DrawNeonBg</name>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 بكسل أكثر من %3</translation>
+    </message>
+    <message>
+        <source>%1: the neon GIF &apos;%2&apos; cannot be read (%3); it plays without the neon background</source>
+        <translation>%1: تعذّرت قراءة صورة النيون GIF «%2» (%3)؛ يُعرض بلا خلفية النيون</translation>
     </message>
 </context>
 <context>
@@ -1496,6 +1530,10 @@ nothing is left half-written.
     <message>
         <source>cannot write the picture %1</source>
         <translation>تتعذر كتابة الصورة %1</translation>
+    </message>
+    <message>
+        <source>Show the libraries&apos; diagnostic messages.</source>
+        <translation>عرض رسائل التشخيص الصادرة عن المكتبات.</translation>
     </message>
 </context>
 </TS>

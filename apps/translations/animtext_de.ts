@@ -913,6 +913,31 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
 </translation>
     </message>
     <message>
+        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
+nothing is left half-written.
+</source>
+        <translation>Exit-Status: 0 bei Erfolg; 2 nach einem falschen Argument oder einem Fehler, 130
+nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>Sprache
+      --lang CODE        die Sprache der Texte, eine von
+                         %1
+                         (Vorgabe: die Sprache des Systems, Englisch, wo es
+                         keine Übersetzung dafür gibt); --effect, --continuous
+                         und --neon nehmen die Namen auf Englisch und in dieser
+                         Sprache
+</translation>
+    </message>
+    <message>
         <source>Output
   -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or
                          out/demo.gif for the demo); FILE.webp: a lossless animated
@@ -934,7 +959,7 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
                          by side), capped at 60 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
-  -q, --quiet            no progress bar, notes (pages, zoom) or summary line
+  -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
   -v, --verbose          show the libraries&apos; diagnostic messages
   -h, --help             this text
 </source>
@@ -965,35 +990,10 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
                          Ein Bild ist ein Takt des Players: 66 ms, oder 33 ms,
                          wenn sich ein Element endlos nach links oder rechts
                          bewegt.
-  -q, --quiet            kein Fortschrittsbalken, keine Hinweise (Seiten, Zoom)
-                         und keine Zusammenfassung
+  -q, --quiet            kein Fortschrittsbalken, keine Hinweise (Seiten, Zoom),
+                         Warnungen oder Zusammenfassung
   -v, --verbose          die Diagnosemeldungen der Bibliotheken zeigen
   -h, --help             dieser Text
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
-nothing is left half-written.
-</source>
-        <translation>Exit-Status: 0 bei Erfolg; 2 nach einem falschen Argument oder einem Fehler, 130
-nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
-</translation>
-    </message>
-    <message>
-        <source>Language
-      --lang CODE        the language of the texts, one of
-                         %1
-                         (default: the system&apos;s language, English where there
-                         is no translation for it); --effect, --continuous and
-                         --neon take the names in English and in this language
-</source>
-        <translation>Sprache
-      --lang CODE        die Sprache der Texte, eine von
-                         %1
-                         (Vorgabe: die Sprache des Systems, Englisch, wo es
-                         keine Übersetzung dafür gibt); --effect, --continuous
-                         und --neon nehmen die Namen auf Englisch und in dieser
-                         Sprache
 </translation>
     </message>
 </context>
@@ -1040,6 +1040,13 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
     <message>
         <source>--lang: no translation for &apos;%1&apos;; the languages are %2</source>
         <translation>--lang: keine Übersetzung für „%1“; verfügbar sind %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMessages</name>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: Warnung: %2</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1192,22 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
         <source>unsupported program file version &quot;%1&quot;</source>
         <translation>nicht unterstützte Programmdateiversion „%1“</translation>
     </message>
+    <message>
+        <source>the area of %1x%2 has more than %3 pixels</source>
+        <translation>der Bereich von %1x%2 hat mehr als %3 Pixel</translation>
+    </message>
+    <message>
+        <source>the program&apos;s screen of %1x%2 is larger than %3 pixels a side or %4 pixels in all</source>
+        <translation>der Bildschirm des Programms mit %1x%2 ist größer als %3 Pixel je Seite oder %4 Pixel insgesamt</translation>
+    </message>
+    <message>
+        <source>the program&apos;s areas have more than %1 pixels together</source>
+        <translation>die Bereiche des Programms haben zusammen mehr als %1 Pixel</translation>
+    </message>
+    <message>
+        <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
+        <translation>keine Programmdatei (Zeile %1: Elemente tiefer als %2 Ebenen verschachtelt)</translation>
+    </message>
 </context>
 <context>
     <name>RenderCommand</name>
@@ -1322,6 +1345,17 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>Neon-Hintergründe (--neon):</translation>
+    </message>
+</context>
+<context>
+    <name>Ro::DrawNeonBg</name>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 Pixel sind mehr als %3</translation>
+    </message>
+    <message>
+        <source>%1: the neon GIF &apos;%2&apos; cannot be read (%3); it plays without the neon background</source>
+        <translation>%1: das Neon-GIF „%2“ kann nicht gelesen werden (%3); es spielt ohne Neon-Hintergrund</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1513,10 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
     <message>
         <source>cannot write the picture %1</source>
         <translation>das Bild %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Show the libraries&apos; diagnostic messages.</source>
+        <translation>Die Diagnosemeldungen der Bibliotheken zeigen.</translation>
     </message>
 </context>
 </TS>

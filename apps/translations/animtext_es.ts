@@ -913,6 +913,30 @@ opciones, genera un programa de demostración en out/demo.gif.
 </translation>
     </message>
     <message>
+        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
+nothing is left half-written.
+</source>
+        <translation>Estado de salida: 0 si todo va bien; 2 tras un argumento incorrecto o un fallo,
+130 tras Ctrl+C, y entonces no queda nada a medio escribir.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>Idioma
+      --lang CODE        el idioma de los textos, uno de
+                         %1
+                         (por omisión: el idioma del sistema, o el inglés si no
+                         hay traducción para él); --effect, --continuous y
+                         --neon aceptan los nombres en inglés y en este idioma
+</translation>
+    </message>
+    <message>
         <source>Output
   -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or
                          out/demo.gif for the demo); FILE.webp: a lossless animated
@@ -934,7 +958,7 @@ opciones, genera un programa de demostración en out/demo.gif.
                          by side), capped at 60 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
-  -q, --quiet            no progress bar, notes (pages, zoom) or summary line
+  -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
   -v, --verbose          show the libraries&apos; diagnostic messages
   -h, --help             this text
 </source>
@@ -965,34 +989,10 @@ opciones, genera un programa de demostración en out/demo.gif.
                          Un fotograma es un tic del reproductor: 66 ms, o 33 ms
                          cuando un elemento se mueve de forma continua a la
                          izquierda o a la derecha.
-  -q, --quiet            sin barra de progreso, notas (páginas, zoom) ni línea
-                         de resumen
+  -q, --quiet            sin barra de progreso, notas (páginas, zoom), avisos ni
+                         línea de resumen
   -v, --verbose          mostrar los mensajes de diagnóstico de las bibliotecas
   -h, --help             este texto
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
-nothing is left half-written.
-</source>
-        <translation>Estado de salida: 0 si todo va bien; 2 tras un argumento incorrecto o un fallo,
-130 tras Ctrl+C, y entonces no queda nada a medio escribir.
-</translation>
-    </message>
-    <message>
-        <source>Language
-      --lang CODE        the language of the texts, one of
-                         %1
-                         (default: the system&apos;s language, English where there
-                         is no translation for it); --effect, --continuous and
-                         --neon take the names in English and in this language
-</source>
-        <translation>Idioma
-      --lang CODE        el idioma de los textos, uno de
-                         %1
-                         (por omisión: el idioma del sistema, o el inglés si no
-                         hay traducción para él); --effect, --continuous y
-                         --neon aceptan los nombres en inglés y en este idioma
 </translation>
     </message>
 </context>
@@ -1039,6 +1039,13 @@ nothing is left half-written.
     <message>
         <source>--lang: no translation for &apos;%1&apos;; the languages are %2</source>
         <translation>--lang: no hay traducción para «%1»; los idiomas son %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMessages</name>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: aviso: %2</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1191,22 @@ nothing is left half-written.
         <source>unsupported program file version &quot;%1&quot;</source>
         <translation>versión de archivo de programa no admitida «%1»</translation>
     </message>
+    <message>
+        <source>the area of %1x%2 has more than %3 pixels</source>
+        <translation>el área de %1x%2 tiene más de %3 píxeles</translation>
+    </message>
+    <message>
+        <source>the program&apos;s screen of %1x%2 is larger than %3 pixels a side or %4 pixels in all</source>
+        <translation>la pantalla del programa, de %1x%2, supera los %3 píxeles por lado o los %4 píxeles en total</translation>
+    </message>
+    <message>
+        <source>the program&apos;s areas have more than %1 pixels together</source>
+        <translation>las áreas del programa suman más de %1 píxeles</translation>
+    </message>
+    <message>
+        <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
+        <translation>no es un archivo de programa (línea %1: elementos anidados a más de %2 niveles)</translation>
+    </message>
 </context>
 <context>
     <name>RenderCommand</name>
@@ -1321,6 +1344,17 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>Fondos de neón (--neon):</translation>
+    </message>
+</context>
+<context>
+    <name>Ro::DrawNeonBg</name>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 píxeles son más de %3</translation>
+    </message>
+    <message>
+        <source>%1: the neon GIF &apos;%2&apos; cannot be read (%3); it plays without the neon background</source>
+        <translation>%1: no se puede leer el GIF de neón «%2» (%3); se reproduce sin el fondo de neón</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1512,10 @@ nothing is left half-written.
     <message>
         <source>cannot write the picture %1</source>
         <translation>no se puede escribir la imagen %1</translation>
+    </message>
+    <message>
+        <source>Show the libraries&apos; diagnostic messages.</source>
+        <translation>Mostrar los mensajes de diagnóstico de las bibliotecas.</translation>
     </message>
 </context>
 </TS>

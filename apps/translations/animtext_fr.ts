@@ -916,6 +916,31 @@ produit un programme de démonstration dans out/demo.gif.
 </translation>
     </message>
     <message>
+        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
+nothing is left half-written.
+</source>
+        <translation>Code de sortie&#xa0;: 0 en cas de succès&#x202f;; 2 après un argument incorrect ou un échec,
+130 après Ctrl+C, et rien n’est alors laissé à moitié écrit.
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>Langue
+      --lang CODE        la langue des textes, parmi
+                         %1
+                         (par défaut&#xa0;: la langue du système, ou l’anglais s’il
+                         n’en existe pas de traduction)&#x202f;; --effect, --continuous
+                         et --neon acceptent les noms en anglais et dans cette
+                         langue
+</translation>
+    </message>
+    <message>
         <source>Output
   -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or
                          out/demo.gif for the demo); FILE.webp: a lossless animated
@@ -937,7 +962,7 @@ produit un programme de démonstration dans out/demo.gif.
                          by side), capped at 60 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
-  -q, --quiet            no progress bar, notes (pages, zoom) or summary line
+  -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
   -v, --verbose          show the libraries&apos; diagnostic messages
   -h, --help             this text
 </source>
@@ -969,34 +994,9 @@ produit un programme de démonstration dans out/demo.gif.
                          un élément se déplace en continu vers la gauche ou la
                          droite.
   -q, --quiet            ni barre de progression, ni remarques (pages, zoom), ni
-                         ligne de résumé
+                         avertissements, ni ligne de résumé
   -v, --verbose          afficher les messages de diagnostic des bibliothèques
   -h, --help             ce texte
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
-nothing is left half-written.
-</source>
-        <translation>Code de sortie&#xa0;: 0 en cas de succès&#x202f;; 2 après un argument incorrect ou un échec,
-130 après Ctrl+C, et rien n’est alors laissé à moitié écrit.
-</translation>
-    </message>
-    <message>
-        <source>Language
-      --lang CODE        the language of the texts, one of
-                         %1
-                         (default: the system&apos;s language, English where there
-                         is no translation for it); --effect, --continuous and
-                         --neon take the names in English and in this language
-</source>
-        <translation>Langue
-      --lang CODE        la langue des textes, parmi
-                         %1
-                         (par défaut&#xa0;: la langue du système, ou l’anglais s’il
-                         n’en existe pas de traduction)&#x202f;; --effect, --continuous
-                         et --neon acceptent les noms en anglais et dans cette
-                         langue
 </translation>
     </message>
 </context>
@@ -1043,6 +1043,13 @@ nothing is left half-written.
     <message>
         <source>--lang: no translation for &apos;%1&apos;; the languages are %2</source>
         <translation>--lang&#xa0;: aucune traduction pour «&#xa0;%1&#xa0;»&#x202f;; les langues sont %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMessages</name>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1&#xa0;: avertissement&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1195,22 @@ nothing is left half-written.
         <source>unsupported program file version &quot;%1&quot;</source>
         <translation>version de fichier de programme «&#xa0;%1&#xa0;» non prise en charge</translation>
     </message>
+    <message>
+        <source>the area of %1x%2 has more than %3 pixels</source>
+        <translation>la zone de %1x%2 a plus de %3 pixels</translation>
+    </message>
+    <message>
+        <source>the program&apos;s screen of %1x%2 is larger than %3 pixels a side or %4 pixels in all</source>
+        <translation>l’écran du programme, de %1x%2, dépasse %3 pixels de côté ou %4 pixels en tout</translation>
+    </message>
+    <message>
+        <source>the program&apos;s areas have more than %1 pixels together</source>
+        <translation>les zones du programme ont plus de %1 pixels à elles toutes</translation>
+    </message>
+    <message>
+        <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
+        <translation>pas un fichier de programme (ligne %1&#xa0;: éléments imbriqués sur plus de %2 niveaux)</translation>
+    </message>
 </context>
 <context>
     <name>RenderCommand</name>
@@ -1325,6 +1348,17 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>Fonds néon (--neon)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Ro::DrawNeonBg</name>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 pixels, c’est plus que %3</translation>
+    </message>
+    <message>
+        <source>%1: the neon GIF &apos;%2&apos; cannot be read (%3); it plays without the neon background</source>
+        <translation>%1&#xa0;: le GIF néon «&#xa0;%2&#xa0;» est illisible (%3)&#x202f;; l’élément est joué sans fond néon</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1516,10 @@ nothing is left half-written.
     <message>
         <source>cannot write the picture %1</source>
         <translation>impossible d’écrire l’image %1</translation>
+    </message>
+    <message>
+        <source>Show the libraries&apos; diagnostic messages.</source>
+        <translation>Afficher les messages de diagnostic des bibliothèques.</translation>
     </message>
 </context>
 </TS>

@@ -891,6 +891,30 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
 </translation>
     </message>
     <message>
+        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
+nothing is left half-written.
+</source>
+        <translation>退出状态：成功时为 0；参数错误或失败后为 2，按 Ctrl+C 后为 130，此时不会留下写了
+一半的文件。
+</translation>
+    </message>
+    <message>
+        <source>Language
+      --lang CODE        the language of the texts, one of
+                         %1
+                         (default: the system&apos;s language, English where there
+                         is no translation for it); --effect, --continuous and
+                         --neon take the names in English and in this language
+</source>
+        <translation>语言
+      --lang CODE        文字的语言，可选
+                         %1
+                         （默认为系统语言；没有该语言的翻译时使用英语）；
+                         --effect、--continuous 和 --neon 接受英文名称和该语言的
+                         名称
+</translation>
+    </message>
+    <message>
         <source>Output
   -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or
                          out/demo.gif for the demo); FILE.webp: a lossless animated
@@ -912,7 +936,7 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
                          by side), capped at 60 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
-  -q, --quiet            no progress bar, notes (pages, zoom) or summary line
+  -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
   -v, --verbose          show the libraries&apos; diagnostic messages
   -h, --help             this text
 </source>
@@ -935,33 +959,9 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
                          放其时长，各区域并排），最长 60 秒。
                          一帧是播放器的一个节拍：66 毫秒；有项目连续向左或向右移
                          动时为 33 毫秒。
-  -q, --quiet            不显示进度条、提示（页数、放大）和总结行
+  -q, --quiet            不显示进度条、提示（页数、放大）、警告和总结行
   -v, --verbose          显示各库的诊断信息
   -h, --help             本说明
-</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then
-nothing is left half-written.
-</source>
-        <translation>退出状态：成功时为 0；参数错误或失败后为 2，按 Ctrl+C 后为 130，此时不会留下写了
-一半的文件。
-</translation>
-    </message>
-    <message>
-        <source>Language
-      --lang CODE        the language of the texts, one of
-                         %1
-                         (default: the system&apos;s language, English where there
-                         is no translation for it); --effect, --continuous and
-                         --neon take the names in English and in this language
-</source>
-        <translation>语言
-      --lang CODE        文字的语言，可选
-                         %1
-                         （默认为系统语言；没有该语言的翻译时使用英语）；
-                         --effect、--continuous 和 --neon 接受英文名称和该语言的
-                         名称
 </translation>
     </message>
 </context>
@@ -1008,6 +1008,13 @@ nothing is left half-written.
     <message>
         <source>--lang: no translation for &apos;%1&apos;; the languages are %2</source>
         <translation>--lang：没有“%1”的翻译；可用语言为 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramMessages</name>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1：警告：%2</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1157,22 @@ nothing is left half-written.
         <source>unsupported program file version &quot;%1&quot;</source>
         <translation>不支持的节目文件版本“%1”</translation>
     </message>
+    <message>
+        <source>the area of %1x%2 has more than %3 pixels</source>
+        <translation>%1x%2 的区域超过 %3 个像素</translation>
+    </message>
+    <message>
+        <source>the program&apos;s screen of %1x%2 is larger than %3 pixels a side or %4 pixels in all</source>
+        <translation>节目的屏幕 %1x%2 超过每边 %3 像素或总计 %4 像素</translation>
+    </message>
+    <message>
+        <source>the program&apos;s areas have more than %1 pixels together</source>
+        <translation>节目的各区域合计超过 %1 个像素</translation>
+    </message>
+    <message>
+        <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
+        <translation>不是节目文件（第 %1 行：元素嵌套超过 %2 层）</translation>
+    </message>
 </context>
 <context>
     <name>RenderCommand</name>
@@ -1285,6 +1308,17 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>霓虹背景（--neon）：</translation>
+    </message>
+</context>
+<context>
+    <name>Ro::DrawNeonBg</name>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 像素超过 %3</translation>
+    </message>
+    <message>
+        <source>%1: the neon GIF &apos;%2&apos; cannot be read (%3); it plays without the neon background</source>
+        <translation>%1：无法读取霓虹 GIF“%2”（%3）；播放时不带霓虹背景</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1476,10 @@ nothing is left half-written.
     <message>
         <source>cannot write the picture %1</source>
         <translation>无法写入图片 %1</translation>
+    </message>
+    <message>
+        <source>Show the libraries&apos; diagnostic messages.</source>
+        <translation>显示各库的诊断信息。</translation>
     </message>
 </context>
 </TS>

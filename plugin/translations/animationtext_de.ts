@@ -354,6 +354,21 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::animationRealization</name>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 Pixel sind mehr als %3</translation>
+    </message>
+    <message>
+        <source>%1: the fill picture &apos;%2&apos; cannot be read (%3); the text plays with the plain fill</source>
+        <translation>%1: das Füllbild „%2“ kann nicht gelesen werden (%3); der Text spielt mit der einfachen Füllung</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::animation_check_fill_image</name>
     <message>
         <source>Choose Image File</source>

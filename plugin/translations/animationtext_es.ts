@@ -354,6 +354,21 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::animationRealization</name>
+    <message>
+        <source>not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 píxeles son más de %3</translation>
+    </message>
+    <message>
+        <source>%1: the fill picture &apos;%2&apos; cannot be read (%3); the text plays with the plain fill</source>
+        <translation>%1: no se puede leer la imagen de relleno «%2» (%3); el texto se reproduce con el relleno liso</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::animation_check_fill_image</name>
     <message>
         <source>Choose Image File</source>

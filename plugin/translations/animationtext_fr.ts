@@ -354,6 +354,21 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::animationRealization</name>
+    <message>
+        <source>not a file</source>
+        <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 pixels, c’est plus que %3</translation>
+    </message>
+    <message>
+        <source>%1: the fill picture &apos;%2&apos; cannot be read (%3); the text plays with the plain fill</source>
+        <translation>%1&#xa0;: l’image de remplissage «&#xa0;%2&#xa0;» est illisible (%3)&#x202f;; le texte est joué avec le remplissage uni</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::animation_check_fill_image</name>
     <message>
         <source>Choose Image File</source>

@@ -354,6 +354,21 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::animationRealization</name>
+    <message>
+        <source>not a file</source>
+        <translation>不是文件</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels are more than %3</source>
+        <translation>%1x%2 像素超过 %3</translation>
+    </message>
+    <message>
+        <source>%1: the fill picture &apos;%2&apos; cannot be read (%3); the text plays with the plain fill</source>
+        <translation>%1：无法读取填充图片“%2”（%3）；文字以纯色填充播放</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::animation_check_fill_image</name>
     <message>
         <source>Choose Image File</source>
