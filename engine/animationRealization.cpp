@@ -63,14 +63,14 @@ QImage ReadFillPicture(const QString &path, QString *reason)
 {
     // A device or a pipe named by a damaged program could block the reader for ever.
     if (!QFileInfo(path).isFile()) {
-        *reason = QStringLiteral("not a file");
+        *reason = animationRealization::tr("not a file");
         return QImage();
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = AllocatedSize(path, reader);
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) {
-        *reason = QStringLiteral("%1x%2 pixels are more than %3")
+        *reason = animationRealization::tr("%1x%2 pixels are more than %3")
                       .arg(size.width())
                       .arg(size.height())
                       .arg(MaxPicturePixels);
@@ -155,8 +155,7 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
         const QImage picture = ReadFillPicture(path, &reason);
         if (picture.isNull())
             qCWarning(lcAnimationEngine).noquote()
-                << QStringLiteral(
-                       "%1: the fill picture '%2' cannot be read (%3); the text plays with the plain fill")
+                << tr("%1: the fill picture '%2' cannot be read (%3); the text plays with the plain fill")
                        .arg(source->name(), path, reason);
         pictureSize = picture.size();
         pictureBrush = QBrush(picture);

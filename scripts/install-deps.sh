@@ -5,13 +5,17 @@
 set -euo pipefail
 
 # giflib writes GIFs, libpng reads PNG pictures quietly, libwebp writes animated WebP, FFmpeg's
-# libraries MP4 and WebM videos.
+# libraries MP4 and WebM videos. Qt Linguist's tools compile the translations at build time; Qt's
+# own catalogues translate its standard dialogs.
 packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev fonts-dejavu-core libwebp-dev
-          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
+          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+          qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 if [[ "${1:-}" == "--test" ]]; then
-    # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; clang and its
-    # runtime build the sanitizer stage and the fuzz targets.
-    packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins clang-14 libclang-rt-14-dev)
+    # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; groff and
+    # mandoc check the manual pages; clang and its runtime build the sanitizer stage and the fuzz
+    # targets.
+    packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins groff-base mandoc
+               clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

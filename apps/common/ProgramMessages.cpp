@@ -1,5 +1,6 @@
 #include "ProgramMessages.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cstdio>
@@ -34,7 +35,7 @@ void Handle(QtMsgType type, const QMessageLogContext &context, const QString &me
         if (policy.level == ProgramMessages::Level::Quiet || policy.shownWarnings.contains(message))
             return;
         policy.shownWarnings.insert(message);
-        Print(QStringLiteral("%1: warning: %2").arg(policy.program, message));
+        Print(QCoreApplication::translate("ProgramMessages", "%1: warning: %2").arg(policy.program, message));
     } else if (policy.level == ProgramMessages::Level::Verbose) {
         policy.libraryHandler(type, context, message);
     } else if (type == QtCriticalMsg || type == QtFatalMsg) {

@@ -8,6 +8,7 @@
 #include <RModel.h>
 #include <RPluginRegistry.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -22,6 +23,8 @@ class QTemporaryDir;
 // the program, and does what the options ask (save, export, print durations, render).
 class RenderCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(RenderCommand)
+
 public:
     RenderCommand();
     ~RenderCommand();

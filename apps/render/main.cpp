@@ -3,10 +3,14 @@
 #include "ProgramMessages.h"
 #include "RenderCommand.h"
 
+#include "apps/common/ProgramLanguage.h"
+
 #include <QApplication>
 #include <QtPlugin>
 
 Q_IMPORT_PLUGIN(QuietPngPlugin)
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +20,13 @@ int main(int argc, char *argv[])
     ProgramMessages::Install(QStringLiteral("animtext-render"),
                              ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
     QApplication app(argc, argv);
+    // The texts' language first: the usage text and every message come in it.
+    ProgramLanguage language;
+    QString error;
+    if (!language.Load(ProgramLanguage::Requested(app.arguments()), &error)) {
+        std::fprintf(stderr, "animtext-render: %s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
     RenderCommand command;
     return command.Run(app.arguments());
 }

@@ -246,10 +246,8 @@ bool DrawNeonBg::OpenGif()
     }
     const QSize size = AllocatedSize(m_gifPath, *reader);
     if (size.isValid() && qint64(size.width()) * size.height() > MaxGifPixels) {
-        WarnUnreadableGif(QStringLiteral("%1x%2 pixels are more than %3")
-                              .arg(size.width())
-                              .arg(size.height())
-                              .arg(MaxGifPixels));
+        WarnUnreadableGif(
+            tr("%1x%2 pixels are more than %3").arg(size.width()).arg(size.height()).arg(MaxGifPixels));
         return false;
     }
     m_gif = std::move(reader);
@@ -263,7 +261,7 @@ void DrawNeonBg::WarnUnreadableGif(const QString &reason)
         return;
     m_warnedGifPath = m_gifPath;
     qCWarning(lcNeon).noquote()
-        << QStringLiteral("%1: the neon GIF '%2' cannot be read (%3); it plays without the neon background")
+        << tr("%1: the neon GIF '%2' cannot be read (%3); it plays without the neon background")
                .arg(m_node ? m_node->name() : QString(), m_gifPath, reason);
 }
 

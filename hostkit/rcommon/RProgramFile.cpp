@@ -27,10 +27,11 @@ namespace {
 // level, so a file nested thousands deep would overflow the stack.
 const int MaxNesting = 32;
 
-QString tr(const char *text)
+// The messages of program files, under the context "RProgramFile", which lupdate reads from here.
+struct Messages
 {
-    return QCoreApplication::translate("RProgramFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RProgramFile)
+};
 
 // Text of the file as a message shows it: on one line, and short. A reason is one line, whatever
 // the file holds.
@@ -122,7 +123,7 @@ public:
 private:
     bool fail(const QDomElement &element, const QString &message)
     {
-        error = tr("line %1: %2").arg(element.lineNumber()).arg(message);
+        error = Messages::tr("line %1: %2").arg(element.lineNumber()).arg(message);
         return false;
     }
 
@@ -132,13 +133,13 @@ private:
         RNode *node = nullptr;
         if (parentLevel == RLevelRoot) {
             if (type != QLatin1String(RProgramNode::TypeName)) {
-                fail(element, tr("expected a program, found \"%1\"").arg(shown(type)));
+                fail(element, Messages::tr("expected a program, found \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             node = new RProgramNode;
         } else if (parentLevel == RLevelProgram) {
             if (type != QLatin1String(RAreaNode::TypeName)) {
-                fail(element, tr("expected an area, found \"%1\"").arg(shown(type)));
+                fail(element, Messages::tr("expected an area, found \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             QRect rect;
@@ -148,12 +149,12 @@ private:
         } else {
             INodePlugin *plugin = m_plugins.Plugin(type);
             if (type.isEmpty() || !plugin) {
-                fail(element, tr("no plug-in for the content type \"%1\"").arg(shown(type)));
+                fail(element, Messages::tr("no plug-in for the content type \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             node = plugin->Create();
             if (!node) {
-                fail(element, tr("the plug-in for \"%1\" created no node").arg(shown(type)));
+                fail(element, Messages::tr("the plug-in for \"%1\" created no node").arg(shown(type)));
                 return nullptr;
             }
         }
@@ -169,19 +170,20 @@ private:
             bool ok = false;
             values[i] = element.attribute(QLatin1String(names[i])).toInt(&ok);
             if (!ok)
-                return fail(element, tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
+                return fail(element,
+                            Messages::tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
         }
         const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
         const int side = RAreaNode::MaxSide;
         if (!within(values[0], -side, side) || !within(values[1], -side, side) ||
             !within(values[2], 1, side) || !within(values[3], 1, side))
-            return fail(element, tr("the area rectangle %1,%2 %3x%4 is out of range")
+            return fail(element, Messages::tr("the area rectangle %1,%2 %3x%4 is out of range")
                                      .arg(values[0])
                                      .arg(values[1])
                                      .arg(values[2])
                                      .arg(values[3]));
         if (qint64(values[2]) * values[3] > RAreaNode::MaxPixels)
-            return fail(element, tr("the area of %1x%2 has more than %3 pixels")
+            return fail(element, Messages::tr("the area of %1x%2 has more than %3 pixels")
                                      .arg(values[2])
                                      .arg(values[3])
                                      .arg(RAreaNode::MaxPixels));
@@ -204,14 +206,15 @@ private:
         const qint64 screenPixels = qint64(screen.width()) * screen.height();
         if (screen.width() > RAreaNode::MaxSide || screen.height() > RAreaNode::MaxSide ||
             screenPixels > RProgramNode::MaxScreenPixels)
-            return fail(element, tr("the program's screen of %1x%2 is larger than %3 pixels a side or %4 "
-                                    "pixels in all")
-                                     .arg(screen.width())
-                                     .arg(screen.height())
-                                     .arg(RAreaNode::MaxSide)
-                                     .arg(RProgramNode::MaxScreenPixels));
+            return fail(element,
+                        Messages::tr("the program's screen of %1x%2 is larger than %3 pixels a side or %4 "
+                                     "pixels in all")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(RAreaNode::MaxSide)
+                            .arg(RProgramNode::MaxScreenPixels));
         if (areaPixels > RProgramNode::MaxScreenPixels)
-            return fail(element, tr("the program's areas have more than %1 pixels together")
+            return fail(element, Messages::tr("the program's areas have more than %1 pixels together")
                                      .arg(RProgramNode::MaxScreenPixels));
         return true;
     }
@@ -225,7 +228,7 @@ private:
             if (tag == QLatin1String("node"))
                 continue;
             if (key.isEmpty())
-                return fail(child, tr("<%1> without a key").arg(shown(tag)));
+                return fail(child, Messages::tr("<%1> without a key").arg(shown(tag)));
             if (tag == QLatin1String("attribute")) {
                 node->SetAttribute(key, child.attribute(QStringLiteral("value")), false);
             } else if (tag == QLatin1String("list")) {
@@ -252,14 +255,14 @@ private:
                 }
                 node->SetFilePath(key, paths, names, sizes);
             } else {
-                return fail(child, tr("unknown element <%1>").arg(shown(tag)));
+                return fail(child, Messages::tr("unknown element <%1>").arg(shown(tag)));
             }
         }
         const RLevel level = node->Level() == RLevelProgram ? RLevelProgram
                              : node->Level() == RLevelArea  ? RLevelArea
                                                             : RLevelContent;
         if (level == RLevelContent && !element.firstChildElement(QStringLiteral("node")).isNull())
-            return fail(element, tr("a content node cannot hold other nodes"));
+            return fail(element, Messages::tr("a content node cannot hold other nodes"));
         if (!readChildren(element, node, level))
             return false;
         return level != RLevelProgram || checkScreen(element, node);
@@ -279,7 +282,7 @@ bool checkNesting(QIODevice *file, QString *message)
         if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::StartElement && ++depth > MaxNesting) {
-            *message = tr("not a program file (line %1: elements nested deeper than %2 levels)")
+            *message = Messages::tr("not a program file (line %1: elements nested deeper than %2 levels)")
                            .arg(xml.lineNumber())
                            .arg(MaxNesting);
             return false;
@@ -294,13 +297,13 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
 {
     if (!top) {
         if (error)
-            *error = tr("nothing to save");
+            *error = Messages::tr("nothing to save");
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+            *error = Messages::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     QXmlStreamWriter xml(&file);
@@ -315,7 +318,7 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
         if (error)
-            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+            *error = Messages::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -327,11 +330,11 @@ bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &
         // The parser's own words may quote the file too.
         message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
         if (error)
-            *error = tr("%1: %2").arg(path, message);
+            *error = Messages::tr("%1: %2").arg(path, message);
         return false;
     };
     if (!top)
-        return setError(tr("no tree to load into"));
+        return setError(Messages::tr("no tree to load into"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return setError(file.errorString());
@@ -345,15 +348,17 @@ bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &
     int line = 0;
     int column = 0;
     if (!doc.setContent(&file, false, &parseError, &line, &column))
-        return setError(
-            tr("not a program file (line %1, column %2: %3)").arg(line).arg(column).arg(parseError));
+        return setError(Messages::tr("not a program file (line %1, column %2: %3)")
+                            .arg(line)
+                            .arg(column)
+                            .arg(parseError));
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String(RootElement))
-        return setError(tr("not a program file (the document is <%1>)").arg(shown(root.tagName())));
+        return setError(Messages::tr("not a program file (the document is <%1>)").arg(shown(root.tagName())));
     bool versionOk = false;
     const int version = root.attribute(QStringLiteral("version")).toInt(&versionOk);
     if (!versionOk || version < 1 || version > FormatVersion)
-        return setError(tr("unsupported program file version \"%1\"")
+        return setError(Messages::tr("unsupported program file version \"%1\"")
                             .arg(shown(root.attribute(QStringLiteral("version")))));
 
     // Read everything into a scratch top first: a file that fails half-way leaves the tree as it was.
