@@ -327,7 +327,8 @@ void tst_Outlines::underlineSpansTheAdvance()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(16);
     const QRawFont raw = QRawFont::fromFont(font);
-    const qreal advance = raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral("i"))).at(0).x();
+    const qreal advance =
+        raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral("i"))).at(0).x();
     // The bar runs from the origin across the whole advance, below the baseline, as thick as the
     // font's line; the glyph itself is unchanged above it.
     QCOMPARE(underlined.left(), 0.0);
