@@ -1,11 +1,12 @@
 // The node's stored attributes, any values of any keys and any per-character lists, driving the
 // engine through an entrance effect or a continuous motion for a few hundred ticks: no crash, no
 // hang, no read outside a table, and a frame of the area's size after every tick.
+#include "EffectSteps.h"
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
-#include "animationRealization.h"
 #include "AttributeKeys.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 #include <RNeonNodeBase.h>
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     node->SetFillImage(QStringLiteral(":/images/picture100.jpg"));
     node->SetNeonGifPath(QStringLiteral(ANIMATION_NEON_GIF));
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     if (!engine.InitFromNode(node))
         FuzzSupport::Fail("the engine refused a node");
     engine.Start();

@@ -2,12 +2,13 @@
 // image readers, and through the programs' own PNG reader), and the neon GIF that plays behind
 // it. A picture that cannot be read plays as a plain fill or a dark background; none may crash,
 // hang or allocate without bound.
+#include "EffectSteps.h"
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
+#include "AttributeKeys.h"
 #include "QuietPngHandler.h"
 #include "animationRealization.h"
-#include "AttributeKeys.h"
 
 #include <DrawNeonBg.h>
 
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     node->SetNeonEffect(30);
     node->SetNeonGifPath(path);
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     for (int tick = 0; tick < 12; ++tick) {
