@@ -11,15 +11,18 @@
 #include "BenchScene.h"
 
 #include "AttributeKeys.h"
+#include "Counts.h"
 #include "EffectSteps.h"
 #include "RAnimationTextNode.h"
 #include "StoredValues.h"
+#include "TextRecords.h"
 #include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 #include <RAppConfig.h>
 #include <RList.h>
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -70,6 +73,14 @@ void ColourWords(RAnimationTextNode *node)
 
 BenchClock::Result Run(const QSize &size, bool gradient, const Case &c, int rounds)
 {
+    // The floor: the plain line in one colour, as engine_advance measures it.
+    BenchScene plain(size, false, gradient);
+    animationRealization plainEngine{EffectSteps::Table()};
+    plainEngine.InitFromNode(plain.node);
+    plainEngine.Start();
+    plainEngine.neonDrawer->StopTimerDraw();
+    BenchFloor floor(plainEngine);
+
     BenchScene scene(size, false, gradient);
     scene.Play(0, 0, 5);
     if (c.colours)
@@ -82,8 +93,6 @@ BenchClock::Result Run(const QSize &size, bool gradient, const Case &c, int roun
     engine.Start();
     engine.neonDrawer->StopTimerDraw();
     const int last = BenchScene::Line.size() - 1;
-
-    BenchFloor floor(engine);
     const auto advance = [&] {
         if (engine.currentChar != last) {
             engine.currentChar = last;
@@ -133,5 +142,18 @@ int main(int argc, char *argv[])
     }
     out << "\nworst ratio of stroke with a shadow at 256x64 " << QString::number(worst, 'f', 2)
         << " (target <= 2.00)\n";
+
+    // Building the outlines once when a node starts: the longest text the editor keeps.
+    BenchScene scene(QSize(256, 64), false, false);
+    TextRecords::Write(scene.node, QString(Ro::RNodeAnimationText::Counts::TextLength, QLatin1Char('W')),
+                       QFont(QStringLiteral("DejaVu Sans"), 30), Qt::white);
+    scene.node->SetAttribute(Attr::Stroke, 1);
+    scene.node->SetAttribute(Attr::CheckShadowEffect, 1);
+    scene.node->SetAttribute(Attr::TextShadowBox, ShadowStyle::StereoEffect);
+    animationRealization engine{EffectSteps::Table()};
+    engine.InitFromNode(scene.node);
+    const double startNs = BenchClock::NsPerCall([&] { engine.Start(); }, 3);
+    out << "Start of 256 letters with stroke and Stereo Effect: " << QString::number(startNs / 1e6, 'f', 1)
+        << " ms\n";
     return 0;
 }

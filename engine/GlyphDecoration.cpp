@@ -41,29 +41,38 @@ int GlyphDecoration::Unit(int areaHeight)
 
 QPainterPath GlyphDecoration::ShadowOf(const QPainterPath &shape, int style, int unit)
 {
-    QPainterPath shadow;
-    shadow.setFillRule(Qt::WindingFill);
     switch (style) {
     case ShadowStyle::ParallelProjection:
-        shadow.addPath(shape.translated(2 * unit, 2 * unit));
-        break;
+        return shape.translated(2 * unit, 2 * unit);
     case ShadowStyle::AheadShadow:
-        shadow.addPath(shape.translated(3 * unit, unit));
-        break;
+        return shape.translated(3 * unit, unit);
     case ShadowStyle::BackShadow:
-        shadow.addPath(shape.translated(-2 * unit, -2 * unit));
-        break;
-    case ShadowStyle::StereoEffect:
-        for (int k = 1; k <= StereoCopies; ++k)
-            shadow.addPath(shape.translated(k * unit, k * unit));
-        break;
-    case ShadowStyle::Reflection:
-        shadow.addPath(QTransform(1, 0, 0, -1, 0, unit).map(shape));
-        break;
-    default:
-        break;
+        return shape.translated(-2 * unit, -2 * unit);
+    case ShadowStyle::StereoEffect: {
+        // One outline around the copies: filling it costs about what one copy costs.
+        QPainterPath depth = shape.translated(unit, unit);
+        for (int k = 2; k <= StereoCopies; ++k)
+            depth = depth.united(shape.translated(k * unit, k * unit));
+        return depth;
     }
-    return shadow;
+    case ShadowStyle::Reflection:
+        return QTransform(1, 0, 0, -1, 0, unit).map(shape);
+    default:
+        return QPainterPath();
+    }
+}
+
+QPainterPath GlyphDecoration::StrokedOutline(const QPainterPath &glyph, int unit)
+{
+    if (glyph.isEmpty())
+        return QPainterPath();
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * unit);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    // The glyph grown by one unit, as one outline without overlaps: the stroker's band alone is many
+    // overlapping pieces, several times dearer to fill than the glyph.
+    return stroker.createStroke(glyph).united(glyph);
 }
 
 void GlyphDecoration::Build(PlayState &e)
@@ -76,20 +85,14 @@ void GlyphDecoration::Build(PlayState &e)
     if (!stroke && !shadow)
         return;
     const int unit = Unit(e.areaSize.height());
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * unit);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
     for (const QPainterPath &glyph : qAsConst(e.glyphPaths)) {
-        const QPainterPath band = stroke && !glyph.isEmpty() ? stroker.createStroke(glyph) : QPainterPath();
+        const QPainterPath grown = stroke ? StrokedOutline(glyph, unit) : QPainterPath();
+        // A hollow letter stays empty inside: its stroke is the ring outside its outline.
         if (stroke)
-            e.strokeGlyphs.append(band);
-        if (shadow) {
-            QPainterPath shape = glyph;
-            shape.setFillRule(Qt::WindingFill);
-            shape.addPath(band);
-            e.shadowGlyphs.append(glyph.isEmpty() ? QPainterPath() : ShadowOf(shape, e.shadowStyle, unit));
-        }
+            e.strokeGlyphs.append(e.hollow == 1 && !grown.isEmpty() ? grown.subtracted(glyph) : grown);
+        if (shadow)
+            e.shadowGlyphs.append(glyph.isEmpty() ? QPainterPath()
+                                                  : ShadowOf(stroke ? grown : glyph, e.shadowStyle, unit));
     }
 }
 
@@ -150,6 +153,8 @@ void GlyphDecoration::DrawUnder(PlayState &e)
         painter->drawPath(e.shadowPath);
         painter->setOpacity(opacity);
     }
+    // The decorations of neighbouring letters overlap, and their outlines (united paths) turn the
+    // same way: non-zero winding fills the overlap rather than cutting it out.
     if (!e.strokePath.isEmpty()) {
         painter->setBrush(QBrush(e.strokePen.color()));
         painter->setPen(Qt::NoPen);

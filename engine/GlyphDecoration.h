@@ -34,6 +34,9 @@ public:
     /// The shadow of a glyph shape \a shape (with its stroke) in \a style, \a unit pixels a unit;
     /// empty for a style outside the list.
     static QPainterPath ShadowOf(const QPainterPath &shape, int style, int unit);
+    /// \a glyph grown by \a unit pixels on every side (round joins), as one outline: what the stroke
+    /// fills under the glyph.
+    static QPainterPath StrokedOutline(const QPainterPath &glyph, int unit);
 
     /// Builds the stroke bands and shadow shapes of the engine's glyphs for its settings ("Stroke"
     /// 1, "CheckShadowEffect" 1 with a style of the list); both lists stay empty when off.

@@ -22,6 +22,7 @@ PlayState::PlayState()
     , neonDrawer(new Ro::DrawNeonBg)
     , random(JitterSeed)
 {
+
     gradientColours.reserve(RingSteps + 1);
     for (int i = 0; i < RingSteps; ++i)
         gradientColours.append(QColor::fromHsv(i * 12, 207, 255, 255));

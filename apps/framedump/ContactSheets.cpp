@@ -65,7 +65,9 @@ QString ContactSheets::WriteDecorations(const FrameDumpOptions &options, const Q
         sheets << FrameRecorder::Sheet(recorder.Record(recorder.SelectTicks()));
     }
     const QString path = dir.filePath(QStringLiteral("decoration.png"));
-    if (!FrameRecorder::Stack(sheets).save(path)) {
+    const QImage sheet = FrameRecorder::Stack(sheets);
+    if (!sheet.scaled(sheet.size() * options.zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+             .save(path)) {
         *error = QStringLiteral("cannot write ") + path;
         return QString();
     }

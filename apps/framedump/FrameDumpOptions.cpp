@@ -79,6 +79,9 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
             "Write decoration.png: one row each for the word colours (red, green, blue by default), "
             "the stroke (blue by default), and the five shadow styles, frames spread over the "
             "effect's first line."));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Enlarge the decoration sheet's pixels n times (1)."),
+                                  QStringLiteral("n"));
     const QCommandLineOption neon(QStringLiteral("neon"), QStringLiteral("Neon background 1..48 (off)."),
                                   QStringLiteral("n"));
     const QCommandLineOption frames(QStringLiteral("frames"), QStringLiteral("Number of frames (8)."),
@@ -105,7 +108,7 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
     parser.addOptions({size,       text,  font, pixel,     bold,  italic,        colour, interval, effect,
                        continuous, speed, hold, playTimes, fill,  picture,       hollow, neon,     frames,
                        spread,     every, seed, prefix,    sheet, contactSheets, verbose});
-    parser.addOptions({stroke, shadow, wordColours, decorationSheet});
+    parser.addOptions({stroke, shadow, wordColours, decorationSheet, zoom});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -148,7 +151,8 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
         !intOption(neon, 1, Counts::NeonBackgrounds, &this->neon) ||
         !intOption(frames, 1, 100000, &this->frames) || !intOption(every, 1, 100000, &this->every) ||
         !intOption(seed, 0, std::numeric_limits<int>::max(), &seedValue) ||
-        !intOption(shadow, 0, Counts::ShadowStyles - 1, &this->shadow))
+        !intOption(shadow, 0, Counts::ShadowStyles - 1, &this->shadow) ||
+        !intOption(zoom, 1, 16, &this->zoom))
         return false;
     this->seed = quint32(seedValue);
 

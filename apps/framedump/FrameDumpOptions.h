@@ -43,6 +43,7 @@ struct FrameDumpOptions
     QString sheet;                ///< also write the frames side by side into this PNG
     bool contactSheets = false;   ///< one sheet per entrance effect instead of the frames of one item
     bool decorationSheet = false; ///< one sheet of the stroke, the shadows and the word colours
+    int zoom = 1;                 ///< the decoration sheet's pixels enlarged this many times
 
     /// Reads the command line; on failure returns false with the message in \a error.
     bool Parse(const QStringList &arguments, QString *error);
