@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QProcess>
 
-RenderRun::Result RenderRun::Run(const QStringList &arguments, const QString &workingDirectory)
+RenderRun::Result RenderRun::Run(const QStringList &arguments, const QString &workingDirectory,
+                                 const QString &userWorkingDirectory)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!userWorkingDirectory.isEmpty())
+        environment.insert(QStringLiteral("RO_WORKING_DIR"), userWorkingDirectory);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments);

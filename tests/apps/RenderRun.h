@@ -17,7 +17,10 @@ public:
         QString err;
     };
 
-    static Result Run(const QStringList &arguments, const QString &workingDirectory);
+    /// Runs in \a workingDirectory; a non-empty \a userWorkingDirectory is the per-user working
+    /// directory the command is given (RO_WORKING_DIR).
+    static Result Run(const QStringList &arguments, const QString &workingDirectory,
+                      const QString &userWorkingDirectory = QString());
     /// The PNG frames of a directory, in name order, as RGB32.
     static QVector<QImage> PngFrames(const QString &directory);
     /// Lit pixels: any channel above \a threshold.
