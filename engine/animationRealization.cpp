@@ -11,8 +11,11 @@
 #include <RAppConfig.h>
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <limits>
+
+Q_LOGGING_CATEGORY(lcAnimationEngine, "ro.animationtext.engine")
 
 namespace Ro::RNodeAnimationText {
 
@@ -75,12 +78,15 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
     strokePen.setWidth(1);
     tickInterval = Timing::TickMs;
 
-    // Each accessor rebuilds the outlines from the rich text.
+    // Laid out once per text by the node.
     glyphPaths = source->GetOutlines();
     descents = source->GetDescents();
 
     if (pictureOn == 1) {
         const QImage picture(source->GetFillImage());
+        if (picture.isNull())
+            qCWarning(lcAnimationEngine).noquote()
+                << QStringLiteral("cannot read the fill picture %1").arg(source->GetFillImage());
         pictureSize = picture.size();
         pictureBrush = QBrush(picture);
     }
