@@ -1,7 +1,7 @@
 // The whole-line oscillations: how many steps a line takes, where the characters stand in chosen
 // steps, and how the lines of a longer text are played and held in turn.
 #include "BoxLine.h"
-#include "LinesInTurn.h"
+#include "BoxLinesInTurn.h"
 
 #include "EffectFrame.h"
 
@@ -519,26 +519,16 @@ void tst_lineOscillations::everyLineIsPlayedAndHeldInTurn_data()
 void tst_lineOscillations::everyLineIsPlayedAndHeldInTurn()
 {
     QFETCH(int, effect);
-    // Ten characters 10 wide in an area 40 wide: lines of 4, 4 and 2. A hold of 0.2 s at speed 5
-    // is 4 hold frames (1 for "Tremble", whose frames are 5 ticks apart).
-    BoxLine::Layout layout = Widths(IntVector(10, 10));
-    layout.area = QSize(40, 32);
-    layout.holdTime = 2;
-    BoxLine line(effect, layout);
-    animationRealization &e = line.engine;
-    QCOMPARE(e.lineStarts, QList<int>({0, 4, 8, 10}));
-    const int lineLength[] = {0, 4, 4, 2};
-
-    LinesInTurn::Checks checks;
-    checks.frame = [&line, &lineLength](const animationRealization &, int playing) {
-        QCOMPARE(line.Boxes().size(), lineLength[playing]);
+    const auto drawsItsLine = [](const BoxLine &line, int playing) {
+        QCOMPARE(line.Boxes().size(), BoxLinesInTurn::Length(playing));
     };
     // The next line starts from 0.
-    checks.lineEnded = [](const animationRealization &played, int) {
-        QCOMPARE(played.progress, 0);
-        QCOMPARE(played.turnProgress, 0);
+    const auto countersReset = [](const BoxLine &line, int) {
+        QCOMPARE(line.engine.progress, 0);
+        QCOMPARE(line.engine.turnProgress, 0);
     };
-    LinesInTurn::Play(e, 3, effect == Tremble ? 1 : 4, checks);
+    // A hold of 0.2 s at speed 5 is 4 hold frames (1 for "Tremble", whose frames are 5 ticks apart).
+    BoxLinesInTurn::Play(effect, effect == Tremble ? 1 : 4, drawsItsLine, countersReset);
 }
 
 QTEST_MAIN(tst_lineOscillations)
