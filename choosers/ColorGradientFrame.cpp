@@ -3,6 +3,8 @@
 #include "AttributeKeys.h"
 #include "RAnimationTextNode.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,11 +14,12 @@ const QColor ColorGradientFrame::HighlightColour(96, 157, 255);
 
 ColorGradientFrame::ColorGradientFrame(QWidget *parent)
     : QFrame(parent)
-    , linearButton(new QPushButton(tr("Linear Gradients")))
-    , circularButton(new QPushButton(tr("Circular Gradients")))
-    , verbatimButton(new QPushButton(tr("Verbatim Gradient")))
+    , linearButton(new QPushButton)
+    , circularButton(new QPushButton)
+    , verbatimButton(new QPushButton)
     , layout(new QVBoxLayout)
 {
+    ApplyTexts();
     setWindowFlags(Qt::Popup);
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     for (QPushButton *button : {linearButton, circularButton, verbatimButton}) {
@@ -32,6 +35,24 @@ ColorGradientFrame::ColorGradientFrame(QWidget *parent)
 }
 
 ColorGradientFrame::~ColorGradientFrame() = default;
+
+// The class's own context, spelt out: lupdate cannot place a class of a nested namespace.
+void ColorGradientFrame::ApplyTexts()
+{
+    linearButton->setText(
+        QCoreApplication::translate("Ro::RNodeAnimationText::ColorGradientFrame", "Linear Gradients"));
+    circularButton->setText(
+        QCoreApplication::translate("Ro::RNodeAnimationText::ColorGradientFrame", "Circular Gradients"));
+    verbatimButton->setText(
+        QCoreApplication::translate("Ro::RNodeAnimationText::ColorGradientFrame", "Verbatim Gradient"));
+}
+
+void ColorGradientFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ApplyTexts();
+    QFrame::changeEvent(event);
+}
 
 QPushButton *ColorGradientFrame::Button(int option) const
 {

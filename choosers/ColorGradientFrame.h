@@ -32,7 +32,12 @@ public slots:
     void ChangeOption2();
     void ChangeOption3();
 
+protected:
+    /// Shows the button texts in the new language when the application's language changes.
+    void changeEvent(QEvent *event) override;
+
 private:
+    void ApplyTexts();
     void Choose(int value);
     void Highlight(int value);
 

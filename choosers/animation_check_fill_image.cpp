@@ -5,6 +5,8 @@
 
 #include <RAppConfig.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -53,6 +55,13 @@ animation_check_fill_image::animation_check_fill_image(QWidget *parent)
 }
 
 animation_check_fill_image::~animation_check_fill_image() = default;
+
+void animation_check_fill_image::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QFrame::changeEvent(event);
+}
 
 QRadioButton *animation_check_fill_image::PictureButton(int index) const
 {
@@ -119,7 +128,10 @@ void animation_check_fill_image::SetImagePath()
         return;
     RAppConfig *config = RAppConfig::instance();
     const QString dir = config->GetFileLastChosePath(QLatin1String(LastPathKey));
-    const QString file = fileDialog(this, tr("Choose Image File"), dir, QStringLiteral("*.png *.jpg"));
+    // The class's own context, spelt out: lupdate cannot place a class of a nested namespace.
+    const QString caption = QCoreApplication::translate("Ro::RNodeAnimationText::animation_check_fill_image",
+                                                        "Choose Image File");
+    const QString file = fileDialog(this, caption, dir, QStringLiteral("*.png *.jpg"));
     if (file.isEmpty() || !QFileInfo::exists(file))
         return;
     config->SetFileLastChosePath(QLatin1String(LastPathKey), file);

@@ -37,6 +37,10 @@ public:
     /// The four built-in pictures, in the order of their buttons.
     static const char *const BuiltInPictures[4];
 
+protected:
+    /// Shows the form's texts in the new language when the application's language changes.
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void SetImagePath();
     void SetImage();

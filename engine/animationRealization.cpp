@@ -11,19 +11,65 @@
 #include <RAppConfig.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
+#include <QPainter>
 
 #include <limits>
-
-Q_LOGGING_CATEGORY(lcAnimationEngine, "ro.animationtext.engine")
 
 namespace Ro::RNodeAnimationText {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcAnimationEngine, "ro.animationtext.engine")
+
 int ClampedSum(qint64 sum)
 {
     return int(qBound<qint64>(-std::numeric_limits<int>::max(), sum, std::numeric_limits<int>::max()));
+}
+
+// The picture is drawn as one tile at its own size from the area's left edge, so nothing of it
+// beyond the largest area (4096 x 4096) can ever show; a damaged or hostile file claiming more is
+// refused before its pixels are allocated.
+constexpr qint64 MaxPicturePixels = qint64(4096) * 4096;
+
+// The size the reader will allocate for \a path. Qt's GIF reader reports the first frame's size
+// but allocates the logical screen its header declares (bytes 6 to 9), or the frame's extent when
+// a side of that is 0: an empty screen counts as too large.
+QSize AllocatedSize(const QString &path, QImageReader &reader)
+{
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
+    if (head.size() < 10 || !head.startsWith("GIF8"))
+        return reader.size();
+    const auto word = [&head](int at) { return int(uchar(head[at])) | int(uchar(head[at + 1])) << 8; };
+    const QSize screen(word(6), word(8));
+    return screen.isEmpty() ? QSize(std::numeric_limits<int>::max(), 1) : screen;
+}
+
+// The fill picture, or a null image and the reason it cannot be read.
+QImage ReadFillPicture(const QString &path, QString *reason)
+{
+    // A device or a pipe named by a damaged program could block the reader for ever.
+    if (!QFileInfo(path).isFile()) {
+        *reason = animationRealization::tr("not a file");
+        return QImage();
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = AllocatedSize(path, reader);
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) {
+        *reason = animationRealization::tr("%1x%2 pixels are more than %3")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(MaxPicturePixels);
+        return QImage();
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        *reason = reader.errorString();
+    return picture;
 }
 
 } // namespace
@@ -83,10 +129,13 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
     descents = source->GetDescents();
 
     if (pictureOn == 1) {
-        const QImage picture(source->GetFillImage());
+        const QString path = source->GetFillImage();
+        QString reason;
+        const QImage picture = ReadFillPicture(path, &reason);
         if (picture.isNull())
             qCWarning(lcAnimationEngine).noquote()
-                << QStringLiteral("cannot read the fill picture %1").arg(source->GetFillImage());
+                << tr("%1: the fill picture '%2' cannot be read (%3); the text plays with the plain fill")
+                       .arg(source->name(), path, reason);
         pictureSize = picture.size();
         pictureBrush = QBrush(picture);
     }

@@ -64,6 +64,7 @@ private:
     void DrawGifFrame();
     QImage NextGifFrame();
     bool OpenGif();
+    void WarnUnreadableGif(const QString &reason);
 
     QPointer<RNeonNodeBase> m_node;
     std::unique_ptr<NeonPainter> m_painter;
@@ -74,6 +75,7 @@ private:
     QSet<int> m_foreignTimers;
     std::unique_ptr<QImageReader> m_gif;
     QString m_gifPath;
+    QString m_warnedGifPath; ///< the last file found unreadable, told once
 };
 
 } // namespace Ro

@@ -63,6 +63,9 @@ MAINWINDOWRENDER_EXPORT int GeteffectDuration(int distance, int height, int effe
 
 /// A window (scene) of \a width x \a height pixels; 0 for an empty size.
 MAINWINDOWRENDER_EXPORT quint32 CreateRenderWindow(int width, int height);
+/// A window that shows only the part of the screen from (\a x, \a y), \a width x \a height
+/// pixels: sessions keep their screen rectangles and are shown shifted by (-x, -y).
+MAINWINDOWRENDER_EXPORT quint32 CreateRenderWindowAt(int x, int y, int width, int height);
 /// Destroys the window; its sessions stay alive but are no longer shown anywhere.
 MAINWINDOWRENDER_EXPORT void DestroyRenderWindow(quint32 windowId);
 /// Composes the window: an opaque black image of its size with every session's texture drawn

@@ -43,6 +43,14 @@ namespace {
 
 constexpr int MinimumPointSize = CharacterRecords::MinimumPointSize;
 
+// Qt lays the application out right to left when a loaded catalogue translates this entry to
+// "RTL". The panel's catalogues carry it, so that switching the panel to Arabic turns its layout
+// even where Qt's own catalogues are not installed. Source text and Qt's disambiguation:
+[[maybe_unused]] const char *const LayoutDirectionEntry[2] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+    "languages (such as Hebrew and Arabic) to get proper widget layout.");
+
 int findExactText(const QComboBox *box, const QString &text)
 {
     return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -147,6 +155,11 @@ void RAnimationTextClient::Translate()
     neonNames.clear();
     for (int i = 0; i < NeonTable::Count; ++i)
         neonNames.append(NeonTable::Name(i));
+    // Open choosers name their cells in the new language too.
+    if (effectChooser)
+        effectChooser->SetToolTips(QStringList(effectNames.begin(), effectNames.end()));
+    if (neonChooser)
+        neonChooser->SetToolTips(QStringList(neonNames.begin(), neonNames.end()));
     // The form texts left the two choice buttons empty: show the bound node's choices again, now in
     // the new language.
     if (node) {

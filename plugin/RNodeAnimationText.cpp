@@ -7,6 +7,7 @@
 #include <RAppConfig.h>
 #include <RModel.h>
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
 
@@ -109,8 +110,10 @@ RNode *RNodeAnimationText::AddFile(RModel *model, QModelIndex &parent, int row)
     auto *node = new RAnimationTextNode;
     node->InitAttributes(RAnimationTextClient::DefaultFontFamily());
     model->AddNode(row, parent, node);
-    node->set_name(
-        RAppConfig::instance()->GetNodeIdentifier(node->Parent(), RNodeAnimationText::tr("Animation")));
+    // The class's own context, spelt out: lupdate cannot place a class of a nested namespace.
+    const QString base =
+        QCoreApplication::translate("Ro::RNodeAnimationText::RNodeAnimationText", "Animation");
+    node->set_name(RAppConfig::instance()->GetNodeIdentifier(node->Parent(), base));
     return node;
 }
 

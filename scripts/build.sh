@@ -12,6 +12,5 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
-targets=()
-[[ -n "${BUILD_TARGETS:-}" ]] && read -ra targets <<<"$BUILD_TARGETS" && targets=(--target "${targets[@]}")
-cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
+# BUILD_TARGETS (space-separated) builds only those targets.
+cmake --build "$build_dir" -j "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

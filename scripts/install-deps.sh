@@ -4,12 +4,18 @@
 #   scripts/install-deps.sh --test   also what the tests and benchmarks use
 set -euo pipefail
 
-# giflib writes GIFs, libwebp animated WebP, FFmpeg's libraries MP4 and WebM videos.
-packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev fonts-dejavu-core libwebp-dev
-          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev)
+# giflib writes GIFs, libpng reads PNG pictures quietly, libwebp writes animated WebP, FFmpeg's
+# libraries MP4 and WebM videos. Qt Linguist's tools compile the translations at build time; Qt's
+# own catalogues translate its standard dialogs.
+packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev fonts-dejavu-core libwebp-dev
+          libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+          qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 if [[ "${1:-}" == "--test" ]]; then
-    # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files.
-    packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins)
+    # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; groff and
+    # mandoc check the manual pages; clang and its runtime build the sanitizer stage and the fuzz
+    # targets.
+    packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins groff-base mandoc
+               clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

@@ -569,7 +569,7 @@ void EditorWindow::UpdatePages()
             if (pages == 1)
                 text = tr("1 page");
             else if (pages > 1)
-                text = tr("%1 pages").arg(pages);
+                text = tr("%n pages", nullptr, pages);
             if (pages > 1) {
                 tip = tr("The pages break at: %1")
                           .arg(PageSplit::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts));

@@ -21,7 +21,7 @@ EffectHints::~EffectHints() = default;
 
 QString EffectHints::EffectTip(int index) const
 {
-    const QString name = catalog.Effects().value(index);
+    const QString name = catalog.EffectName(index);
     const QString description = catalog.EffectDescription(index);
     return description.isEmpty() ? name : name + QLatin1Char('\n') + description;
 }
@@ -60,7 +60,9 @@ void EffectHints::DescribeChooser()
     QWidget *popup = QApplication::activePopupWidget();
     if (!popup)
         return;
-    const QStringList &names = catalog.Effects();
+    QStringList names;
+    for (int i = 0; i < catalog.Effects().size(); ++i)
+        names << catalog.EffectName(i);
     const QList<QWidget *> cells = popup->findChildren<QWidget *>();
     for (QWidget *cell : cells) {
         const int index = int(names.indexOf(cell->toolTip()));

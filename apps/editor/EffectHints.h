@@ -13,8 +13,8 @@ class RNode;
 
 // Tells in tool tips what each entrance effect and continuous motion looks like, from the plug-in's
 // own catalogue: on the panel's effect button (the chosen effect), on the cells of the effect
-// chooser it opens, and on the items of the motion list. The stored names stay as the plug-in
-// shows them; the descriptions come on top.
+// chooser it opens, and on the items of the motion list. The names are those the plug-in shows, in
+// the current language; the descriptions come on top.
 class EffectHints : public QObject
 {
     Q_OBJECT

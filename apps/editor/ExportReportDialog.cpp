@@ -52,7 +52,7 @@ ExportReportDialog::ExportReportDialog(const QString &directory, const QList<Ite
 
     const QString where = QDir::toNativeSeparators(directory).toHtmlEscaped();
     QString summary = fileCount == 1 ? tr("One file exported to <b>%1</b>.").arg(where)
-                                     : tr("%1 files exported to <b>%2</b>.").arg(fileCount).arg(where);
+                                     : tr("%n files exported to <b>%1</b>.", nullptr, fileCount).arg(where);
     if (missingCount > 0)
         summary += QLatin1Char(' ') + tr("Missing after the export: %1.").arg(missingCount);
     auto *heading = new QLabel(summary);

@@ -51,7 +51,7 @@ void ProgramPlayer::Rebuild()
 {
     TearDown();
     QList<Ro::RAreaNode *> areas;
-    QRect screen(0, 0, 1, 1);
+    QRect screen;
     if (program) {
         for (Ro::RNode *child : program->Children()) {
             if (auto *area = qobject_cast<Ro::RAreaNode *>(child)) {
@@ -60,13 +60,14 @@ void ProgramPlayer::Rebuild()
             }
         }
     }
-    screenSize = areas.isEmpty() ? EmptyScreenSize : QSize(screen.right() + 1, screen.bottom() + 1);
+    // Only what the areas cover is composed: an area far out on a large screen makes no larger window.
+    screenSize = areas.isEmpty() ? EmptyScreenSize : screen.size();
     if (!program) {
         frame = QImage();
         emit FrameReady(frame);
         return;
     }
-    windowId = CreateRenderWindow(screenSize.width(), screenSize.height());
+    windowId = CreateRenderWindowAt(screen.x(), screen.y(), screenSize.width(), screenSize.height());
     for (Ro::RAreaNode *area : qAsConst(areas)) {
         auto *sequencer = new AreaSequencer(plugins, area, windowId, this);
         sequencer->SetPinnedItem(pinned);

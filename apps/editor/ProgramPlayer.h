@@ -49,7 +49,7 @@ public:
     State GetState() const { return state; }
 
     quint32 WindowId() const { return windowId; }
-    /// The screen the program covers: from the origin to the far corner of its areas.
+    /// The screen the program covers: the rectangle around its areas.
     QSize ScreenSize() const { return screenSize; }
     /// The last composed window.
     QImage Frame() const { return frame; }

@@ -99,7 +99,7 @@ QString PropertyPanelHost::Describe(Ro::RNode *node) const
     if (auto *area = qobject_cast<Ro::RAreaNode *>(node)) {
         const QRect r = area->Rect();
         const int count = area->ChildCount();
-        const QString items = count == 1 ? tr("one item") : tr("%1 items").arg(count);
+        const QString items = count == 1 ? tr("one item") : tr("%n items", nullptr, count);
         return page.arg(
             area->name().toHtmlEscaped(),
             tr("An area of %1 × %2 pixels at (%3, %4) holding %5; its items play one after the other.<br>"
@@ -112,7 +112,7 @@ QString PropertyPanelHost::Describe(Ro::RNode *node) const
     }
     if (qobject_cast<Ro::RProgramNode *>(node)) {
         const int count = node->ChildCount();
-        const QString areas = count == 1 ? tr("one area") : tr("%1 areas").arg(count);
+        const QString areas = count == 1 ? tr("one area") : tr("%n areas", nullptr, count);
         return page.arg(
             node->name().toHtmlEscaped(),
             tr("A program with %1, shown side by side.<br><br>Select an item to edit it.").arg(areas));

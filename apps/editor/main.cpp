@@ -1,13 +1,19 @@
 // The small editor: builds programs of Animation items, shows them playing on an LED screen and
 // edits them with the plug-in's own property panel.
+#include "ProgramLanguage.h"
 #include "EditorWindow.h"
 #include "FileCommands.h"
+
+#include "ProgramMessages.h"
 
 #include <RPluginRegistry.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QuietPngPlugin)
 
 #include <cstdio>
 
@@ -24,10 +30,17 @@ int Fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    ProgramMessages::Install(QStringLiteral("animtext-editor"),
+                             ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Animation Editor"));
     QApplication::setOrganizationName(QStringLiteral("AnimationText"));
     QApplication::setApplicationVersion(QStringLiteral(QT_STRINGIFY(ANIMATION_VERSION)));
+    // The texts' language first: the usage text, the window and the plug-in's panel come in it.
+    ProgramLanguage language;
+    QString error;
+    if (!language.Load(ProgramLanguage::Requested(app.arguments()), &error))
+        return Fail(error);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QApplication::translate("main", "Edit and play LED screen programs."));
@@ -45,7 +58,19 @@ int main(int argc, char *argv[])
         QStringLiteral("screenshot-delay"),
         QApplication::translate("main", "Wait <ms> before the picture (default 2000)."), QStringLiteral("ms"),
         QStringLiteral("2000"));
-    parser.addOptions({screenshot, delay});
+    // Read before the application exists (ProgramMessages); listed here for the help text. -v is
+    // --version here.
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"),
+        QApplication::translate("main", "Show the libraries' diagnostic messages."));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QApplication::translate("main",
+                                "Show the texts in language <code>: %1 (default: the system's language, "
+                                "English where there is no translation for it).")
+            .arg(ProgramLanguage::Available().join(QLatin1String(", "))),
+        QStringLiteral("code"));
+    parser.addOptions({screenshot, delay, verbose, lang});
     parser.process(app);
     const bool unattended = parser.isSet(screenshot);
 
@@ -57,8 +82,9 @@ int main(int argc, char *argv[])
         if (!errors.isEmpty())
             return Fail(errors.join(QLatin1String("; ")));
         if (plugins.Plugins().isEmpty())
-            return Fail(QStringLiteral("no content plug-in found in %1")
-                            .arg(Ro::RPluginRegistry::DefaultDirectories().join(QLatin1String(" or "))));
+            return Fail(QApplication::translate("main", "no content plug-in found in %1")
+                            .arg(Ro::RPluginRegistry::DefaultDirectories().join(QApplication::translate(
+                                "main", " or ", "between the directories searched"))));
     }
 
     EditorWindow window(plugins);
@@ -80,7 +106,8 @@ int main(int argc, char *argv[])
             if (window.grab().save(path))
                 QApplication::exit(0);
             else
-                QApplication::exit(Fail(QStringLiteral("cannot write the picture %1").arg(path)));
+                QApplication::exit(
+                    Fail(QApplication::translate("main", "cannot write the picture %1").arg(path)));
         });
     }
     return app.exec();

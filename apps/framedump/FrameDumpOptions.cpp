@@ -85,9 +85,12 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
         QStringLiteral("contact-sheets"),
         QStringLiteral("Write one sheet per entrance effect, effect-00.png to effect-29.png, each with "
                        "the frames spread over the effect's first line, instead of the frames of one item."));
-    parser.addOptions({size,   text,       font,   pixel, bold,      italic, colour,  interval,
-                       effect, continuous, speed,  hold,  playTimes, fill,   picture, hollow,
-                       neon,   frames,     spread, every, seed,      prefix, sheet,   contactSheets});
+    // Read before the application exists (ProgramMessages); listed here for the help text.
+    const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+                                     QStringLiteral("Show the libraries' diagnostic messages."));
+    parser.addOptions({size,       text,  font, pixel,     bold,  italic,        colour, interval, effect,
+                       continuous, speed, hold, playTimes, fill,  picture,       hollow, neon,     frames,
+                       spread,     every, seed, prefix,    sheet, contactSheets, verbose});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;

@@ -3,15 +3,21 @@
 #include "ContactSheets.h"
 #include "FrameDumpOptions.h"
 #include "FrameRecorder.h"
+#include "ProgramMessages.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QuietPngPlugin)
 
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramMessages::Install(QStringLiteral("animtext-framedump"),
+                             ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -116,15 +116,15 @@ bool VideoWriter::Open(const QString &path, const QSize &size)
     m_path = path;
     m_size = size;
     if (!FormatOf(path, &m_format))
-        return Fail(QStringLiteral("%1: a video is named .mp4 or .webm").arg(path));
+        return Fail(tr("%1: a video is named .mp4 or .webm").arg(path));
     if (size.isEmpty())
-        return Fail(QStringLiteral("an empty picture"));
+        return Fail(tr("an empty picture"));
     auto session = std::make_unique<Session>();
     const QFileInfo target(path);
     session->file.setFileTemplate(target.absoluteDir().filePath(
         QStringLiteral(".%1-XXXXXX.%2").arg(target.completeBaseName(), target.suffix())));
     if (!session->file.open())
-        return Fail(QStringLiteral("cannot write %1: %2").arg(path, session->file.errorString()));
+        return Fail(tr("cannot write %1: %2").arg(path, session->file.errorString()));
     session->encodedSize = QSize((size.width() + 1) & ~1, (size.height() + 1) & ~1);
     m_session = std::move(session);
     return true;
@@ -138,17 +138,16 @@ bool VideoWriter::Start(int firstDurationMs)
     const QByteArray fileName = QFile::encodeName(s.file.fileName());
     avformat_alloc_output_context2(&s.format, nullptr, mp4 ? "mp4" : "webm", fileName.constData());
     if (!s.format)
-        return Fail(
-            QStringLiteral("FFmpeg's libraries here cannot write %1 files").arg(mp4 ? "MP4" : "WebM"));
+        return Fail(tr("FFmpeg's libraries here cannot write %1 files").arg(mp4 ? "MP4" : "WebM"));
     const char *encoderName = mp4 ? "libx264" : "libvpx-vp9";
     const AVCodec *encoder = avcodec_find_encoder_by_name(encoderName);
     if (!encoder)
-        return Fail(QStringLiteral("FFmpeg's libraries here have no %1 encoder (%2)")
+        return Fail(tr("FFmpeg's libraries here have no %1 encoder (%2)")
                         .arg(mp4 ? "H.264" : "VP9", QLatin1String(encoderName)));
     s.stream = avformat_new_stream(s.format, nullptr);
     s.codec = avcodec_alloc_context3(encoder);
     if (!s.stream || !s.codec)
-        return Fail(QStringLiteral("out of memory for the video encoder"));
+        return Fail(tr("out of memory for the video encoder"));
 
     AVCodecContext *c = s.codec;
     c->width = s.encodedSize.width();
@@ -179,8 +178,7 @@ bool VideoWriter::Start(int firstDurationMs)
     int result = avcodec_open2(c, encoder, &options);
     av_dict_free(&options);
     if (result < 0)
-        return Fail(QStringLiteral("cannot start the %1 encoder: %2")
-                        .arg(QLatin1String(encoderName), Reason(result)));
+        return Fail(tr("cannot start the %1 encoder: %2").arg(QLatin1String(encoderName), Reason(result)));
     result = avcodec_parameters_from_context(s.stream->codecpar, c);
     if (result < 0)
         return Fail(Reason(result));
@@ -188,7 +186,7 @@ bool VideoWriter::Start(int firstDurationMs)
 
     result = avio_open(&s.format->pb, fileName.constData(), AVIO_FLAG_WRITE);
     if (result < 0)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(s.file.fileName(), Reason(result)));
+        return Fail(tr("cannot write %1: %2").arg(s.file.fileName(), Reason(result)));
     AVDictionary *muxing = nullptr;
     if (mp4) {
         // The index goes first, so that a browser can play the file while it loads.
@@ -198,14 +196,14 @@ bool VideoWriter::Start(int firstDurationMs)
     result = avformat_write_header(s.format, &muxing);
     av_dict_free(&muxing);
     if (result < 0)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(m_path, Reason(result)));
+        return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
 
     s.scaler = sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, AV_PIX_FMT_YUV420P,
                               SWS_AREA | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr);
     s.picture = av_frame_alloc();
     s.packet = av_packet_alloc();
     if (!s.scaler || !s.picture || !s.packet)
-        return Fail(QStringLiteral("out of memory for the video encoder"));
+        return Fail(tr("out of memory for the video encoder"));
     // Full-range RGB in, limited-range BT.709 out, as the stream says.
     sws_setColorspaceDetails(s.scaler, sws_getCoefficients(SWS_CS_DEFAULT), 1,
                              sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
@@ -223,7 +221,7 @@ bool VideoWriter::AddFrame(const QImage &frame, int durationMs)
     if (!m_session)
         return false;
     if (frame.size() != m_size)
-        return Fail(QStringLiteral("a frame of %1x%2 in a video of %3x%4")
+        return Fail(tr("a frame of %1x%2 in a video of %3x%4")
                         .arg(frame.width())
                         .arg(frame.height())
                         .arg(m_size.width())
@@ -253,7 +251,7 @@ bool VideoWriter::AddFrame(const QImage &frame, int durationMs)
     s.elapsedMs += durationMs;
     result = avcodec_send_frame(s.codec, s.picture);
     if (result < 0)
-        return Fail(QStringLiteral("cannot encode a frame: %1").arg(Reason(result)));
+        return Fail(tr("cannot encode a frame: %1").arg(Reason(result)));
     return Drain();
 }
 
@@ -266,13 +264,13 @@ bool VideoWriter::Drain()
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return true;
         if (result < 0)
-            return Fail(QStringLiteral("cannot encode a frame: %1").arg(Reason(result)));
+            return Fail(tr("cannot encode a frame: %1").arg(Reason(result)));
         s.packet->duration = s.durations.take(s.packet->pts);
         av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
         s.packet->stream_index = s.stream->index;
         result = av_interleaved_write_frame(s.format, s.packet);
         if (result < 0)
-            return Fail(QStringLiteral("cannot write %1: %2").arg(m_path, Reason(result)));
+            return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
     }
 }
 
@@ -281,19 +279,19 @@ bool VideoWriter::Close()
     if (!m_session)
         return false;
     if (!m_session->codec)
-        return Fail(QStringLiteral("no frames"));
+        return Fail(tr("no frames"));
     Session &s = *m_session;
     int result = avcodec_send_frame(s.codec, nullptr);
     if (result < 0)
-        return Fail(QStringLiteral("cannot encode a frame: %1").arg(Reason(result)));
+        return Fail(tr("cannot encode a frame: %1").arg(Reason(result)));
     if (!Drain())
         return false;
     result = av_write_trailer(s.format);
     if (result < 0)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(m_path, Reason(result)));
+        return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
     result = avio_closep(&s.format->pb);
     if (result < 0)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(m_path, Reason(result)));
+        return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
     // The video keeps the permissions of the file it replaces, or those of a new file, and replaces
     // it in one step.
     const QFileDevice::Permissions permissions =
@@ -301,7 +299,7 @@ bool VideoWriter::Close()
     s.file.setPermissions(permissions);
     if (std::rename(QFile::encodeName(s.file.fileName()).constData(),
                     QFile::encodeName(m_path).constData()) != 0)
-        return Fail(QStringLiteral("cannot write %1").arg(m_path));
+        return Fail(tr("cannot write %1").arg(m_path));
     s.file.setAutoRemove(false);
     m_session.reset();
     return true;

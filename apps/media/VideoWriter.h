@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -14,6 +16,8 @@
 // Close() succeeds.
 class VideoWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(VideoWriter)
+
 public:
     enum class Format { Mp4, WebM };
 

@@ -45,24 +45,24 @@ bool WebpWriter::Open(const QString &path, const QSize &size, int effort)
     m_path = path;
     m_size = size;
     if (size.isEmpty() || size.width() > LargestSide || size.height() > LargestSide)
-        return Fail(QStringLiteral("a WebP picture is 1 to %1 pixels on each side, not %2x%3")
+        return Fail(tr("a WebP picture is 1 to %1 pixels on each side, not %2x%3")
                         .arg(LargestSide)
                         .arg(size.width())
                         .arg(size.height()));
     auto encoder = std::make_unique<Encoder>();
     encoder->file.setFileName(path);
     if (!encoder->file.open(QIODevice::WriteOnly))
-        return Fail(QStringLiteral("cannot write %1: %2").arg(path, encoder->file.errorString()));
+        return Fail(tr("cannot write %1: %2").arg(path, encoder->file.errorString()));
     WebPAnimEncoderOptions options;
     if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&encoder->config) ||
         !WebPConfigLosslessPreset(&encoder->config, qBound(0, effort, 9)))
-        return Fail(QStringLiteral("the WebP library does not match the one this program was built with"));
+        return Fail(tr("the WebP library does not match the one this program was built with"));
     options.anim_params.loop_count = 0; // for ever
     options.anim_params.bgcolor = 0xff000000;
     options.allow_mixed = 0; // every frame lossless
     encoder->encoder = WebPAnimEncoderNew(size.width(), size.height(), &options);
     if (!encoder->encoder)
-        return Fail(QStringLiteral("out of memory for the WebP encoder"));
+        return Fail(tr("out of memory for the WebP encoder"));
     m_encoder = std::move(encoder);
     return true;
 }
@@ -72,7 +72,7 @@ bool WebpWriter::AddFrame(const QImage &frame, int durationMs)
     if (!m_encoder)
         return false;
     if (frame.size() != m_size)
-        return Fail(QStringLiteral("a frame of %1x%2 in a WebP of %3x%4")
+        return Fail(tr("a frame of %1x%2 in a WebP of %3x%4")
                         .arg(frame.width())
                         .arg(frame.height())
                         .arg(m_size.width())
@@ -82,7 +82,7 @@ bool WebpWriter::AddFrame(const QImage &frame, int durationMs)
         frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
     WebPPicture picture;
     if (!WebPPictureInit(&picture))
-        return Fail(QStringLiteral("the WebP library does not match the one this program was built with"));
+        return Fail(tr("the WebP library does not match the one this program was built with"));
     picture.use_argb = 1;
     picture.width = m_size.width();
     picture.height = m_size.height();
@@ -93,7 +93,7 @@ bool WebpWriter::AddFrame(const QImage &frame, int durationMs)
                                     : QStringLiteral("out of memory");
     WebPPictureFree(&picture);
     if (!added)
-        return Fail(QStringLiteral("cannot encode frame %1: %2").arg(m_encoder->frames + 1).arg(reason));
+        return Fail(tr("cannot encode frame %1: %2").arg(m_encoder->frames + 1).arg(reason));
     m_encoder->elapsedMs += qMax(1, durationMs);
     ++m_encoder->frames;
     return true;
@@ -104,13 +104,13 @@ bool WebpWriter::Close()
     if (!m_encoder)
         return false;
     if (m_encoder->frames == 0)
-        return Fail(QStringLiteral("no frames"));
+        return Fail(tr("no frames"));
     // The end time gives the last frame its duration.
     WebPData data;
     WebPDataInit(&data);
     if (!WebPAnimEncoderAdd(m_encoder->encoder, nullptr, int(m_encoder->elapsedMs), nullptr) ||
         !WebPAnimEncoderAssemble(m_encoder->encoder, &data))
-        return Fail(QStringLiteral("cannot assemble the animation: %1")
+        return Fail(tr("cannot assemble the animation: %1")
                         .arg(QString::fromUtf8(WebPAnimEncoderGetError(m_encoder->encoder))));
     QSaveFile &file = m_encoder->file;
     const bool written =
@@ -118,7 +118,7 @@ bool WebpWriter::Close()
         file.commit();
     WebPDataClear(&data);
     if (!written)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(m_path, file.errorString()));
+        return Fail(tr("cannot write %1: %2").arg(m_path, file.errorString()));
     m_encoder.reset();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -10,6 +12,8 @@
 // its duration to the millisecond. Nothing appears at the path until Close() succeeds.
 class WebpWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(WebpWriter)
+
 public:
     /// The effort of the lossless coder, 0 (fastest) to 9 (smallest). The default is the library's
     /// lossless preset of method 4 at quality 75, ffmpeg's own default: measured on LED signs it

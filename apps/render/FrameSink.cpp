@@ -24,10 +24,9 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
     if (numbers > 0) {
         // Only the file name may carry the frame number, and only once.
         if (numbers > 1 || info.fileName().count(number) != 1 || path.count(QLatin1Char('%')) != 1)
-            *error = QStringLiteral("%1: a PNG pattern takes one frame number (%d or %04d) in the file name")
-                         .arg(path);
+            *error = tr("%1: a PNG pattern takes one frame number (%d or %04d) in the file name").arg(path);
         else if (!png)
-            *error = QStringLiteral("%1: frame patterns write PNG files, name them .png").arg(path);
+            *error = tr("%1: frame patterns write PNG files, name them .png").arg(path);
         else
             return std::make_unique<PngFrameSink>(path);
         return nullptr;
@@ -40,10 +39,10 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
     if (VideoWriter::FormatOf(path, &video))
         return std::make_unique<EncoderFrameSink<VideoWriter>>(path, true);
     if (png)
-        *error = QStringLiteral("%1: PNG frames need a directory (DIR/) or a pattern with %04d").arg(path);
+        *error = tr("%1: PNG frames need a directory (DIR/) or a pattern with %04d").arg(path);
     else
-        *error = QStringLiteral("%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, "
-                                "FILE.webm, DIR/ or NAME_%04d.png")
+        *error = tr("%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, "
+                    "FILE.webm, DIR/ or NAME_%04d.png")
                      .arg(path);
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -10,6 +12,8 @@
 // failure or Abort() the target is as it was before.
 class FrameSink
 {
+    Q_DECLARE_TR_FUNCTIONS(FrameSink)
+
 public:
     virtual ~FrameSink() = default;
 

@@ -53,7 +53,8 @@ OfflinePlayer::OfflinePlayer(INodePlugin *plugin, Ro::RNode *program)
         }
         m_lanes.push_back(std::move(lane));
     }
-    m_windowSize = QSize(qMax(1, bounds.x() + bounds.width()), qMax(1, bounds.y() + bounds.height()));
+    // Only what the areas cover is composed; a program without areas shows one black pixel.
+    m_screen = bounds.isEmpty() ? QRect(0, 0, 1, 1) : bounds;
 }
 
 OfflinePlayer::~OfflinePlayer() = default;
@@ -122,7 +123,8 @@ bool OfflinePlayer::Play(int durationMs, FrameSink *sink, ProgressBar *progress,
 {
     // The neon backgrounds advance with the program's time, not the wall clock's.
     Ro::DrawNeonBg::SetVirtualClock(true);
-    const quint32 window = CreateRenderWindow(m_windowSize.width(), m_windowSize.height());
+    const quint32 window =
+        CreateRenderWindowAt(m_screen.x(), m_screen.y(), m_screen.width(), m_screen.height());
     for (const auto &lane : m_lanes)
         StartItem(*lane, 0, window);
 

@@ -2,7 +2,7 @@
 
 #include "Timing.h"
 
-#include <QSize>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -30,8 +30,8 @@ public:
     OfflinePlayer(const OfflinePlayer &) = delete;
     OfflinePlayer &operator=(const OfflinePlayer &) = delete;
 
-    /// The window that holds every area: from (0, 0) to the farthest area corner.
-    QSize WindowSize() const { return m_windowSize; }
+    /// The window: the screen, the rectangle around the program's areas, and nothing more.
+    QSize WindowSize() const { return m_screen.size(); }
     /// The length of one tick: 33 ms when an item moves on the shared clock, else 66 ms.
     int TickMs() const { return m_tickMs; }
     /// How long the program plays once: its longest area.
@@ -59,7 +59,7 @@ private:
 
     INodePlugin *m_plugin;
     Ro::RNode *m_program;
-    QSize m_windowSize;
+    QRect m_screen;
     int m_tickMs = Ro::RNodeAnimationText::Timing::TickMs;
     std::vector<std::unique_ptr<Lane>> m_lanes;
 };

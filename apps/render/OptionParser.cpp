@@ -3,6 +3,7 @@
 #include "Counts.h"
 #include "LedLook.h"
 #include "NameCatalog.h"
+#include "ProgramLanguage.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -71,6 +73,7 @@ QList<QCommandLineOption> Options()
             flag({n("list-neon")}),
             flag({n("q"), n("quiet")}),
             flag({n("v"), n("verbose")}),
+            valued({n("lang")}, "code"),
             flag({n("h"), n("help")})};
 }
 
@@ -106,7 +109,7 @@ bool OptionParser::ReadInt(const QString &option, const QString &text, int low, 
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     if (!ok || number < low || number > high)
-        return Fail(QStringLiteral("--%1: expected a whole number from %2 to %3, got %4")
+        return Fail(tr("--%1: expected a whole number from %2 to %3, got %4")
                         .arg(option)
                         .arg(low)
                         .arg(high)
@@ -123,8 +126,7 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
     if (!parser.parse(arguments))
         return Fail(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return Fail(
-            QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
+        return Fail(tr("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
 
     RenderOptions o;
     o.quiet = parser.isSet(QStringLiteral("quiet"));
@@ -137,30 +139,30 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
     o.exportDir = parser.value(QStringLiteral("export"));
     o.out = parser.value(QStringLiteral("out"));
     if (parser.isSet(QStringLiteral("program")) && o.program.isEmpty())
-        return Fail(QStringLiteral("--program: empty file name"));
+        return Fail(tr("--program: empty file name"));
     if (parser.isSet(QStringLiteral("save-program")) && o.saveProgram.isEmpty())
-        return Fail(QStringLiteral("--save-program: empty file name"));
+        return Fail(tr("--save-program: empty file name"));
     if (parser.isSet(QStringLiteral("export")) && o.exportDir.isEmpty())
-        return Fail(QStringLiteral("--export: empty directory name"));
+        return Fail(tr("--export: empty directory name"));
     if (parser.isSet(QStringLiteral("out")) && o.out.isEmpty())
-        return Fail(QStringLiteral("--out: empty path"));
+        return Fail(tr("--out: empty path"));
 
     const bool text = parser.isSet(QStringLiteral("text"));
     const bool html = parser.isSet(QStringLiteral("html"));
     if (text && html)
-        return Fail(QStringLiteral("--text and --html exclude each other"));
+        return Fail(tr("--text and --html exclude each other"));
     o.hasItem = text || html;
     if (!o.hasItem) {
         for (const char *name : ItemOptions) {
             if (parser.isSet(QLatin1String(name)))
-                return Fail(QStringLiteral("--%1 needs --text or --html").arg(QLatin1String(name)));
+                return Fail(tr("--%1 needs --text or --html").arg(QLatin1String(name)));
         }
     }
     if (!o.program.isEmpty()) {
         if (o.hasItem)
-            return Fail(QStringLiteral("--program plays a saved program: --text and --html do not apply"));
+            return Fail(tr("--program plays a saved program: --text and --html do not apply"));
         if (parser.isSet(QStringLiteral("area")))
-            return Fail(QStringLiteral("--program plays a saved program: --area does not apply"));
+            return Fail(tr("--program plays a saved program: --area does not apply"));
     }
     if (o.hasItem && !ReadItem(parser, &o.item))
         return false;
@@ -173,7 +175,7 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
         const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (w < 1 || h < 1 || w > MaximumAreaSide || h > MaximumAreaSide)
-            return Fail(QStringLiteral("--area: expected WIDTHxHEIGHT, each 1 to %1 pixels, got %2")
+            return Fail(tr("--area: expected WIDTHxHEIGHT, each 1 to %1 pixels, got %2")
                             .arg(MaximumAreaSide)
                             .arg(Quoted(value)));
         o.area = QSize(w, h);
@@ -182,7 +184,7 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
     const bool frames = parser.isSet(QStringLiteral("frames"));
     const bool seconds = parser.isSet(QStringLiteral("seconds"));
     if (frames && seconds)
-        return Fail(QStringLiteral("--frames and --seconds exclude each other"));
+        return Fail(tr("--frames and --seconds exclude each other"));
     if (frames && !ReadInt(QStringLiteral("frames"), parser.value(QStringLiteral("frames")), 1, MaximumFrames,
                            &o.frames))
         return false;
@@ -192,7 +194,7 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
         const double s = value.trimmed().toDouble(&ok);
         const int ms = ok && std::isfinite(s) ? int(std::lround(s * 1000)) : 0;
         if (ms < 1 || s > MaximumSeconds)
-            return Fail(QStringLiteral("--seconds: expected a duration above 0 and up to %1 seconds, got %2")
+            return Fail(tr("--seconds: expected a duration above 0 and up to %1 seconds, got %2")
                             .arg(MaximumSeconds)
                             .arg(Quoted(value)));
         o.durationMs = ms;
@@ -202,7 +204,7 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
         !ReadInt(QStringLiteral("zoom"), parser.value(QStringLiteral("zoom")), 1, MaximumZoom, &o.zoom))
         return false;
     if (o.ledLook && o.zoom > 0 && o.zoom < LedLook::MinimumDotZoom)
-        return Fail(QStringLiteral("--led-look draws its dots from --zoom %1 on, got --zoom %2")
+        return Fail(tr("--led-look draws its dots from --zoom %1 on, got --zoom %2")
                         .arg(LedLook::MinimumDotZoom)
                         .arg(o.zoom));
     *options = o;
@@ -214,15 +216,15 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
     if (parser.isSet(QStringLiteral("text"))) {
         item->text = parser.value(QStringLiteral("text"));
         if (item->text.trimmed().isEmpty())
-            return Fail(QStringLiteral("--text: the text is empty"));
+            return Fail(tr("--text: the text is empty"));
         if (item->text.size() > MaximumTextLength)
-            return Fail(QStringLiteral("--text: %1 characters, the editor keeps at most %2")
-                            .arg(item->text.size())
-                            .arg(MaximumTextLength));
+            return Fail(
+                tr("--text: %n characters, the editor keeps at most %1", nullptr, int(item->text.size()))
+                    .arg(MaximumTextLength));
     } else {
         item->html = parser.value(QStringLiteral("html"));
         if (item->html.trimmed().isEmpty())
-            return Fail(QStringLiteral("--html: the text is empty"));
+            return Fail(tr("--html: the text is empty"));
     }
 
     if (parser.isSet(QStringLiteral("font"))) {
@@ -232,7 +234,7 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
             return family.compare(wanted, Qt::CaseInsensitive) == 0;
         });
         if (found == families.cend())
-            return Fail(QStringLiteral("--font: no font family %1 on this system").arg(Quoted(wanted)));
+            return Fail(tr("--font: no font family %1 on this system").arg(Quoted(wanted)));
         item->fontFamily = *found;
     }
     if (parser.isSet(QStringLiteral("font-size")) &&
@@ -245,8 +247,8 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
     if (parser.isSet(QStringLiteral("color"))) {
         const QString value = parser.value(QStringLiteral("color")).trimmed();
         if (!QColor::isValidColor(value))
-            return Fail(QStringLiteral("--color: unknown colour %1 (a name such as yellow, or #rrggbb)")
-                            .arg(Quoted(value)));
+            return Fail(
+                tr("--color: unknown colour %1 (a name such as yellow, or #rrggbb)").arg(Quoted(value)));
         item->color = QColor(value);
     }
     if (parser.isSet(QStringLiteral("interval")) &&
@@ -256,7 +258,7 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
 
     QString error;
     if (parser.isSet(QStringLiteral("effect")) && parser.isSet(QStringLiteral("continuous")))
-        return Fail(QStringLiteral("--effect and --continuous exclude each other"));
+        return Fail(tr("--effect and --continuous exclude each other"));
     if (parser.isSet(QStringLiteral("effect"))) {
         item->effect = m_names.FindEffect(parser.value(QStringLiteral("effect")), &error);
         if (item->effect < 0)
@@ -271,7 +273,7 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
         const QString value = parser.value(QStringLiteral("speed")).trimmed();
         item->speedIndex = int(SpeedLabels.indexOf(value));
         if (item->speedIndex < 0)
-            return Fail(QStringLiteral("--speed: expected one of %1, got %2")
+            return Fail(tr("--speed: expected one of %1, got %2")
                             .arg(SpeedLabels.join(QLatin1String(", ")), Quoted(value)));
     }
     if (parser.isSet(QStringLiteral("hold"))) {
@@ -279,7 +281,7 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
         bool ok = false;
         const double seconds = value.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 100)
-            return Fail(QStringLiteral("--hold: expected seconds from 0 to 100, got %1").arg(Quoted(value)));
+            return Fail(tr("--hold: expected seconds from 0 to 100, got %1").arg(Quoted(value)));
         item->holdTenths = int(std::lround(seconds * 10));
     }
     if (parser.isSet(QStringLiteral("times")) &&
@@ -292,7 +294,7 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
 
     const bool neon = parser.isSet(QStringLiteral("neon"));
     if (neon && parser.isSet(QStringLiteral("no-neon")))
-        return Fail(QStringLiteral("--neon and --no-neon exclude each other"));
+        return Fail(tr("--neon and --no-neon exclude each other"));
     if (parser.isSet(QStringLiteral("no-neon")))
         item->neon = 0;
     if (neon) {
@@ -309,7 +311,7 @@ bool OptionParser::ReadFill(const QCommandLineParser &parser, ItemSettings *item
     const bool picture = parser.isSet(QStringLiteral("picture"));
     const bool plain = parser.isSet(QStringLiteral("plain"));
     if (int(gradient) + int(picture) + int(plain) > 1)
-        return Fail(QStringLiteral("--gradient, --picture and --plain exclude each other"));
+        return Fail(tr("--gradient, --picture and --plain exclude each other"));
 
     if (gradient) {
         const QString value = parser.value(QStringLiteral("gradient")).trimmed();
@@ -324,8 +326,7 @@ bool OptionParser::ReadFill(const QCommandLineParser &parser, ItemSettings *item
                 item->gradient = k;
         }
         if (item->gradient < 0)
-            return Fail(QStringLiteral("--gradient: expected linear, circular or verbatim, got %1")
-                            .arg(Quoted(value)));
+            return Fail(tr("--gradient: expected linear, circular or verbatim, got %1").arg(Quoted(value)));
         item->fill = ItemSettings::Fill::Gradient;
     } else if (picture) {
         const QString value = parser.value(QStringLiteral("picture"));
@@ -333,16 +334,15 @@ bool OptionParser::ReadFill(const QCommandLineParser &parser, ItemSettings *item
         const int number = value.trimmed().toInt(&builtIn);
         if (builtIn) {
             if (number < 1 || number > 4)
-                return Fail(
-                    QStringLiteral("--picture: the built-in pictures are 1 to 4, got %1").arg(Quoted(value)));
+                return Fail(tr("--picture: the built-in pictures are 1 to 4, got %1").arg(Quoted(value)));
             item->picture = QStringLiteral(":/images/picture%1.jpg").arg(number * 100);
         } else {
             const QFileInfo file(value);
             QImageReader reader(value);
             if (!file.isFile() || !file.isReadable())
-                return Fail(QStringLiteral("--picture: cannot read %1").arg(Quoted(value)));
+                return Fail(tr("--picture: cannot read %1").arg(Quoted(value)));
             if (reader.read().isNull())
-                return Fail(QStringLiteral("--picture: %1 is not a picture this program can read (%2)")
+                return Fail(tr("--picture: %1 is not a picture this program can read (%2)")
                                 .arg(Quoted(value), reader.errorString()));
             // The node keeps the path: an absolute one still works when the program is played from
             // elsewhere.
@@ -358,88 +358,92 @@ bool OptionParser::ReadFill(const QCommandLineParser &parser, ItemSettings *item
 
 QString OptionParser::Usage()
 {
-    return QStringLiteral(
-        "Usage: animtext-render [options]\n"
-        "Plays Animation items of an LED screen program and writes the frames as an animated GIF or\n"
-        "WebP, a video, or PNG files. Without options it renders a demo program to out/demo.gif.\n"
-        "\n"
-        "Text\n"
-        "  -t, --text TEXT        the text: one line of at most 256 characters\n"
-        "      --html HTML        rich text instead (the editor's HTML; it plays in the colour\n"
-        "                         of its first character); the options below then apply to the\n"
-        "                         whole text\n"
-        "  -f, --font FAMILY      font family (default: the editor's default family)\n"
-        "      --font-size POINTS 9 to 100. The default is the largest size at which the whole\n"
-        "                         text plays on one page with room for the effect's motion\n"
-        "                         up and down; when that is below 9 points, a size whose line\n"
-        "                         fits the area's height: the one whose page breaks cut the\n"
-        "                         fewest words, then the largest. A continuous motion left or right\n"
-        "                         fits the height; up or down, the widest letter fits the\n"
-        "                         width. How many pages the text plays in, and where they\n"
-        "                         break, is shown on stderr.\n"
-        "  -b, --bold, -i, --italic, -u, --underline\n"
-        "  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a\n"
-        "                         gradient or a picture fill is chosen\n"
-        "      --interval PIXELS  extra space between characters, -99 to 99\n"
-        "\n"
-        "Motion\n"
-        "  -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names\n"
-        "                         ignore case, spaces and punctuation, and a unique beginning is\n"
-        "                         enough (\"word\" is \"Word for word output\"); --list-effects\n"
-        "                         tells what each one looks like\n"
-        "      --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3\n"
-        "      --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)\n"
-        "      --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1\n"
-        "                         (default 5)\n"
-        "      --times COUNT      how often the item plays, 1 to 99 (default 1)\n"
-        "\n"
-        "Fill and background\n"
-        "      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default\n"
-        "                         fill is linear)\n"
-        "      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file\n"
-        "      --plain            plain colour fill\n"
-        "      --hollow           outlines only\n"
-        "  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;\n"
-        "                         the default is on, background 1\n"
-        "      --no-neon          no neon background\n"
-        "\n"
-        "Program\n"
-        "  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)\n"
-        "  -p, --program FILE     play a saved program file instead (its first program, every\n"
-        "                         area in one window)\n"
-        "      --save-program FILE  save the program built from the options\n"
-        "      --export DIR       export each item's files for the display controller into DIR\n"
-        "                         and list them\n"
-        "      --print-duration   print how long every item, area and the program plays\n"
-        "      --list-effects     list the entrance effects and continuous motions, each with\n"
-        "                         what the viewer sees\n"
-        "      --list-neon        list the neon backgrounds\n"
-        "\n"
-        "Output\n"
-        "  -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or\n"
-        "                         out/demo.gif for the demo); FILE.webp: a lossless animated\n"
-        "                         WebP; FILE.mp4: an H.264 video; FILE.webm: a VP9 video;\n"
-        "                         DIR/: PNG frames DIR/frame_0000.png and on; a name with %04d\n"
-        "                         (or %d): PNG frames by that pattern\n"
-        "      --zoom FACTOR      enlarge every pixel FACTOR times, 1 to 64, as square pixels\n"
-        "                         (default 1). Videos and --led-look choose the largest zoom\n"
-        "                         that keeps the output within 1024 pixels of width, at least\n"
-        "                         3 for dots. A video keeps one colour for every 2x2 pixels:\n"
-        "                         its zoom is even, at least 2, and at least 6 for dots, so\n"
-        "                         that no pixel or dot shares its colour with its neighbour\n"
-        "      --led-look         show every pixel as a round LED dot with dark gaps between,\n"
-        "                         as the editor's screen does (needs a zoom of 3 or more)\n"
-        "      --frames COUNT     render COUNT frames\n"
-        "      --seconds SECONDS  render this long\n"
-        "                         Without either, the program plays once as a controller\n"
-        "                         schedules it (each item for its play duration, the areas side\n"
-        "                         by side), capped at 60 seconds.\n"
-        "                         One frame is one tick of the player: 66 ms, or 33 ms when an\n"
-        "                         item moves left or right continuously.\n"
-        "  -q, --quiet            no progress bar, notes (pages, zoom) or summary line\n"
-        "  -v, --verbose          show the libraries' diagnostic messages\n"
-        "  -h, --help             this text\n"
-        "\n"
-        "Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then\n"
-        "nothing is left half-written.\n");
+    // One text per section, so that each stays a readable unit for the translators.
+    const QString sections[] = {
+        tr("Usage: animtext-render [options]\n"
+           "Plays Animation items of an LED screen program and writes the frames as an animated GIF or\n"
+           "WebP, a video, or PNG files. Without options it renders a demo program to out/demo.gif.\n"),
+        tr("Text\n"
+           "  -t, --text TEXT        the text: one line of at most 256 characters\n"
+           "      --html HTML        rich text instead (the editor's HTML; it plays in the colour\n"
+           "                         of its first character); the options below then apply to the\n"
+           "                         whole text\n"
+           "  -f, --font FAMILY      font family (default: the editor's default family)\n"
+           "      --font-size POINTS 9 to 100. The default is the largest size at which the whole\n"
+           "                         text plays on one page with room for the effect's motion\n"
+           "                         up and down; when that is below 9 points, a size whose line\n"
+           "                         fits the area's height: the one whose page breaks cut the\n"
+           "                         fewest words, then the largest. A continuous motion left or right\n"
+           "                         fits the height; up or down, the widest letter fits the\n"
+           "                         width. How many pages the text plays in, and where they\n"
+           "                         break, is shown on stderr.\n"
+           "  -b, --bold, -i, --italic, -u, --underline\n"
+           "  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a\n"
+           "                         gradient or a picture fill is chosen\n"
+           "      --interval PIXELS  extra space between characters, -99 to 99\n"),
+        tr("Motion\n"
+           "  -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names\n"
+           "                         ignore case, spaces and punctuation, and a unique beginning is\n"
+           "                         enough (\"word\" is \"Word for word output\"); --list-effects\n"
+           "                         tells what each one looks like\n"
+           "      --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3\n"
+           "      --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)\n"
+           "      --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1\n"
+           "                         (default 5)\n"
+           "      --times COUNT      how often the item plays, 1 to 99 (default 1)\n"),
+        tr("Fill and background\n"
+           "      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default\n"
+           "                         fill is linear)\n"
+           "      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file\n"
+           "      --plain            plain colour fill\n"
+           "      --hollow           outlines only\n"
+           "  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;\n"
+           "                         the default is on, background 1\n"
+           "      --no-neon          no neon background\n"),
+        tr("Program\n"
+           "  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)\n"
+           "  -p, --program FILE     play a saved program file instead (its first program, every\n"
+           "                         area in one window)\n"
+           "      --save-program FILE  save the program built from the options\n"
+           "      --export DIR       export each item's files for the display controller into DIR\n"
+           "                         and list them\n"
+           "      --print-duration   print how long every item, area and the program plays\n"
+           "      --list-effects     list the entrance effects and continuous motions, each with\n"
+           "                         what the viewer sees\n"
+           "      --list-neon        list the neon backgrounds\n"),
+        tr("Output\n"
+           "  -o, --out PATH         FILE.gif: an animated GIF (default out/animtext.gif, or\n"
+           "                         out/demo.gif for the demo); FILE.webp: a lossless animated\n"
+           "                         WebP; FILE.mp4: an H.264 video; FILE.webm: a VP9 video;\n"
+           "                         DIR/: PNG frames DIR/frame_0000.png and on; a name with %04d\n"
+           "                         (or %d): PNG frames by that pattern\n"
+           "      --zoom FACTOR      enlarge every pixel FACTOR times, 1 to 64, as square pixels\n"
+           "                         (default 1). Videos and --led-look choose the largest zoom\n"
+           "                         that keeps the output within 1024 pixels of width, at least\n"
+           "                         3 for dots. A video keeps one colour for every 2x2 pixels:\n"
+           "                         its zoom is even, at least 2, and at least 6 for dots, so\n"
+           "                         that no pixel or dot shares its colour with its neighbour\n"
+           "      --led-look         show every pixel as a round LED dot with dark gaps between,\n"
+           "                         as the editor's screen does (needs a zoom of 3 or more)\n"
+           "      --frames COUNT     render COUNT frames\n"
+           "      --seconds SECONDS  render this long\n"
+           "                         Without either, the program plays once as a controller\n"
+           "                         schedules it (each item for its play duration, the areas side\n"
+           "                         by side), capped at 60 seconds.\n"
+           "                         One frame is one tick of the player: 66 ms, or 33 ms when an\n"
+           "                         item moves left or right continuously.\n"
+           "  -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line\n"
+           "  -v, --verbose          show the libraries' diagnostic messages\n"
+           "  -h, --help             this text\n"),
+        tr("Language\n"
+           "      --lang CODE        the language of the texts, one of\n"
+           "                         %1\n"
+           "                         (default: the system's language, English where there\n"
+           "                         is no translation for it); --effect, --continuous and\n"
+           "                         --neon take the names in English and in this language\n")
+            .arg(ProgramLanguage::Available().join(QLatin1String(", "))),
+        tr("Exit status: 0 on success; 2 after a bad argument or a failure, 130 after Ctrl-C, and then\n"
+           "nothing is left half-written.\n"),
+    };
+    return QStringList(std::begin(sections), std::end(sections)).join(QLatin1Char('\n'));
 }

@@ -2,6 +2,7 @@
 
 #include "RenderOptions.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ class QCommandLineParser;
 // and neon names are looked up in the plug-in's catalogue.
 class OptionParser
 {
+    Q_DECLARE_TR_FUNCTIONS(OptionParser)
+
 public:
     explicit OptionParser(const NameCatalog &names);
 

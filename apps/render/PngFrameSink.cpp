@@ -44,11 +44,11 @@ bool PngFrameSink::Begin(const QSize &size)
     for (QString dir = m_directory; !QFileInfo::exists(dir); dir = QFileInfo(dir).absolutePath())
         m_createdDirectories.prepend(dir);
     if (!QDir().mkpath(m_directory) || !QFileInfo(m_directory).isDir())
-        return Fail(QStringLiteral("cannot create the directory %1").arg(m_directory));
+        return Fail(tr("cannot create the directory %1").arg(m_directory));
     m_staging = std::make_unique<QTemporaryDir>(
         QDir(m_directory).filePath(QStringLiteral(".animtext-render-XXXXXX")));
     if (!m_staging->isValid())
-        return Fail(QStringLiteral("cannot write in %1: %2").arg(m_directory, m_staging->errorString()));
+        return Fail(tr("cannot write in %1: %2").arg(m_directory, m_staging->errorString()));
     return true;
 }
 
@@ -59,7 +59,7 @@ bool PngFrameSink::AddFrame(const QImage &frame, int delayMs)
         return false;
     const QString name = FileName(int(m_names.size()));
     if (!frame.save(QDir(m_staging->path()).filePath(name), "PNG"))
-        return Fail(QStringLiteral("cannot write %1 in %2").arg(name, m_directory));
+        return Fail(tr("cannot write %1 in %2").arg(name, m_directory));
     m_names << name;
     return true;
 }
@@ -69,7 +69,7 @@ bool PngFrameSink::Finish()
     if (!m_staging)
         return false;
     if (m_names.isEmpty())
-        return Fail(QStringLiteral("no frames"));
+        return Fail(tr("no frames"));
     const QDir staging(m_staging->path());
     const QDir target(m_directory);
     QStringList moved;
@@ -81,7 +81,7 @@ bool PngFrameSink::Finish()
             // A half-moved set of frames is taken back.
             for (const QString &file : qAsConst(moved))
                 QFile::remove(file);
-            return Fail(QStringLiteral("cannot write %1").arg(to));
+            return Fail(tr("cannot write %1").arg(to));
         }
         moved << to;
     }

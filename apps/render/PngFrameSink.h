@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "FrameSink.h"
 
 #include <QStringList>
@@ -12,6 +14,8 @@
 // all frames are written.
 class PngFrameSink : public FrameSink
 {
+    Q_DECLARE_TR_FUNCTIONS(PngFrameSink)
+
 public:
     explicit PngFrameSink(const QString &pattern);
 

@@ -38,10 +38,10 @@ QString ProgressBar::Line(int done, int total, qint64 elapsedMs, int barWidth)
     total = qMax(1, total);
     done = qBound(0, done, total);
     const int percent = int(qint64(done) * 100 / total);
-    QString tail = QStringLiteral(" %1% %2/%3 frames").arg(percent, 3).arg(done).arg(total);
+    QString tail = tr(" %1% %2/%n frames", nullptr, total).arg(percent, 3).arg(done);
     if (done > 0 && done < total && elapsedMs * (total - done) / done >= 1000) {
         const qint64 left = elapsedMs * (total - done) / done / 1000;
-        tail += QStringLiteral(", %1 s left").arg(left);
+        tail += tr(", %1 s left").arg(left);
     }
     const int filled = int(qint64(done) * barWidth / total);
     return QLatin1Char('[') + QString(filled, QLatin1Char('#')) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -10,6 +11,8 @@
 // so that short or redirected runs stay quiet.
 class ProgressBar
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgressBar)
+
 public:
     static constexpr int ShowAfterMs = 400;
     static constexpr int RedrawEveryMs = 100;

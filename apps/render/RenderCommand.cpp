@@ -26,9 +26,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace Attr = Ro::RNodeAnimationText::Attr;
 
@@ -46,17 +45,10 @@ QList<Ro::RNode *> Items(Ro::RNode *top)
     return items;
 }
 
-// The libraries' diagnostics (debug output, warnings about fonts or files the player copes with)
-// are for --verbose; a user sees only this program's own lines.
-void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
+// In the language's own notation: "7.97" in English, "7,97" in German.
 QString Seconds(qint64 ms)
 {
-    return QString::number(double(ms) / 1000.0, 'f', ms % 1000 == 0 ? 0 : 2);
+    return QLocale().toString(double(ms) / 1000.0, 'f', ms % 1000 == 0 ? 0 : 2);
 }
 
 } // namespace
@@ -125,8 +117,7 @@ int RenderCommand::Run(const QStringList &arguments)
 
     if (!m_options.saveProgram.isEmpty() &&
         !Ro::RProgramFile::Save(m_model.Top(), m_options.saveProgram, &error))
-        return failWithSink(
-            QStringLiteral("cannot save the program to %1: %2").arg(m_options.saveProgram, error));
+        return failWithSink(tr("cannot save the program to %1: %2").arg(m_options.saveProgram, error));
     if (m_options.printDuration)
         PrintDuration();
     if (!m_options.exportDir.isEmpty() && !Export(&error))
@@ -150,14 +141,15 @@ int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
         duration = player.ProgramDurationMs();
         if (duration > RenderOptions::DefaultCapMs) {
             if (!m_options.quiet)
-                m_err << "animtext-render: the program plays " << Seconds(duration)
-                      << " s; rendering the first " << Seconds(RenderOptions::DefaultCapMs)
-                      << " s (choose with --seconds)\n";
+                m_err << "animtext-render: "
+                      << tr("the program plays %1 s; rendering the first %2 s (choose with --seconds)")
+                             .arg(Seconds(duration), Seconds(RenderOptions::DefaultCapMs))
+                      << '\n';
             duration = RenderOptions::DefaultCapMs;
         }
     }
     if (duration <= 0)
-        return Fail(QStringLiteral("nothing to play: no item has a play duration"));
+        return Fail(tr("nothing to play: no item has a play duration"));
 
     ProgressBar progress(stderr, player.FrameCount(duration), !m_options.quiet);
     m_err.flush();
@@ -165,35 +157,33 @@ int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
         progress.Finish();
         if (Interruption::Requested())
             return Interrupted(sink);
-        return Fail(QStringLiteral("cannot write %1: %2").arg(sink->Description(), error));
+        return Fail(tr("cannot write %1: %2").arg(sink->Description(), error));
     }
     progress.Finish();
     if (!sink->Finish())
-        return Fail(QStringLiteral("cannot write %1: %2").arg(sink->Description(), sink->ErrorString()));
+        return Fail(tr("cannot write %1: %2").arg(sink->Description(), sink->ErrorString()));
     PrintNotes();
     if (!m_options.quiet) {
         const QSize size = player.WindowSize();
-        m_out << sink->Description() << ": " << player.FrameCount(duration) << " frames of "
-              << size.width() * m_zoom << 'x' << size.height() * m_zoom;
+        const int frames = player.FrameCount(duration);
+        QString summary = tr("%1: %n frames of %2x%3", nullptr, frames)
+                              .arg(sink->Description(), QString::number(size.width() * m_zoom),
+                                   QString::number(size.height() * m_zoom));
         if (m_zoom > 1 || m_options.ledLook) {
-            m_out << " (" << size.width() << 'x' << size.height() << " at " << m_zoom << 'x'
-                  << (m_options.ledLook ? ", LED dots)" : ")");
+            summary += (m_options.ledLook ? tr(" (%1x%2 at %3x, LED dots)") : tr(" (%1x%2 at %3x)"))
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(m_zoom);
         }
-        m_out << ", " << Seconds(duration) << " s\n";
+        m_out << summary << tr(", %1 s").arg(Seconds(duration)) << '\n';
     }
     return 0;
 }
 
 int RenderCommand::Interrupted(FrameSink *sink)
 {
-    Fail(QStringLiteral("interrupted, %1 not written").arg(sink->Description()));
+    Fail(tr("interrupted, %1 not written").arg(sink->Description()));
     return Interruption::ExitStatus();
-}
-
-void RenderCommand::FilterDiagnostics(const QStringList &arguments)
-{
-    if (!arguments.contains(QLatin1String("-v")) && !arguments.contains(QLatin1String("--verbose")))
-        qInstallMessageHandler(QuietMessages);
 }
 
 bool RenderCommand::BeginSession(QString *error)
@@ -202,8 +192,7 @@ bool RenderCommand::BeginSession(QString *error)
     const QString base = config->WorkingDirectory();
     m_session = std::make_unique<QTemporaryDir>(base + QStringLiteral("/animtext-render-XXXXXX"));
     if (!m_session->isValid()) {
-        *error =
-            QStringLiteral("cannot make a working directory in %1: %2").arg(base, m_session->errorString());
+        *error = tr("cannot make a working directory in %1: %2").arg(base, m_session->errorString());
         return false;
     }
     config->SetWorkingDirectory(m_session->path());
@@ -218,15 +207,15 @@ bool RenderCommand::LoadPlugin(QString *error)
         m_plugins.LoadDirectory(dir, &reasons);
     m_plugin = m_plugins.Plugin(QLatin1String(PluginType));
     if (!m_plugin) {
-        *error = QStringLiteral("the Animation plug-in was not found in %1")
-                     .arg(directories.join(QLatin1String(" or ")));
+        *error = tr("the Animation plug-in was not found in %1")
+                     .arg(directories.join(tr(" or ", "between the directories searched")));
         if (!reasons.isEmpty())
             *error += QStringLiteral(" (%1)").arg(reasons.join(QLatin1String("; ")));
         return false;
     }
     m_names = NameCatalog(m_plugins.MetaData(QLatin1String(PluginType)));
     if (m_names.Effects().isEmpty() || m_names.Motions().isEmpty() || m_names.NeonBackgrounds().isEmpty()) {
-        *error = QStringLiteral("the Animation plug-in does not name its effects and neon backgrounds");
+        *error = tr("the Animation plug-in does not name its effects and neon backgrounds");
         return false;
     }
     return true;
@@ -242,7 +231,7 @@ bool RenderCommand::BuildProgram(QString *error)
         }
         m_model.ReplaceTree(&loaded);
         if (m_model.Top()->ChildCount() == 0) {
-            *error = QStringLiteral("the program file %1 holds no program").arg(m_options.program);
+            *error = tr("the program file %1 holds no program").arg(m_options.program);
             return false;
         }
         m_program = m_model.Top()->Child(0);
@@ -274,7 +263,7 @@ void RenderCommand::NotePages()
     if (!m_item)
         return;
     const int points = m_itemFitted ? m_itemFit.points : m_options.item.fontSize;
-    const QString size = points > 0 ? QStringLiteral(" at %1 points").arg(points) : QString();
+    const QString size = points > 0 ? tr(" at %1 points").arg(points) : QString();
     QString line;
     if (m_item->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
         Ro::RNodeAnimationText::EffectType::Continuous) {
@@ -282,11 +271,9 @@ void RenderCommand::NotePages()
             return;
         const int style = m_item->GetAttributeToInt(QLatin1String(Attr::ContinueStyle));
         line = Ro::RNodeAnimationText::ContinueStyle::Sideways(style)
-                   ? QStringLiteral(
-                         "the text scrolls as one line%1, the largest size that fits the area's height")
-                   : QStringLiteral(
-                         "the letters scroll in one column%1, the largest size whose widest letter fits "
-                         "the area's width");
+                   ? tr("the text scrolls as one line%1, the largest size that fits the area's height")
+                   : tr("the letters scroll in one column%1, the largest size whose widest letter fits "
+                        "the area's width");
         line = line.arg(size);
     } else {
         const QString text = m_item->GetAttribute(QLatin1String(Attr::Text));
@@ -294,17 +281,16 @@ void RenderCommand::NotePages()
         const int pages = int(starts.size());
         if (pages == 0)
             return;
-        line = QStringLiteral("the text plays on %1%2")
-                   .arg(pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages), size);
+        line = (pages == 1 ? tr("the text plays on 1 page%1")
+                           : tr("the text plays on %n pages%1", nullptr, pages))
+                   .arg(size);
         if (m_itemFitted && m_itemFit.rule == TextFit::Rule::OnePage)
-            line += QStringLiteral(", the largest size that fits the area with room for the effect's motion");
+            line += tr(", the largest size that fits the area with room for the effect's motion");
         else if (m_itemFitted)
-            line +=
-                QStringLiteral(", a size whose line fits the area's height (one page would need less than %1 "
-                               "points)")
-                    .arg(TextFit::MinimumPoints);
+            line += tr(", a size whose line fits the area's height (one page would need less than %1 points)")
+                        .arg(TextFit::MinimumPoints);
         if (pages > 1)
-            line += QStringLiteral("; the pages break at \"%1\"").arg(PageSplit::Marked(text, starts));
+            line += tr("; the pages break at \"%1\"").arg(PageSplit::Marked(text, starts));
     }
     m_notes << line;
 }
@@ -315,7 +301,7 @@ bool RenderCommand::ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &win
     const QSize output = window * m_zoom;
     if (output.width() > RenderOptions::LargestOutputSide ||
         output.height() > RenderOptions::LargestOutputSide) {
-        *error = QStringLiteral("--zoom %1: the output would be %2x%3 pixels, at most %4 on a side")
+        *error = tr("--zoom %1: the output would be %2x%3 pixels, at most %4 on a side")
                      .arg(m_zoom)
                      .arg(output.width())
                      .arg(output.height())
@@ -323,26 +309,23 @@ bool RenderCommand::ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &win
         return false;
     }
     if (m_options.ledLook && m_zoom < LedLook::MinimumDotZoom) {
-        *error =
-            QStringLiteral("--led-look: %1x%2 pixels are too many for dots, which need a zoom of %3 and at "
-                           "most %4 pixels on a side")
-                .arg(window.width())
-                .arg(window.height())
-                .arg(LedLook::MinimumDotZoom)
-                .arg(RenderOptions::LargestOutputSide);
+        *error = tr("--led-look: %1x%2 pixels are too many for dots, which need a zoom of %3 and at most %4 "
+                    "pixels on a side")
+                     .arg(window.width())
+                     .arg(window.height())
+                     .arg(LedLook::MinimumDotZoom)
+                     .arg(RenderOptions::LargestOutputSide);
         return false;
     }
     if ((*sink)->HalvesChroma()) {
         // A zoom asked for may not suit a video's half-resolution colour: say what it costs.
         if (m_zoom % 2 != 0)
-            m_notes << QStringLiteral(
-                           "at --zoom %1 colour edges blur in a video, which keeps one colour for every "
-                           "2x2 pixels; an even zoom keeps them sharp")
+            m_notes << tr("at --zoom %1 colour edges blur in a video, which keeps one colour for every 2x2 "
+                          "pixels; an even zoom keeps them sharp")
                            .arg(m_zoom);
         else if (m_options.ledLook && m_zoom < RenderOptions::SharpVideoDotZoom)
-            m_notes << QStringLiteral(
-                           "at --zoom %1 the LED dots come out pale in a video, which keeps one colour "
-                           "for every 2x2 pixels; --zoom %2 or more keeps their colour")
+            m_notes << tr("at --zoom %1 the LED dots come out pale in a video, which keeps one colour for "
+                          "every 2x2 pixels; --zoom %2 or more keeps their colour")
                            .arg(m_zoom)
                            .arg(RenderOptions::SharpVideoDotZoom);
     }
@@ -355,7 +338,7 @@ bool RenderCommand::Export(QString *error)
 {
     const QString dir = m_options.exportDir;
     if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir()) {
-        *error = QStringLiteral("cannot create the export directory %1").arg(dir);
+        *error = tr("cannot create the export directory %1").arg(dir);
         return false;
     }
     // The node joins the directory and the file names without a separator.
@@ -370,7 +353,7 @@ bool RenderCommand::Export(QString *error)
         item->ExportFiles(base, &files);
         for (const FileInfo &file : qAsConst(files)) {
             if (file.baseName.isEmpty() || !QFileInfo(file.path).isFile()) {
-                *error = QStringLiteral("the export of %1 into %2 failed").arg(item->name(), dir);
+                *error = tr("the export of %1 into %2 failed").arg(item->name(), dir);
                 return false;
             }
             QString kind = QStringLiteral("file");
@@ -388,13 +371,17 @@ bool RenderCommand::Export(QString *error)
 
 void RenderCommand::WarnOutOfRange()
 {
+    if (m_options.quiet)
+        return;
     const auto warn = [this](Ro::RNode *item, const char *key, int first, int last) {
         const int value = item->GetAttributeToInt(QLatin1String(key));
         if (value >= first && value <= last)
             return;
-        m_err << "animtext-render: warning: " << item->name() << ": \"" << key << "\" is "
-              << item->GetAttribute(QLatin1String(key)) << ", outside " << first << " to " << last
-              << "; it plays as stored\n";
+        m_err << "animtext-render: "
+              << tr("warning: %1: \"%2\" is %3, outside %4 to %5; it plays as stored")
+                     .arg(item->name(), QLatin1String(key), item->GetAttribute(QLatin1String(key)),
+                          QString::number(first), QString::number(last))
+              << '\n';
     };
     for (Ro::RNode *item : Items(m_model.Top())) {
         if (item->type() != QLatin1String(PluginType))
@@ -429,20 +416,27 @@ void RenderCommand::PrintDuration()
 void RenderCommand::PrintLists()
 {
     if (m_options.listEffects) {
-        QStringList effects;
-        for (int i = 0; i < m_names.Effects().size(); ++i)
-            effects << m_names.EffectDescription(i);
-        QStringList motions;
-        for (int i = 0; i < m_names.Motions().size(); ++i)
-            motions << m_names.MotionDescription(i);
-        m_out << "Entrance effects (--effect):\n";
-        PrintList(m_names.Effects(), 0, effects);
-        m_out << "Continuous motions (--continuous):\n";
-        PrintList(m_names.Motions(), 0, motions);
+        QStringList effects, effectDescriptions;
+        for (int i = 0; i < m_names.Effects().size(); ++i) {
+            effects << m_names.EffectName(i);
+            effectDescriptions << m_names.EffectDescription(i);
+        }
+        QStringList motions, motionDescriptions;
+        for (int i = 0; i < m_names.Motions().size(); ++i) {
+            motions << m_names.MotionName(i);
+            motionDescriptions << m_names.MotionDescription(i);
+        }
+        m_out << tr("Entrance effects (--effect):") << '\n';
+        PrintList(effects, 0, effectDescriptions);
+        m_out << tr("Continuous motions (--continuous):") << '\n';
+        PrintList(motions, 0, motionDescriptions);
     }
     if (m_options.listNeon) {
-        m_out << "Neon backgrounds (--neon):\n";
-        PrintList(m_names.NeonBackgrounds(), 1, {});
+        QStringList neon;
+        for (int i = 0; i < m_names.NeonBackgrounds().size(); ++i)
+            neon << m_names.NeonName(i);
+        m_out << tr("Neon backgrounds (--neon):") << '\n';
+        PrintList(neon, 1, {});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <RModel.h>
 #include <RPluginRegistry.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -22,6 +23,8 @@ class QTemporaryDir;
 // the program, and does what the options ask (save, export, print durations, render).
 class RenderCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(RenderCommand)
+
 public:
     RenderCommand();
     ~RenderCommand();
@@ -29,10 +32,6 @@ public:
     /// Runs the command line \a arguments; returns the exit status (0, or 2 after an error line on
     /// stderr).
     int Run(const QStringList &arguments);
-
-    /// Keeps the libraries' diagnostics off stderr unless \a arguments ask for --verbose; called
-    /// before the application object exists, which already reports.
-    static void FilterDiagnostics(const QStringList &arguments);
 
 private:
     int Fail(const QString &message);

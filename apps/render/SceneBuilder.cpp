@@ -77,7 +77,7 @@ Ro::RNode *SceneBuilder::AddItem(Ro::RNode *area, const ItemSettings &settings, 
     QModelIndex parent = m_model->IndexFromNode(area);
     Ro::RNode *node = m_plugin->AddFile(m_model, parent, area->ChildCount());
     if (!node) {
-        *error = QStringLiteral("the plug-in did not add an item");
+        *error = tr("the plug-in did not add an item");
         return nullptr;
     }
     m_error.clear();
@@ -101,7 +101,7 @@ T *SceneBuilder::Control(const char *name)
 {
     T *control = m_panel ? m_panel->findChild<T *>(QLatin1String(name)) : nullptr;
     if (!control)
-        Fail(QStringLiteral("the plug-in's panel has no control \"%1\"").arg(QLatin1String(name)));
+        Fail(tr("the plug-in's panel has no control \"%1\"").arg(QLatin1String(name)));
     return control;
 }
 
@@ -114,8 +114,9 @@ bool SceneBuilder::Check(const char *name, bool on)
     if (button->isChecked() != on)
         button->click();
     if (button->isChecked() != on)
-        return Fail(QStringLiteral("the panel's \"%1\" cannot be switched %2")
-                        .arg(QLatin1String(name), on ? QLatin1String("on") : QLatin1String("off")));
+        return Fail((on ? tr("the panel's \"%1\" cannot be switched on")
+                        : tr("the panel's \"%1\" cannot be switched off"))
+                        .arg(QLatin1String(name)));
     return true;
 }
 
@@ -126,7 +127,7 @@ bool SceneBuilder::Select(const char *name, int index)
         return false;
     box->setCurrentIndex(index);
     if (box->currentIndex() != index)
-        return Fail(QStringLiteral("the panel's \"%1\" has no item %2").arg(QLatin1String(name)).arg(index));
+        return Fail(tr("the panel's \"%1\" has no item %2").arg(QLatin1String(name)).arg(index));
     return true;
 }
 
@@ -135,7 +136,7 @@ bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
     INodeClient *client = m_plugin->GetClient();
     m_panel = client ? client->Widget() : nullptr;
     if (!m_panel) {
-        *error = QStringLiteral("the plug-in has no property panel");
+        *error = tr("the plug-in has no property panel");
         return false;
     }
     client->SetNode(node);
@@ -143,7 +144,7 @@ bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
                     Check(PanelObjectName::Hollow, s.hollow) && ChooseNeon(node, s) && Type(node, s);
     client->SetNode(nullptr);
     if (ok && node->GetAttribute(QLatin1String(Attr::Text)).trimmed().isEmpty())
-        Fail(QStringLiteral("nothing to play: the text is empty"));
+        Fail(tr("nothing to play: the text is empty"));
     *error = m_error;
     return m_error.isEmpty();
 }
@@ -215,7 +216,7 @@ bool SceneBuilder::ChooseNeon(Ro::RNode *node, const ItemSettings &s)
     // The background comes from the neon popup, which sets the base's number and the attribute.
     auto *neonNode = dynamic_cast<Ro::RNeonNodeBase *>(node);
     if (!neonNode)
-        return Fail(QStringLiteral("the plug-in's item has no neon background"));
+        return Fail(tr("the plug-in's item has no neon background"));
     neonNode->SetNeonEffect(s.neon);
     node->SetAttribute(QLatin1String(Attr::NeonBox), s.neon, false);
     return true;
@@ -245,7 +246,7 @@ bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
     if (!s.fontFamily.isEmpty()) {
         const int index = fonts->findText(s.fontFamily, Qt::MatchFixedString);
         if (index < 0)
-            return Fail(QStringLiteral("the panel's font box has no family '%1'").arg(s.fontFamily));
+            return Fail(tr("the panel's font box has no family '%1'").arg(s.fontFamily));
         if (!Select(PanelObjectName::FontComboBox, index))
             return false;
     }

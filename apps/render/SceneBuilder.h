@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "ItemSettings.h"
 
 #include "TextFit.h"
@@ -19,6 +21,8 @@ class RNode;
 // typed into the panel's editor, the format and motion chosen with its controls).
 class SceneBuilder
 {
+    Q_DECLARE_TR_FUNCTIONS(SceneBuilder)
+
 public:
     SceneBuilder(INodePlugin *plugin, Ro::RModel *model);
 

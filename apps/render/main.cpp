@@ -1,19 +1,32 @@
 // animtext-render: plays Animation items of an LED screen program through the plug-in, as the
 // editor does, and writes the frames as an animated GIF or PNG files.
+#include "ProgramMessages.h"
 #include "RenderCommand.h"
 
+#include "ProgramLanguage.h"
+
 #include <QApplication>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QuietPngPlugin)
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     // Nothing is shown on screen: the panel and the renderers work on the offscreen platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    RenderCommand::FilterDiagnostics(arguments);
+    ProgramMessages::Install(QStringLiteral("animtext-render"),
+                             ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
     QApplication app(argc, argv);
+    // The texts' language first: the usage text and every message come in it.
+    ProgramLanguage language;
+    QString error;
+    if (!language.Load(ProgramLanguage::Requested(app.arguments()), &error)) {
+        std::fprintf(stderr, "animtext-render: %s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
     RenderCommand command;
     return command.Run(app.arguments());
 }

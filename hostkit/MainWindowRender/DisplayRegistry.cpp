@@ -101,13 +101,13 @@ void DisplayRegistry::FreeSession(quint32 session)
         window.sessions.removeAll(session);
 }
 
-quint32 DisplayRegistry::CreateScene(const QSize &size)
+quint32 DisplayRegistry::CreateScene(const QRect &screen)
 {
-    if (size.isEmpty())
+    if (screen.isEmpty())
         return 0;
     const quint32 handle = NextHandle();
     if (handle != 0)
-        m_windows.insert(handle, Window{size, {}});
+        m_windows.insert(handle, Window{screen, {}});
     return handle;
 }
 
@@ -121,10 +121,13 @@ QImage DisplayRegistry::Compose(quint32 window) const
     const auto it = m_windows.constFind(window);
     if (it == m_windows.constEnd())
         return QImage();
-    QImage image(it->size, QImage::Format_RGB32);
+    QImage image(it->screen.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(-it->screen.topLeft());
     for (quint32 handle : it->sessions) {
         const auto session = m_sessions.constFind(handle);
         if (session != m_sessions.constEnd())

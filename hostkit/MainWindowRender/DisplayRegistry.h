@@ -25,7 +25,8 @@ public:
     void RemoveSession(quint32 window, quint32 session);
     void FreeSession(quint32 session);
 
-    quint32 CreateScene(const QSize &size);
+    /// A window showing \a screen, the part of the screen it covers.
+    quint32 CreateScene(const QRect &screen);
     void DestroyScene(quint32 window);
     QImage Compose(quint32 window) const;
 
@@ -43,7 +44,7 @@ private:
     };
     struct Window
     {
-        QSize size;
+        QRect screen;
         QVector<quint32> sessions; // in the order added, bottom first
     };
 

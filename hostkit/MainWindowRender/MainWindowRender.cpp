@@ -66,7 +66,12 @@ int GeteffectDuration(int distance, int height, int effect, int speedIndex)
 
 quint32 CreateRenderWindow(int width, int height)
 {
-    return DisplayRegistry::Instance().CreateScene(QSize(width, height));
+    return DisplayRegistry::Instance().CreateScene(QRect(0, 0, width, height));
+}
+
+quint32 CreateRenderWindowAt(int x, int y, int width, int height)
+{
+    return DisplayRegistry::Instance().CreateScene(QRect(x, y, width, height));
 }
 
 void DestroyRenderWindow(quint32 windowId)

@@ -3,16 +3,39 @@
 #include "NeonPainter.h"
 #include "RNeonNodeBase.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace Ro {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcNeon, "ro.host.neon")
+
+// The node's GIF is made at its area's size, at most 4096 x 4096; a damaged or hostile file
+// claiming more is refused before its pixels are allocated, and is not decoded on every tick.
+constexpr qint64 MaxGifPixels = qint64(4096) * 4096;
+
+// The size the reader will allocate for \a path. Qt's GIF reader reports the first frame's size
+// but allocates the logical screen its header declares (bytes 6 to 9), or the frame's extent when
+// a side of that is 0: an empty screen counts as too large.
+QSize AllocatedSize(const QString &path, QImageReader &reader)
+{
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
+    if (head.size() < 10 || !head.startsWith("GIF8"))
+        return reader.size();
+    const auto word = [&head](int at) { return int(uchar(head[at])) | int(uchar(head[at + 1])) << 8; };
+    const QSize screen(word(6), word(8));
+    return screen.isEmpty() ? QSize(std::numeric_limits<int>::max(), 1) : screen;
+}
 
 // Every run of a random-looking background starts from this seed.
 constexpr quint32 NeonSeed = 0x4E656F6Eu;
@@ -203,8 +226,10 @@ QImage DrawNeonBg::NextGifFrame()
     QImage frame = m_gif->read();
     if (frame.isNull() && OpenGif())
         frame = m_gif->read();
-    if (frame.isNull())
+    if (frame.isNull()) {
+        WarnUnreadableGif(m_gif ? m_gif->errorString() : QString());
         m_gif.reset();
+    }
     return frame;
 }
 
@@ -215,10 +240,29 @@ bool DrawNeonBg::OpenGif()
         return false;
     auto reader = std::make_unique<QImageReader>(m_gifPath);
     reader->setDecideFormatFromContent(true);
-    if (!reader->canRead())
+    if (!reader->canRead()) {
+        WarnUnreadableGif(reader->errorString());
         return false;
+    }
+    const QSize size = AllocatedSize(m_gifPath, *reader);
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxGifPixels) {
+        WarnUnreadableGif(
+            tr("%1x%2 pixels are more than %3").arg(size.width()).arg(size.height()).arg(MaxGifPixels));
+        return false;
+    }
     m_gif = std::move(reader);
     return true;
+}
+
+// A file that exists but cannot be played: the user hears of it once, the background stays dark.
+void DrawNeonBg::WarnUnreadableGif(const QString &reason)
+{
+    if (m_gifPath == m_warnedGifPath)
+        return;
+    m_warnedGifPath = m_gifPath;
+    qCWarning(lcNeon).noquote()
+        << tr("%1: the neon GIF '%2' cannot be read (%3); it plays without the neon background")
+               .arg(m_node ? m_node->name() : QString(), m_gifPath, reason);
 }
 
 } // namespace Ro

@@ -11,6 +11,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -21,12 +22,26 @@ const char *const RProgramFile::RootElement = "RoProgramFile";
 
 namespace {
 
-// The largest area side a program may declare; anything above is a damaged file.
-const int MaxAreaSide = 16384;
+// The deepest nesting of elements a program file may have. The format needs seven levels (root,
+// program, area, item, list, record, field); the document parser and the reader recurse once per
+// level, so a file nested thousands deep would overflow the stack.
+const int MaxNesting = 32;
 
-QString tr(const char *text)
+// The messages of program files, under the context "RProgramFile", which lupdate reads from here.
+struct Messages
 {
-    return QCoreApplication::translate("RProgramFile", text);
+    Q_DECLARE_TR_FUNCTIONS(RProgramFile)
+};
+
+// Text of the file as a message shows it: on one line, and short. A reason is one line, whatever
+// the file holds.
+QString shown(const QString &text)
+{
+    const int longest = 60;
+    QString line;
+    for (const QChar c : text.left(longest))
+        line += c.isPrint() ? QString(c) : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    return text.size() > longest ? line + QStringLiteral("...") : line;
 }
 
 // Attributes are written in a fixed order, so that saving the same tree gives the same bytes.
@@ -108,7 +123,7 @@ public:
 private:
     bool fail(const QDomElement &element, const QString &message)
     {
-        error = tr("line %1: %2").arg(element.lineNumber()).arg(message);
+        error = Messages::tr("line %1: %2").arg(element.lineNumber()).arg(message);
         return false;
     }
 
@@ -118,13 +133,13 @@ private:
         RNode *node = nullptr;
         if (parentLevel == RLevelRoot) {
             if (type != QLatin1String(RProgramNode::TypeName)) {
-                fail(element, tr("expected a program, found \"%1\"").arg(type));
+                fail(element, Messages::tr("expected a program, found \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             node = new RProgramNode;
         } else if (parentLevel == RLevelProgram) {
             if (type != QLatin1String(RAreaNode::TypeName)) {
-                fail(element, tr("expected an area, found \"%1\"").arg(type));
+                fail(element, Messages::tr("expected an area, found \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             QRect rect;
@@ -134,12 +149,12 @@ private:
         } else {
             INodePlugin *plugin = m_plugins.Plugin(type);
             if (type.isEmpty() || !plugin) {
-                fail(element, tr("no plug-in for the content type \"%1\"").arg(type));
+                fail(element, Messages::tr("no plug-in for the content type \"%1\"").arg(shown(type)));
                 return nullptr;
             }
             node = plugin->Create();
             if (!node) {
-                fail(element, tr("the plug-in for \"%1\" created no node").arg(type));
+                fail(element, Messages::tr("the plug-in for \"%1\" created no node").arg(shown(type)));
                 return nullptr;
             }
         }
@@ -155,16 +170,52 @@ private:
             bool ok = false;
             values[i] = element.attribute(QLatin1String(names[i])).toInt(&ok);
             if (!ok)
-                return fail(element, tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
+                return fail(element,
+                            Messages::tr("the area has no valid \"%1\"").arg(QLatin1String(names[i])));
         }
-        if (values[2] <= 0 || values[3] <= 0 || values[2] > MaxAreaSide || values[3] > MaxAreaSide ||
-            qAbs(values[0]) > MaxAreaSide || qAbs(values[1]) > MaxAreaSide)
-            return fail(element, tr("the area rectangle %1,%2 %3x%4 is out of range")
+        const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+        const int side = RAreaNode::MaxSide;
+        if (!within(values[0], -side, side) || !within(values[1], -side, side) ||
+            !within(values[2], 1, side) || !within(values[3], 1, side))
+            return fail(element, Messages::tr("the area rectangle %1,%2 %3x%4 is out of range")
                                      .arg(values[0])
                                      .arg(values[1])
                                      .arg(values[2])
                                      .arg(values[3]));
+        if (qint64(values[2]) * values[3] > RAreaNode::MaxPixels)
+            return fail(element, Messages::tr("the area of %1x%2 has more than %3 pixels")
+                                     .arg(values[2])
+                                     .arg(values[3])
+                                     .arg(RAreaNode::MaxPixels));
         *rect = QRect(values[0], values[1], values[2], values[3]);
+        return true;
+    }
+
+    // The screen is the rectangle around the program's areas; it and the areas' pixels added up
+    // are bounded, so that no program can make the player compose or hold more than that.
+    bool checkScreen(const QDomElement &element, RNode *program)
+    {
+        QRect screen;
+        qint64 areaPixels = 0;
+        for (RNode *child : program->Children()) {
+            if (auto *area = qobject_cast<RAreaNode *>(child)) {
+                screen |= area->Rect();
+                areaPixels += qint64(area->Rect().width()) * area->Rect().height();
+            }
+        }
+        const qint64 screenPixels = qint64(screen.width()) * screen.height();
+        if (screen.width() > RAreaNode::MaxSide || screen.height() > RAreaNode::MaxSide ||
+            screenPixels > RProgramNode::MaxScreenPixels)
+            return fail(element,
+                        Messages::tr("the program's screen of %1x%2 is larger than %3 pixels a side or %4 "
+                                     "pixels in all")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(RAreaNode::MaxSide)
+                            .arg(RProgramNode::MaxScreenPixels));
+        if (areaPixels > RProgramNode::MaxScreenPixels)
+            return fail(element, Messages::tr("the program's areas have more than %1 pixels together")
+                                     .arg(RProgramNode::MaxScreenPixels));
         return true;
     }
 
@@ -177,7 +228,7 @@ private:
             if (tag == QLatin1String("node"))
                 continue;
             if (key.isEmpty())
-                return fail(child, tr("<%1> without a key").arg(tag));
+                return fail(child, Messages::tr("<%1> without a key").arg(shown(tag)));
             if (tag == QLatin1String("attribute")) {
                 node->SetAttribute(key, child.attribute(QStringLiteral("value")), false);
             } else if (tag == QLatin1String("list")) {
@@ -204,19 +255,41 @@ private:
                 }
                 node->SetFilePath(key, paths, names, sizes);
             } else {
-                return fail(child, tr("unknown element <%1>").arg(tag));
+                return fail(child, Messages::tr("unknown element <%1>").arg(shown(tag)));
             }
         }
         const RLevel level = node->Level() == RLevelProgram ? RLevelProgram
                              : node->Level() == RLevelArea  ? RLevelArea
                                                             : RLevelContent;
         if (level == RLevelContent && !element.firstChildElement(QStringLiteral("node")).isNull())
-            return fail(element, tr("a content node cannot hold other nodes"));
-        return readChildren(element, node, level);
+            return fail(element, Messages::tr("a content node cannot hold other nodes"));
+        if (!readChildren(element, node, level))
+            return false;
+        return level != RLevelProgram || checkScreen(element, node);
     }
 
     const RPluginRegistry &m_plugins;
 };
+
+// Reads the whole file as a flat stream of tokens and finds the deepest nesting, before anything
+// recursive sees the file. Syntax errors are left to the document parser, which names them.
+bool checkNesting(QIODevice *file, QString *message)
+{
+    QXmlStreamReader xml(file);
+    int depth = 0;
+    while (!xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement && ++depth > MaxNesting) {
+            *message = Messages::tr("not a program file (line %1: elements nested deeper than %2 levels)")
+                           .arg(xml.lineNumber())
+                           .arg(MaxNesting);
+            return false;
+        }
+    }
+    return file->seek(0);
+}
 
 } // namespace
 
@@ -224,13 +297,13 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
 {
     if (!top) {
         if (error)
-            *error = tr("nothing to save");
+            *error = Messages::tr("nothing to save");
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+            *error = Messages::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     QXmlStreamWriter xml(&file);
@@ -245,7 +318,7 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
         if (error)
-            *error = tr("cannot write %1: %2").arg(path, file.errorString());
+            *error = Messages::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -253,32 +326,40 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
 
 bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &plugins, QString *error)
 {
-    auto setError = [error, &path](const QString &message) {
+    auto setError = [error, &path](QString message) {
+        // The parser's own words may quote the file too.
+        message.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
         if (error)
-            *error = tr("%1: %2").arg(path, message);
+            *error = Messages::tr("%1: %2").arg(path, message);
         return false;
     };
     if (!top)
-        return setError(tr("no tree to load into"));
+        return setError(Messages::tr("no tree to load into"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return setError(file.errorString());
+
+    QString nestingError;
+    if (!checkNesting(&file, &nestingError))
+        return setError(nestingError.isEmpty() ? file.errorString() : nestingError);
 
     QDomDocument doc;
     QString parseError;
     int line = 0;
     int column = 0;
     if (!doc.setContent(&file, false, &parseError, &line, &column))
-        return setError(
-            tr("not a program file (line %1, column %2: %3)").arg(line).arg(column).arg(parseError));
+        return setError(Messages::tr("not a program file (line %1, column %2: %3)")
+                            .arg(line)
+                            .arg(column)
+                            .arg(parseError));
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String(RootElement))
-        return setError(tr("not a program file (the document is <%1>)").arg(root.tagName()));
+        return setError(Messages::tr("not a program file (the document is <%1>)").arg(shown(root.tagName())));
     bool versionOk = false;
     const int version = root.attribute(QStringLiteral("version")).toInt(&versionOk);
     if (!versionOk || version < 1 || version > FormatVersion)
-        return setError(
-            tr("unsupported program file version \"%1\"").arg(root.attribute(QStringLiteral("version"))));
+        return setError(Messages::tr("unsupported program file version \"%1\"")
+                            .arg(shown(root.attribute(QStringLiteral("version")))));
 
     // Read everything into a scratch top first: a file that fails half-way leaves the tree as it was.
     RNode scratch;

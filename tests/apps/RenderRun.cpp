@@ -6,14 +6,23 @@
 RenderRun::Result RenderRun::Run(const QStringList &arguments, const QString &workingDirectory,
                                  const QString &userWorkingDirectory)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QMap<QString, QString> environment;
     if (!userWorkingDirectory.isEmpty())
         environment.insert(QStringLiteral("RO_WORKING_DIR"), userWorkingDirectory);
-    process.setProcessEnvironment(environment);
+    return Start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments, workingDirectory, environment);
+}
+
+RenderRun::Result RenderRun::Start(const QString &program, const QStringList &arguments,
+                                   const QString &workingDirectory, const QMap<QString, QString> &environment)
+{
+    QProcess process;
+    QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    system.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        system.insert(it.key(), it.value());
+    process.setProcessEnvironment(system);
     process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments);
+    process.start(program, arguments);
     Result result;
     if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit)
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -17,10 +18,13 @@ public:
         QString err;
     };
 
-    /// Runs in \a workingDirectory; a non-empty \a userWorkingDirectory is the per-user working
-    /// directory the command is given (RO_WORKING_DIR).
+    /// animtext-render run in \a workingDirectory; a non-empty \a userWorkingDirectory is the
+    /// per-user working directory it is given (RO_WORKING_DIR).
     static Result Run(const QStringList &arguments, const QString &workingDirectory,
                       const QString &userWorkingDirectory = QString());
+    /// Any \a program run the same way, with \a environment on top of the system's.
+    static Result Start(const QString &program, const QStringList &arguments, const QString &workingDirectory,
+                        const QMap<QString, QString> &environment = {});
     /// The PNG frames of a directory, in name order, as RGB32.
     static QVector<QImage> PngFrames(const QString &directory);
     /// Lit pixels: any channel above \a threshold.

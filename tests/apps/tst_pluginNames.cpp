@@ -8,6 +8,7 @@
 #include <RPluginRegistry.h>
 
 #include <QComboBox>
+#include <QJsonArray>
 #include <QtTest>
 
 using namespace Ro::RNodeAnimationText;
@@ -21,6 +22,7 @@ class tst_PluginNames : public QObject
 private slots:
     void initTestCase();
     void metadataNamesEqualThePluginsTables();
+    void translatedDescriptionsAreThePluginsOwn();
     void lookup_data();
     void lookup();
 
@@ -60,6 +62,22 @@ void tst_PluginNames::metadataNamesEqualThePluginsTables()
     Ro::RPluginRegistry bare;
     bare.Register(m_plugin);
     QVERIFY(bare.MetaData(m_plugin->type()).isEmpty());
+}
+
+// The programs' catalogue translates the descriptions it lists in its code: they must be the ones
+// the plug-in carries, or a changed description would show untranslated.
+void tst_PluginNames::translatedDescriptionsAreThePluginsOwn()
+{
+    const QJsonObject meta = m_registry.MetaData(m_plugin->type());
+    QStringList effects, motions;
+    for (const QJsonValue &text : meta.value(QLatin1String("EffectDescriptions")).toArray())
+        effects << text.toString();
+    for (const QJsonValue &text : meta.value(QLatin1String("MotionDescriptions")).toArray())
+        motions << text.toString();
+    QCOMPARE(effects.size(), EffectTable::Count);
+    QCOMPARE(motions.size(), 4);
+    QCOMPARE(NameCatalog::TranslatedEffectDescriptions(), effects);
+    QCOMPARE(NameCatalog::TranslatedMotionDescriptions(), motions);
 }
 
 void tst_PluginNames::lookup_data()

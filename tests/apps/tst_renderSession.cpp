@@ -211,9 +211,11 @@ void tst_RenderSession::outOfRangeNumbersPlayWithAWarning()
     program.replace(stored, QStringLiteral("key=\"%1\" value=\"%2\"").arg(key, value));
     Write(Path("range.xml"), program.toUtf8());
 
-    const Result played = Run({"-q", "-p", Path("range.xml"), "--frames", "3", "-o", Path("range.gif")});
+    // Not -q: that leaves out warnings too.
+    const Result played = Run({"-p", Path("range.xml"), "--frames", "3", "-o", Path("range.gif")});
     QCOMPARE(played.exitCode, 0);
-    const QStringList lines = played.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        played.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("warning:"));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(QStringLiteral("warning: Animation1: \"%1\" is %2,").arg(key, value)),
              qPrintable(lines.first()));

@@ -59,6 +59,7 @@ private slots:
     void cleanup();
     void startsWithALiveSample();
     void typingInThePanelShowsOnTheDisplay();
+    void theScreenIsTheRectangleAroundTheAreas();
     void pauseHoldsTheFrameAndStopClearsTheScreen();
     void anEditWhilePausedShowsItsFirstFrame();
     void theItemsOfAnAreaPlayInTurn();
@@ -186,6 +187,20 @@ void tst_Editor::startsWithALiveSample()
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("duration_label"))
                 ->text()
                 .startsWith(QStringLiteral("Plays ")));
+}
+
+void tst_Editor::theScreenIsTheRectangleAroundTheAreas()
+{
+    // An area far out on a large screen: what is composed is the area, not the way to it.
+    RNode *program = window->Document()->Model()->Top()->Child(0);
+    auto *area = qobject_cast<RAreaNode *>(program->Child(0));
+    QVERIFY(area);
+    window->Document()->SetAreaRect(area, QRect(16383, 16383, 40, 10));
+    QCOMPARE(window->Player()->ScreenSize(), QSize(40, 10));
+    QTRY_COMPARE(Screen().size(), QSize(40, 10));
+    QTRY_VERIFY(litPixels(Screen()) > 0);
+    window->Document()->AddArea(program, QRect(16383, 16393, 8, 8));
+    QCOMPARE(window->Player()->ScreenSize(), QSize(40, 18));
 }
 
 void tst_Editor::typingInThePanelShowsOnTheDisplay()

@@ -65,6 +65,8 @@ private slots:
     void saveAndLoadKeepsEveryAttribute();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void limitsAreInclusive_data();
+    void limitsAreInclusive();
     void failedSaveKeepsTheOldFile();
 
 private:
@@ -166,6 +168,45 @@ void tst_ProgramFile::damagedFilesAreRefused_data()
                                           "<node type=\"Area\" x=\"0\" y=\"0\" width=\"-5\" height=\"32\"/>" +
                                           "</node></RoProgramFile>"
                                    << QStringLiteral("out of range");
+    // Stack overflow in a recursive parser: refused while the file is read as a flat stream.
+    QTest::newRow("nested 30000 deep") << head + QByteArray("<node>").repeated(30000) +
+                                              QByteArray("</node>").repeated(30000) + "</RoProgramFile>"
+                                       << QStringLiteral("nested deeper than 32");
+    QTest::newRow("nested, unclosed")
+        << head + QByteArray("<a>").repeated(100) << QStringLiteral("nested deeper than 32");
+    const auto areaAt = [&head](const char *x, const char *y, const char *w, const char *h) {
+        return head + "<node type=\"Program\" name=\"P\"><node type=\"Area\" x=\"" + x + "\" y=\"" + y +
+               "\" width=\"" + w + "\" height=\"" + h + "\"/></node></RoProgramFile>";
+    };
+    QTest::newRow("x INT_MIN") << areaAt("-2147483648", "0", "16", "1") << QStringLiteral("out of range");
+    QTest::newRow("y INT_MIN") << areaAt("0", "-2147483648", "16", "1") << QStringLiteral("out of range");
+    QTest::newRow("x INT_MAX") << areaAt("2147483647", "0", "16", "1") << QStringLiteral("out of range");
+    QTest::newRow("width INT_MAX") << areaAt("0", "0", "2147483647", "1") << QStringLiteral("out of range");
+    QTest::newRow("height INT_MIN") << areaAt("0", "0", "1", "-2147483648") << QStringLiteral("out of range");
+    QTest::newRow("x beyond int") << areaAt("2147483648", "0", "16", "1") << QStringLiteral("valid \"x\"");
+    QTest::newRow("area of 16384x16384")
+        << areaAt("16383", "16383", "16384", "16384") << QStringLiteral("more than 16777216 pixels");
+    const auto twoAreas = [&head](const QByteArray &first, const QByteArray &second) {
+        return head + "<node type=\"Program\" name=\"P\"><node type=\"Area\" " + first +
+               "/><node type=\"Area\" " + second + "/></node></RoProgramFile>";
+    };
+    QTest::newRow("screen wider than 16384") << twoAreas("x=\"-16384\" y=\"0\" width=\"16\" height=\"1\"",
+                                                         "x=\"16384\" y=\"0\" width=\"16\" height=\"1\"")
+                                             << QStringLiteral("screen of 32784x1");
+    QTest::newRow("screen of too many pixels")
+        << twoAreas("x=\"0\" y=\"0\" width=\"16\" height=\"16\"",
+                    "x=\"16000\" y=\"16000\" width=\"16\" height=\"16\"")
+        << QStringLiteral("screen of 16016x16016");
+    QTest::newRow("areas piled on each other")
+        << head + "<node type=\"Program\" name=\"P\">" +
+               QByteArray("<node type=\"Area\" x=\"0\" y=\"0\" width=\"4096\" height=\"4096\"/>")
+                   .repeated(5) +
+               "</node></RoProgramFile>"
+        << QStringLiteral("more than 67108864 pixels together");
+    QTest::newRow("type with line breaks") << head + "<node type=\"Pro\ngram&#10;&#13;x\"/></RoProgramFile>"
+                                           << QStringLiteral("found \"Pro\\x0agram\\x0a\\x0dx\"");
+    QTest::newRow("long type") << head + "<node type=\"" + QByteArray(5000, 'T') + "\"/></RoProgramFile>"
+                               << QStringLiteral("TTT...\"");
     QTest::newRow("area without height")
         << head + "<node type=\"Program\" name=\"P\">" + "<node type=\"Area\" x=\"0\" y=\"0\" width=\"5\"/>" +
                "</node></RoProgramFile>"
@@ -195,6 +236,37 @@ void tst_ProgramFile::damagedFilesAreRefused()
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY(!error.contains(QLatin1Char('\n')));
     QCOMPARE(describeTree(model.Top()), before);
+}
+
+void tst_ProgramFile::limitsAreInclusive_data()
+{
+    QTest::addColumn<QByteArray>("areas");
+    QTest::addColumn<QRect>("firstArea");
+    QTest::newRow("small area far out") << QByteArray("<node type=\"Area\" x=\"16383\" y=\"16383\" "
+                                                      "width=\"2\" height=\"1\"/>")
+                                        << QRect(16383, 16383, 2, 1);
+    QTest::newRow("largest corners") << QByteArray("<node type=\"Area\" x=\"-16384\" y=\"16384\" "
+                                                   "width=\"1\" height=\"16384\"/>")
+                                     << QRect(-16384, 16384, 1, 16384);
+    QTest::newRow("area of 4096x4096, screen of 8192x8192")
+        << QByteArray("<node type=\"Area\" x=\"0\" y=\"0\" width=\"4096\" height=\"4096\"/>"
+                      "<node type=\"Area\" x=\"4096\" y=\"4096\" width=\"4096\" height=\"4096\"/>")
+        << QRect(0, 0, 4096, 4096);
+}
+
+void tst_ProgramFile::limitsAreInclusive()
+{
+    QFETCH(QByteArray, areas);
+    QFETCH(QRect, firstArea);
+    const QString path = writeFile("<?xml version=\"1.0\"?><RoProgramFile version=\"1\">"
+                                   "<node type=\"Program\" name=\"P\">" +
+                                   areas + "</node></RoProgramFile>");
+    RNode top;
+    QString error;
+    QVERIFY2(RProgramFile::Load(path, &top, m_plugins, &error), qPrintable(error));
+    auto *area = qobject_cast<RAreaNode *>(top.Child(0)->Child(0));
+    QVERIFY(area);
+    QCOMPARE(area->Rect(), firstArea);
 }
 
 void tst_ProgramFile::failedSaveKeepsTheOldFile()

@@ -97,6 +97,8 @@ private slots:
     void runsRepeatExactly();
     void gifBackgroundPlaysItsFramesScaled();
     void gifWrittenAfterStartIsPickedUp();
+    void damagedGifsWarnOnceAndStayDark_data();
+    void damagedGifsWarnOnceAndStayDark();
     void gifPathChangeSwitchesFile();
     void stopTimerDrawStopsEveryTimer();
 
@@ -228,6 +230,55 @@ void tst_DrawNeonBg::gifBackgroundPlaysItsFramesScaled()
         QCOMPARE(image.size(), QSize(64, 32));
         QCOMPARE(image.format(), QImage::Format_ARGB32);
         QVERIFY2(Uniform(image, GifColours[tick % 3]), qPrintable(QString::number(tick)));
+        drawer.Advance();
+    }
+}
+
+void tst_DrawNeonBg::damagedGifsWarnOnceAndStayDark_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    QByteArray good;
+    {
+        const QString path = m_dir.filePath(QStringLiteral("good.gif"));
+        QVERIFY(WriteGif(path, {GifColours[0], GifColours[1]}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        good = file.readAll();
+    }
+    QTest::newRow("cut short") << good.left(20) << QStringLiteral("cannot be read");
+    // Qt's reader reports a frame of 5x1024 but allocates 65530x1024 pixels for each frame.
+    QByteArray wide = good;
+    wide[6] = char(0xfa), wide[7] = char(0xff), wide[8] = 0, wide[9] = 0;
+    QTest::newRow("screen 65530 by 0") << wide << QStringLiteral("more than 16777216");
+    QByteArray large = good;
+    large[6] = 0, large[7] = 0x20, large[8] = 0, large[9] = 0x20;
+    QTest::newRow("screen 8192 by 8192")
+        << large << QStringLiteral("8192x8192 pixels are more than 16777216");
+}
+
+void tst_DrawNeonBg::damagedGifsWarnOnceAndStayDark()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(QStringLiteral("damaged.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    file.close();
+    NodeFixture fixture(QSize(64, 32));
+    RAnimationTextNode *node = fixture.AddNode();
+    node->SetNeonEffect(40);
+    node->SetNeonGifPath(path);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^%1: the neon GIF '%2' .*%3")
+                                                .arg(node->name(), QRegularExpression::escape(path),
+                                                     QRegularExpression::escape(reason))));
+    DrawNeonBg drawer;
+    drawer.InitData(node);
+    for (int tick = 0; tick < 5; ++tick) {
+        QCOMPARE(drawer.GetNeonImage().size(), QSize(64, 32));
+        QVERIFY(Uniform(drawer.GetNeonImage(), qRgba(0, 0, 0, 0)));
         drawer.Advance();
     }
 }

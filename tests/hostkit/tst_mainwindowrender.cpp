@@ -40,6 +40,7 @@ private slots:
     void textureDataOfAnotherSizeIsScaled();
     void keepAspectFitsTheTextureInside();
     void freedTextureShowsNothing();
+    void windowAtAnOriginShowsOnlyItsPart();
     void sessionsLeaveWindows();
     void effectDuration_data();
     void effectDuration();
@@ -244,6 +245,31 @@ void tst_MainWindowRender::freedTextureShowsNothing()
     QCOMPARE(WindowSessionCount(window), 1);
     FreePictureSession(session);
     DestroyRenderWindow(window);
+}
+
+void tst_MainWindowRender::windowAtAnOriginShowsOnlyItsPart()
+{
+    // A far corner of a large screen: the window is as small as the part it shows.
+    const quint32 window = CreateRenderWindowAt(16383, 16383, 3, 2);
+    const quint32 inside = Texture(QSize(2, 1), qRgb(255, 0, 0));
+    const quint32 across = Texture(QSize(4, 4), qRgb(0, 0, 255));
+    const quint32 a = Session(inside, QRect(16383, 16383, 2, 1), QSize(2, 1));
+    const quint32 b = Session(across, QRect(16382, 16384, 4, 4), QSize(4, 4));
+    AddPictureSession(window, a, 0);
+    AddPictureSession(window, b, 0);
+    const QImage image = ComposeRenderWindow(window);
+    QCOMPARE(image.size(), QSize(3, 2));
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(2, 0), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(0, 1), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(2, 1), qRgb(0, 0, 255));
+    FreePictureSession(a);
+    FreePictureSession(b);
+    FreeTexture(inside);
+    FreeTexture(across);
+    DestroyRenderWindow(window);
+    QCOMPARE(CreateRenderWindowAt(5, 5, 0, 3), 0u);
 }
 
 void tst_MainWindowRender::sessionsLeaveWindows()
