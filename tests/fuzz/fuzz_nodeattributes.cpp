@@ -4,8 +4,10 @@
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
-#include "animationRealization.h"
 #include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "Timing.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 #include <RNeonNodeBase.h>
@@ -33,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     node->SetFillImage(QStringLiteral(":/images/picture100.jpg"));
     node->SetNeonGifPath(QStringLiteral(ANIMATION_NEON_GIF));
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     if (!engine.InitFromNode(node))
         FuzzSupport::Fail("the engine refused a node");
     engine.Start();
     for (int tick = 0; tick < settings.ticks; ++tick) {
         engine.Advance();
-        Ro::DrawNeonBg::AdvanceVirtualClock(66);
+        Ro::DrawNeonBg::AdvanceVirtualClock(Timing::TickMs);
         if (!engine.frame.isNull() && engine.frame.size() != settings.area)
             FuzzSupport::Fail("the frame lost the area's size");
     }
