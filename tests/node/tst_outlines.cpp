@@ -3,6 +3,7 @@
 #include "AttributeKeys.h"
 #include "RAnimationTextNode.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QRawFont>
@@ -151,6 +152,9 @@ private slots:
     void textsWithoutUnderlineKeepTheirFiles_data();
     void textsWithoutUnderlineKeepTheirFiles();
     void underlineSpansTheAdvance();
+    void outlinesFollowTheText_data();
+    void outlinesFollowTheText();
+    void unwritableOutlineFileIsReported();
 
 private:
     RAnimationTextNode *addNode(const QString &body);
@@ -339,6 +343,60 @@ void tst_Outlines::underlineSpansTheAdvance()
     QVERIFY(underlined.width() > plain.width());
     QVERIFY(outlines.at(1).contains(QPointF(advance / 2, raw.underlinePosition())));
     QVERIFY(!outlines.at(0).contains(QPointF(advance / 2, raw.underlinePosition())));
+}
+
+void tst_Outlines::outlinesFollowTheText_data()
+{
+    QTest::addColumn<bool>("throughTheSetter");
+    QTest::newRow("SetHtmlString") << true;
+    QTest::newRow("attribute written directly") << false;
+}
+
+void tst_Outlines::outlinesFollowTheText()
+{
+    QFETCH(bool, throughTheSetter);
+    // The outlines are laid out once per text: asked again they are the same, and a new text,
+    // however it is written, gets its own.
+    RAnimationTextNode *node = addNode(QStringLiteral("Hi"));
+    const QVector<QPainterPath> first = node->GetOutlines();
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(node->GetOutlines(), first);
+
+    const QString wave = html(QStringLiteral("Wave"));
+    if (throughTheSetter)
+        node->SetHtmlString(wave);
+    else
+        node->SetAttribute(Attr::HtmlString, wave, false);
+    QCOMPARE(node->GetOutlines().size(), 4);
+    QCOMPARE(node->GetDescents().size(), 4);
+    RAnimationTextNode *reference = addNode(QStringLiteral("Wave"));
+    QCOMPARE(node->GetOutlines(), reference->GetOutlines());
+
+    // Back to the first text: its outlines again, not the ones last built.
+    node->SetHtmlString(html(QStringLiteral("Hi")));
+    QCOMPARE(node->GetOutlines(), first);
+}
+
+void tst_Outlines::unwritableOutlineFileIsReported()
+{
+    RAnimationTextNode *node = addNode(QStringLiteral("Wave"));
+    // A directory where the outline file belongs: no one, not even root, can write the file.
+    const QString blocked =
+        RAnimationTextNode::ScratchPath(node->FileId(), RAnimationTextNode::PathDataSuffix);
+    QVERIFY(QDir().mkpath(blocked));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write .*PathData.bin")));
+    QString error;
+    const bool saved = node->SaveOutlineFiles(node->GetOutlines(), node->GetDescents(), &error);
+    QDir(blocked).removeRecursively();
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(blocked), qPrintable(error));
+    QVERIFY(node->GetFirstFile(Attr::PathData).isEmpty());
+
+    // Once the way is clear the same call succeeds and says nothing.
+    error.clear();
+    QVERIFY(node->SaveOutlineFiles(node->GetOutlines(), node->GetDescents(), &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(node->GetFirstFile(Attr::PathData), blocked);
 }
 
 QTEST_MAIN(tst_Outlines)
