@@ -29,12 +29,13 @@ void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QV
         outlineFont.setStyleHint(QFont::Cursive, QFont::NoFontMerging);
         const QRawFont rawFont = QRawFont::fromFont(outlineFont, QFontDatabase::Any);
 
+        const bool underline = fragment.charFormat().fontUnderline();
         const QString text = fragment.text();
         const QVector<quint32> glyphs = rawFont.glyphIndexesForString(text);
         const int descent = metrics.descent();
         if (glyphs.size() == text.size()) {
             for (quint32 glyph : glyphs) {
-                outlines->append(rawFont.pathForGlyph(glyph));
+                outlines->append(GlyphOutline(rawFont, glyph, underline));
                 descents->append(descent);
             }
             continue;
@@ -44,7 +45,8 @@ void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QV
         for (int i = 0; i < text.size(); ++i) {
             const bool pair =
                 text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-            outlines->append(g < glyphs.size() ? rawFont.pathForGlyph(glyphs.at(g)) : QPainterPath());
+            outlines->append(g < glyphs.size() ? GlyphOutline(rawFont, glyphs.at(g), underline)
+                                               : QPainterPath());
             descents->append(descent);
             ++g;
             if (pair) {
@@ -54,6 +56,21 @@ void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QV
             }
         }
     }
+}
+
+QPainterPath GlyphOutlineBuilder::GlyphOutline(const QRawFont &font, quint32 glyph, bool underline)
+{
+    QPainterPath outline = font.pathForGlyph(glyph);
+    if (!underline)
+        return outline;
+    const QVector<QPointF> advances = font.advancesForGlyphIndexes(QVector<quint32>{glyph});
+    const qreal advance = advances.isEmpty() ? 0 : advances.first().x();
+    const qreal thickness = qMax<qreal>(1, font.lineThickness());
+    if (advance > 0) {
+        // The bar is centred on the font's underline position, as Qt draws an underline.
+        outline.addRect(QRectF(0, font.underlinePosition() - thickness / 2, advance, thickness));
+    }
+    return outline;
 }
 
 QVector<int> GlyphOutlineBuilder::Descents(QTextDocument *document, const QString &html)
