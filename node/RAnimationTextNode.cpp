@@ -344,7 +344,8 @@ constexpr int MaxMetric = 1 << 20;
 
 int clampedSum(qint64 sum)
 {
-    return int(qBound<qint64>(-std::numeric_limits<int>::max(), sum, std::numeric_limits<int>::max()));
+    return int(
+        qBound(-qint64(std::numeric_limits<int>::max()), sum, qint64(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -541,7 +542,7 @@ void RAnimationTextNode::ExportFiles(QString dir, QList<FileInfo> *files)
 
 QString RAnimationTextNode::NeonSourceGif(int fileNumber)
 {
-    return QCoreApplication::applicationDirPath() +
+    return RAppConfig::InstallationDataDirectory() +
            QStringLiteral("/neon_gif_background/neon_gif_%1.gif").arg(fileNumber);
 }
 

@@ -5,9 +5,10 @@
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
+#include "AttributeKeys.h"
+#include "EffectSteps.h"
 #include "QuietPngHandler.h"
 #include "animationRealization.h"
-#include "AttributeKeys.h"
 
 #include <DrawNeonBg.h>
 
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     node->SetNeonEffect(30);
     node->SetNeonGifPath(path);
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     for (int tick = 0; tick < 12; ++tick) {
