@@ -47,7 +47,11 @@ void AnimationEffectItem::SetBackground(const QColor &colour)
     setPalette(palette);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void AnimationEffectItem::enterEvent(QEnterEvent *event)
+#else
 void AnimationEffectItem::enterEvent(QEvent *event)
+#endif
 {
     movie->start();
     if (selected != 1)

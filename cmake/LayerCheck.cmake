@@ -17,7 +17,7 @@ function(animation_check_layers target)
     cmake_parse_arguments(ARG "" "" "WIDGET_FREE;WIDGET_FOLDERS;WIDGET_HEADERS;NO_INCLUDES" ${ARGN})
 
     set(widget_names)
-    foreach(dir IN LISTS Qt5Widgets_INCLUDE_DIRS)
+    foreach(dir IN LISTS Qt${ANIMATION_QT_MAJOR}Widgets_INCLUDE_DIRS)
         if(dir MATCHES "/QtWidgets/?$")
             file(GLOB names RELATIVE ${dir} ${dir}/*)
             list(APPEND widget_names ${names})

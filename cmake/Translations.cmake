@@ -8,15 +8,10 @@
 # and brings the .ts files in the source tree up to date:
 #   cmake --build build --target update-translations
 #
-# The Linguist tools are those of the Qt the project builds with, 5 or 6.
+# The Linguist tools are those of the Qt the project builds with (ANIMATION_QT_MAJOR, 5 or 6).
 
 include(GNUInstallDirs)
 
-if(TARGET Qt6::Core)
-    set(ANIMATION_QT_MAJOR 6)
-else()
-    set(ANIMATION_QT_MAJOR 5)
-endif()
 find_package(Qt${ANIMATION_QT_MAJOR} REQUIRED COMPONENTS LinguistTools)
 
 # The programs look for the catalogues in "translations" next to themselves (the build tree, as

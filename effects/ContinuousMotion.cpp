@@ -14,7 +14,7 @@ namespace {
 
 int Clamped(qint64 sum)
 {
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
+    return int(qBound(qint64(std::numeric_limits<int>::min()), sum, qint64(std::numeric_limits<int>::max())));
 }
 
 /// A pass is over once the distance scrolled in it has reached the band's length.

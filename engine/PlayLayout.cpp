@@ -12,7 +12,8 @@ namespace {
 
 int ClampedSum(qint64 sum)
 {
-    return int(qBound<qint64>(-std::numeric_limits<int>::max(), sum, std::numeric_limits<int>::max()));
+    return int(
+        qBound(-qint64(std::numeric_limits<int>::max()), sum, qint64(std::numeric_limits<int>::max())));
 }
 
 } // namespace

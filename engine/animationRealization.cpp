@@ -28,7 +28,8 @@ Q_LOGGING_CATEGORY(lcAnimationEngine, "ro.animationtext.engine")
 
 int ClampedSum(qint64 sum)
 {
-    return int(qBound<qint64>(-std::numeric_limits<int>::max(), sum, std::numeric_limits<int>::max()));
+    return int(
+        qBound(-qint64(std::numeric_limits<int>::max()), sum, qint64(std::numeric_limits<int>::max())));
 }
 
 // The picture is drawn as one tile at its own size from the area's left edge, so nothing of it
@@ -85,7 +86,7 @@ animationRealization::~animationRealization() = default;
 
 int animationRealization::ClampedSpeed(int stored)
 {
-    return qBound<int>(Speed::Slowest, stored, Speed::Fastest);
+    return qBound(int(Speed::Slowest), stored, int(Speed::Fastest));
 }
 
 bool animationRealization::InitFromNode(RAnimationTextNode *source)

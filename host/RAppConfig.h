@@ -47,6 +47,12 @@ public:
     /// the default. A player that removes its files at exit keeps them in a directory of its own.
     void SetWorkingDirectory(const QString &path);
 
+    /// The directory of the editor installation's data files ("neon_gif_background/"): the
+    /// application directory where it holds them (an editor installation, the build tree), else the
+    /// installed data directory (share/animationtext) found from the executable's place or the host
+    /// kit library's; the application directory when none holds them.
+    static QString InstallationDataDirectory();
+
     // File numbers. A content node names its generated files by the number in its "Id"
     // (RNode::IdKey), so no two live nodes of the process may hold the same number. A node holds
     // one number at a time; a destroyed node holds none.

@@ -37,8 +37,10 @@ public:
     /// readable without calling into the plug-in; empty for a plug-in registered without a library.
     QJsonObject MetaData(const QString &type) const;
 
-    /// The directories a host looks in for plug-ins: "plugins" beside the executable, then the
-    /// installed plug-in directory.
+    /// The directories a host looks in for plug-ins: "plugins" beside the executable (an editor
+    /// installation, the build tree), then the installed plug-in directory
+    /// (lib/<multiarch>/animationtext/plugins), found from the executable's place and from the
+    /// host kit library's.
     static QStringList DefaultDirectories();
 
 private:

@@ -52,7 +52,7 @@ QFont metricsFont(const QTextCharFormat &format, CharacterRecords::Reading readi
         size = CharacterRecords::MinimumPointSize;
     *points = int(size);
 
-    QFont font(format.fontFamily());
+    QFont font(CharacterRecords::FontFamily(format));
     if (*points > 0) {
         font.setPointSize(*points);
     } else if (const int pixels = format.intProperty(QTextFormat::FontPixelSize); pixels > 0) {
@@ -85,7 +85,7 @@ Run::Run(const QTextCharFormat &format, CharacterRecords::Reading reading)
     : font(metricsFont(format, reading, &points))
     , metrics(font)
 {
-    fontName = format.fontFamily();
+    fontName = CharacterRecords::FontFamily(format);
     fontSize = QString::number(points);
     bold = flag(format.fontWeight() != QFont::Normal);
     italic = flag(format.fontItalic());
@@ -233,6 +233,16 @@ void CharacterRecords::AddInterval(RAnimationTextNode *node, const QVector<int> 
     const QLatin1String field(Attr::Field::TextWidth);
     for (int i = 0; i < widths.size(); ++i)
         list->items()->at(i)->insert(field, QString::number(widths.at(i) + interval));
+}
+
+QString CharacterRecords::FontFamily(const QTextCharFormat &format)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6's own fontFamily() takes the first of the list without looking whether there is one.
+    return format.fontFamilies().toStringList().value(0);
+#else
+    return format.fontFamily();
+#endif
 }
 
 } // namespace Ro::RNodeAnimationText

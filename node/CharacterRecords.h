@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QVector>
 
+class QTextCharFormat;
 class QTextDocument;
 
 namespace Ro::RNodeAnimationText {
@@ -30,6 +32,9 @@ public:
     static QVector<int> Write(QTextDocument *document, RAnimationTextNode *node, Reading reading);
     /// Adds \a interval to every "text_width" record, given the \a widths Write returned.
     static void AddInterval(RAnimationTextNode *node, const QVector<int> &widths, int interval);
+    /// The font family a character format names, empty when it names none. Qt 5 keeps one name,
+    /// Qt 6 a list of which the first counts.
+    static QString FontFamily(const QTextCharFormat &format);
 };
 
 } // namespace Ro::RNodeAnimationText

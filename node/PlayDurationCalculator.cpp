@@ -25,12 +25,12 @@ constexpr int FallbackMs = 6000;
 // out-of-range values are clamped, as the engine clamps them, so no divisor can reach 0.
 int clampSpeed(int speed)
 {
-    return qBound<int>(Speed::Slowest, speed, Speed::Fastest);
+    return qBound(int(Speed::Slowest), speed, int(Speed::Fastest));
 }
 
 int clampToInt(qint64 value)
 {
-    return int(qBound<qint64>(0, value, std::numeric_limits<int>::max()));
+    return int(qBound(qint64(0), value, qint64(std::numeric_limits<int>::max())));
 }
 
 // A length of plays x frames x milliseconds; anything beyond an int is reported as the largest int.

@@ -349,7 +349,8 @@ constexpr int MaxMetric = 1 << 20;
 
 int clampedSum(qint64 sum)
 {
-    return int(qBound<qint64>(-std::numeric_limits<int>::max(), sum, std::numeric_limits<int>::max()));
+    return int(
+        qBound(-qint64(std::numeric_limits<int>::max()), sum, qint64(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -581,7 +582,7 @@ bool RAnimationTextNode::Export(const QString &dir, QList<FileInfo> *files, QStr
 
 QString RAnimationTextNode::NeonSourceGif(int fileNumber)
 {
-    return QCoreApplication::applicationDirPath() +
+    return RAppConfig::InstallationDataDirectory() +
            QStringLiteral("/neon_gif_background/neon_gif_%1.gif").arg(fileNumber);
 }
 

@@ -123,7 +123,8 @@ public:
     /// path ("NeonCurrentGif") is made to match.
     QString CurrentNeonGif();
     /// The editor's neon GIF number \a fileNumber (0..19):
-    /// "<application dir>/neon_gif_background/neon_gif_<n>.gif".
+    /// "<installation data>/neon_gif_background/neon_gif_<n>.gif", the installation data being the
+    /// application directory of an editor (RAppConfig::InstallationDataDirectory).
     static QString NeonSourceGif(int fileNumber);
 
 signals:

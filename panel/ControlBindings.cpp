@@ -84,8 +84,8 @@ void ControlBindings::Show(const ControlBinding &binding, QWidget *control, int 
     case Kind::Index:
         if (auto *box = qobject_cast<QComboBox *>(control))
             box->setCurrentIndex(
-                int(qBound<qint64>(std::numeric_limits<int>::min(), qint64(stored) - binding.offset,
-                                   std::numeric_limits<int>::max())));
+                int(qBound(qint64(std::numeric_limits<int>::min()), qint64(stored) - binding.offset,
+                           qint64(std::numeric_limits<int>::max()))));
         break;
     case Kind::Flag:
         if (auto *button = qobject_cast<QAbstractButton *>(control))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running the Animation plug-in needs on Debian 12, if missing.
 #   scripts/install-deps.sh          build and run
-#   scripts/install-deps.sh --test   also what the tests and benchmarks use
+#   scripts/install-deps.sh --test   also what the tests and benchmarks use, and the Qt 6 build
 set -euo pipefail
 
 # giflib writes GIFs, libpng reads PNG pictures quietly, libwebp writes animated WebP, FFmpeg's
@@ -13,9 +13,13 @@ packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev fon
 if [[ "${1:-}" == "--test" ]]; then
     # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; groff and
     # mandoc check the manual pages; clang and its runtime build the sanitizer stage and the fuzz
-    # targets.
+    # targets. dpkg-dev (dpkg-shlibdeps) and file compute the Debian package's dependencies, man
+    # shows the installed page, python3 reads the example host's picture back. The tests build
+    # and run the project with Qt 6 too: Qt 6's base, its Linguist tools and its catalogues.
     packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins groff-base mandoc
-               clang-14 libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev dpkg-dev file man-db python3
+               qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+               qt6-translations-l10n)
 fi
 
 missing=()

@@ -239,7 +239,11 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
 
     if (parser.isSet(QStringLiteral("font"))) {
         const QString wanted = parser.value(QStringLiteral("font")).trimmed();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const QStringList families = QFontDatabase::families();
+#else
         const QStringList families = QFontDatabase().families();
+#endif
         const auto found = std::find_if(families.cbegin(), families.cend(), [&](const QString &family) {
             return family.compare(wanted, Qt::CaseInsensitive) == 0;
         });

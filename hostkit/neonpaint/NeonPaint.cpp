@@ -17,7 +17,7 @@ qreal NeonPaint::Unit(quint64 bits)
 
 QColor NeonPaint::WithAlpha(QColor colour, qreal alpha)
 {
-    colour.setAlphaF(qBound<qreal>(0, alpha, 1));
+    colour.setAlphaF(qBound(qreal(0), alpha, qreal(1)));
     return colour;
 }
 

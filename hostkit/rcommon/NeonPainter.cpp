@@ -115,7 +115,7 @@ qreal NeonPainter::Random(int stream, int index, int salt) const
 
 QColor NeonPainter::Hue(qreal turns, qreal value)
 {
-    return QColor::fromHsvF(Fraction(turns), 1.0, qBound<qreal>(0, value, 1));
+    return QColor::fromHsvF(Fraction(turns), 1.0, qBound(qreal(0), value, qreal(1)));
 }
 
 // A neon tube: a wide faint halo, the tube and a whitish core. Only the tube is antialiased: the
@@ -595,7 +595,7 @@ void NeonPainter::AudioBeating(const Scene &s) const
         const qreal v = 0.35 + 0.25 * std::sin(frame * 0.45 + bar * 0.7) +
                         0.2 * std::sin(frame * 0.27 * (1 + bar % 3) + bar * 1.3) +
                         0.3 * beat * (1 - qreal(bar) / bars) + 0.15 * (Random(1, bar, frame) - 0.5);
-        return qBound<qreal>(0.05, v, 1);
+        return qBound(qreal(0.05), v, qreal(1));
     };
     for (int b = 0; b < bars; ++b) {
         const int lit = qMax(1, int(level(b, s.f) * segments));

@@ -1,5 +1,6 @@
 #include "RAppConfig.h"
 
+#include "InstalledPlaces.h"
 #include "RNode.h"
 
 #include <QDir>
@@ -89,6 +90,17 @@ QString RAppConfig::WorkingDirectory() const
 void RAppConfig::SetWorkingDirectory(const QString &path)
 {
     m_workingDirectory = path;
+}
+
+QString RAppConfig::InstallationDataDirectory()
+{
+    const QStringList candidates = InstalledPlaces::Candidates(
+        QString(), QStringLiteral(ANIMATION_DATA_FROM_BINDIR), QStringLiteral(ANIMATION_DATA_FROM_LIBDIR));
+    for (const QString &dir : candidates) {
+        if (QFileInfo(dir + QLatin1String("/neon_gif_background")).isDir())
+            return dir;
+    }
+    return candidates.first();
 }
 
 bool RAppConfig::ClaimNodeId(int id, QObject *node)

@@ -40,7 +40,8 @@ int RData::GetAttributeToInt(const QString &key) const
     const qlonglong value = m_attributes.value(key).trimmed().toLongLong(&ok);
     if (!ok)
         return 0;
-    return int(qBound<qlonglong>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+    return int(qBound(qlonglong(std::numeric_limits<int>::min()), value,
+                      qlonglong(std::numeric_limits<int>::max())));
 }
 
 bool RData::HasAttribute(const QString &key) const

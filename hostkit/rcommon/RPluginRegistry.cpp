@@ -1,6 +1,7 @@
 #include "RPluginRegistry.h"
 
 #include "INodePlugin.h"
+#include "InstalledPlaces.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,11 +92,9 @@ QJsonObject RPluginRegistry::MetaData(const QString &type) const
 
 QStringList RPluginRegistry::DefaultDirectories()
 {
-    QStringList dirs;
-    const QString appDir = QCoreApplication::applicationDirPath();
-    dirs << appDir + QLatin1String("/plugins");
-    dirs << QDir::cleanPath(appDir + QLatin1String("/../lib/animationtext/plugins"));
-    return dirs;
+    return InstalledPlaces::Candidates(QStringLiteral("plugins"),
+                                       QStringLiteral(ANIMATION_PLUGINS_FROM_BINDIR),
+                                       QStringLiteral(ANIMATION_PLUGINS_FROM_LIBDIR));
 }
 
 } // namespace Ro

@@ -2,6 +2,7 @@
 #include "PanelHarness.h"
 
 #include "AttributeKeys.h"
+#include "CharacterRecords.h"
 #include "PanelObjectNames.h"
 #include "RAnimationTextNode.h"
 
@@ -610,10 +611,10 @@ void TestPanelText::recordsMatchAPerCharacterReading()
         probe.setPosition(i);
         const QTextCharFormat format = probe.charFormat();
         const int points = int(format.fontPointSize());
-        QFont font(format.fontFamily(), points,
+        QFont font(CharacterRecords::FontFamily(format), points,
                    format.fontWeight() != QFont::Normal ? QFont::Bold : QFont::Normal, format.fontItalic());
         sizes << QString::number(points);
-        names << format.fontFamily();
+        names << CharacterRecords::FontFamily(format);
         bolds << (format.fontWeight() != QFont::Normal ? "1" : "0");
         italics << (format.fontItalic() ? "1" : "0");
         underlines << (format.fontUnderline() ? "1" : "0");

@@ -267,7 +267,7 @@ void NeonGifPainter::Lucky(QPainter &p, qreal t)
     QLinearGradient shine(0, 0, W, 0);
     const qreal sweep = Wrap(t * 1.6, 1.6) - 0.3;
     shine.setColorAt(0, QColor(255, 190, 20));
-    shine.setColorAt(qBound<qreal>(0, sweep, 1), QColor(255, 255, 220));
+    shine.setColorAt(qBound(qreal(0), sweep, qreal(1)), QColor(255, 255, 220));
     shine.setColorAt(1, QColor(255, 190, 20));
     Title(p, QRectF(0, 0, W, H), QStringLiteral("LUCKY"), 17, shine, QColor(120, 40, 0));
     Sparkles(p, t, 12, 11, QColor(255, 240, 170));
