@@ -73,9 +73,10 @@ void ContinuousMotion::LeftShift(PlayState &e)
             const int limit = LayoutLimit(e, w);
             for (int j = 0, n = 0; sum <= e.currentChar && n < limit; ++n) {
                 const qint64 x = w + sum - e.currentChar;
-                const int width = EffectFrame::Width(e, j);
+                const int c = EffectFrame::VisualAt(e, j);
+                const int width = EffectFrame::Width(e, c);
                 if (x >= 0 || x + width > 0)
-                    EffectFrame::Place(e, j, double(x), EffectFrame::RestY(e, j));
+                    EffectFrame::Place(e, c, double(x), EffectFrame::RestY(e, c));
                 sum += width;
                 j = (j + 1) % outlines;
             }
@@ -101,16 +102,17 @@ void ContinuousMotion::RightShift(PlayState &e)
                 const qint64 x = e.currentChar - sum;
                 if (x < 0)
                     break;
-                if (x <= w + EffectFrame::Width(e, j))
-                    EffectFrame::Place(e, j, double(x), EffectFrame::RestYExact(e, j));
+                const int c = EffectFrame::VisualAt(e, j);
+                if (x <= w + EffectFrame::Width(e, c))
+                    EffectFrame::Place(e, c, double(x), EffectFrame::RestYExact(e, c));
                 j = j > 0 ? j - 1 : outlines - 1;
-                sum += EffectFrame::Width(e, j);
+                sum += EffectFrame::Width(e, EffectFrame::VisualAt(e, j));
             }
         }
         e.continueState = Clamped(sum);
         // The whole band sits one first-character width further left.
         e.painter->save();
-        e.painter->translate(-EffectFrame::Width(e, 0), 0);
+        e.painter->translate(-EffectFrame::Width(e, EffectFrame::VisualAt(e, 0)), 0);
         EffectFrame::DrawPath(e);
         e.painter->restore();
         EffectFrame::End(e);

@@ -183,6 +183,8 @@ void animationRealization::Start()
     lineStarts.clear();
     lineX.clear();
     SplitLines(effectIndex == ReverseEffect);
+    PlayLayout::ShowInVisualOrder(text, effectIndex == ReverseEffect, charWidths, lineStarts, lineX, &charX);
+    visualOrder = PlayLayout::VisualOrder(text);
 
     frameFormat = QImage::Format_ARGB32;
     frame = areaSize.isEmpty() ? QImage() : QImage(areaSize, frameFormat);

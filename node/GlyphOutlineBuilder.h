@@ -8,18 +8,20 @@ class QTextDocument;
 
 namespace Ro::RNodeAnimationText {
 
-// Turns the first paragraph of a rich text into one outline per glyph (relative to the glyph's
-// origin on the baseline) and the font descent of each glyph's fragment.
+// Turns the first paragraph of a rich text into one outline per character (relative to the
+// character's origin on the baseline, shaped, from the font that draws it: see TextShaper) and
+// the descent of that font.
 class GlyphOutlineBuilder
 {
 public:
     /// Lays out \a html in \a document and replaces \a outlines and \a descents. Both vectors get
     /// one entry per UTF-16 unit of the paragraph, so that entry k always belongs to character k
-    /// of the node's text: the second half of a surrogate pair gets an empty outline.
+    /// of the node's text: the second half of a surrogate pair gets an empty outline. \a missing,
+    /// when given, gets every character no installed font has a glyph for, once each.
     static void Build(QTextDocument *document, const QString &html, QVector<QPainterPath> *outlines,
-                      QVector<int> *descents);
+                      QVector<int> *descents, QString *missing = nullptr);
     /// The descents alone, as Build gives them, without the outlines: one per UTF-16 unit of the
-    /// first paragraph, the descent of its fragment's font.
+    /// first paragraph.
     static QVector<int> Descents(QTextDocument *document, const QString &html);
 };
 

@@ -431,7 +431,25 @@ QColor RAnimationTextNode::GetTextColor(int i) const
 
 void RAnimationTextNode::BuildOutlines()
 {
-    GlyphOutlineBuilder::Build(document, GetHtmlString(), &outlines, &descents);
+    QString missing;
+    GlyphOutlineBuilder::Build(document, GetHtmlString(), &outlines, &descents, &missing);
+    if (missing.isEmpty())
+        return;
+    // Such a character draws nothing; the programs show each distinct warning once.
+    QStringList listed;
+    for (int i = 0; i < missing.size(); ++i) {
+        const bool pair =
+            missing.at(i).isHighSurrogate() && i + 1 < missing.size() && missing.at(i + 1).isLowSurrogate();
+        const uint codePoint =
+            pair ? QChar::surrogateToUcs4(missing.at(i), missing.at(i + 1)) : missing.at(i).unicode();
+        listed << QStringLiteral("\"%1\" (U+%2)")
+                      .arg(missing.mid(i, pair ? 2 : 1),
+                           QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        i += pair ? 1 : 0;
+    }
+    qCWarning(lcAnimationNode).noquote()
+        << tr("%1: no installed font has a glyph for %2; nothing is drawn there")
+               .arg(name(), listed.join(QLatin1String(", ")));
 }
 
 const QVector<QPainterPath> &RAnimationTextNode::GetOutlines()

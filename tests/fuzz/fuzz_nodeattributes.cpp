@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
+#include "EffectSteps.h"
 #include "animationRealization.h"
 #include "AttributeKeys.h"
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     node->SetFillImage(QStringLiteral(":/images/picture100.jpg"));
     node->SetNeonGifPath(QStringLiteral(ANIMATION_NEON_GIF));
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     if (!engine.InitFromNode(node))
         FuzzSupport::Fail("the engine refused a node");
     engine.Start();

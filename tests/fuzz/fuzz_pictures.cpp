@@ -6,6 +6,7 @@
 #include "NodeFixture.h"
 
 #include "QuietPngHandler.h"
+#include "EffectSteps.h"
 #include "animationRealization.h"
 #include "AttributeKeys.h"
 
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     node->SetNeonEffect(30);
     node->SetNeonGifPath(path);
 
-    animationRealization engine;
+    animationRealization engine{EffectSteps::Table()};
     engine.InitFromNode(node);
     engine.Start();
     for (int tick = 0; tick < 12; ++tick) {

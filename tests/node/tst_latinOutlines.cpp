@@ -87,10 +87,11 @@ void tst_LatinOutlines::sameFilesAsBefore_data()
                                   << QList<QFont>{font(sans, 24, true, false)} << QList<int>{24};
     QTest::newRow("serif-italic-38") << QStringLiteral("Wave {fg} qy/W\u00c5")
                                      << QList<QFont>{font(serif, 38, false, true)} << QList<int>{16};
-    QTest::newRow("mono-bold-italic-13") << QStringLiteral("AVATAR fi ffl Ta.")
-                                         << QList<QFont>{font(mono, 13, true, true)} << QList<int>{17};
+    QTest::newRow("mono-bold-italic-13")
+        << QStringLiteral("AVATAR fi ffl Ta.") << QList<QFont>{font(mono, 13, true, true)} << QList<int>{17};
     QTest::newRow("three-fragments") << QStringLiteral("Fresh bread and cakes")
-                                     << QList<QFont>{font(sans, 12, false, false), font(serif, 20, true, false),
+                                     << QList<QFont>{font(sans, 12, false, false),
+                                                     font(serif, 20, true, false),
                                                      font(mono, 16, false, true)}
                                      << QList<int>{6, 6, 9};
 }
