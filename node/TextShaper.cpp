@@ -138,11 +138,14 @@ public:
         , m_end(end)
         , m_font(font)
         , m_metrics(font)
+        , m_height(m_metrics.height())
+        , m_descent(m_metrics.descent())
+        , m_ownGlyphs(QRawFont::fromFont(font)) // the first of the fonts Qt merges for the run: its own
         , m_shaperFonts(shaperFonts)
         , m_outlines(outlines == TextShaper::Outlines::With)
         , m_out(out)
     {
-        m_fonts.append(QRawFont::fromFont(TextShaper::OwnFont(font), QFontDatabase::Any));
+        m_fonts.append(QRawFont()); // the run's own font, made when a glyph of it is needed
         Classify(bidi);
     }
 
@@ -192,7 +195,7 @@ private:
 
     void ChooseFont(int at, Unit *unit)
     {
-        if (m_fonts.first().supportsCharacter(unit->codePoint))
+        if (m_ownGlyphs.supportsCharacter(unit->codePoint))
             return;
         // Marks and invisible characters stay with what comes before them.
         if (IsMark(unit->codePoint) || IsInvisible(unit->codePoint)) {
@@ -253,8 +256,8 @@ private:
     {
         ShapedCharacter &character = m_out[at];
         if (unit.font == 0) {
-            character.height = m_metrics.height();
-            character.descent = m_metrics.descent();
+            character.height = m_height;
+            character.descent = m_descent;
         } else {
             const QRawFont &rawFont = m_fonts.at(unit.font);
             character.height = qRound(rawFont.ascent() + rawFont.descent());
@@ -266,6 +269,13 @@ private:
         }
     }
 
+    const QRawFont &RawFont(int index)
+    {
+        if (index == 0 && !m_fonts.first().isValid())
+            m_fonts.first() = QRawFont::fromFont(TextShaper::OwnFont(m_font), QFontDatabase::Any);
+        return m_fonts.at(index);
+    }
+
     // A character that keeps its own glyph and its font's advance.
     void ShapeAlone(int index)
     {
@@ -274,15 +284,15 @@ private:
         SetMetrics(at, unit);
         ShapedCharacter &character = m_out[at];
         character.missing = unit.missing;
-        const QString text = m_paragraph.mid(at, unit.length);
-        const QRawFont &rawFont = m_fonts.at(unit.font);
         if (unit.font == 0 || unit.missing) {
-            character.advance = unit.length == 1 ? m_metrics.horizontalAdvance(text.at(0))
-                                                 : m_metrics.horizontalAdvance(text);
+            character.advance = unit.length == 1
+                                    ? m_metrics.horizontalAdvance(m_paragraph.at(at))
+                                    : m_metrics.horizontalAdvance(m_paragraph.mid(at, unit.length));
+            if (unit.missing || !m_outlines)
+                return;
         }
-        if (unit.missing)
-            return;
-        const QVector<quint32> glyphs = rawFont.glyphIndexesForString(text);
+        const QRawFont &rawFont = RawFont(unit.font);
+        const QVector<quint32> glyphs = rawFont.glyphIndexesForString(m_paragraph.mid(at, unit.length));
         if (glyphs.isEmpty())
             return;
         if (unit.font != 0) {
@@ -303,7 +313,7 @@ private:
             SetMetrics(to, m_units.at(u));
             to += m_units.at(u).length;
         }
-        const QRawFont &rawFont = m_fonts.at(start.font);
+        const QRawFont &rawFont = RawFont(start.font);
         hb_font_t *font = m_shaperFonts.For(rawFont);
         const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t *)> buffer(hb_buffer_create(),
                                                                            hb_buffer_destroy);
@@ -370,6 +380,9 @@ private:
     const int m_end;
     const QFont m_font;
     const QFontMetrics m_metrics;
+    const int m_height;
+    const int m_descent;
+    const QRawFont m_ownGlyphs;
     ShaperFonts &m_shaperFonts;
     const bool m_outlines;
     QVector<ShapedCharacter> &m_out;
