@@ -92,6 +92,8 @@ private slots:
     void reverseFlyInAlignsRightToLeftLinesRight();
     void continuousMotionShowsTheBandInVisualOrder();
     void oneByOneEffectsBringCharactersInReadingOrder();
+    void damagedTextsPlaySafely_data();
+    void damagedTextsPlaySafely();
 
 private:
     RAnimationTextNode *nodeWith(const QString &text);
@@ -287,6 +289,53 @@ void tst_Scripts::oneByOneEffectsBringCharactersInReadingOrder()
     // The last letter, leftmost, is not in yet; the three before it are.
     QVERIFY(leftmostInk >= engine.charX.at(2));
     QVERIFY(inkPieces(frame, engine.charX.at(0), engine.charX.at(0) + engine.charWidths.at(0)) > 0);
+}
+
+void tst_Scripts::damagedTextsPlaySafely_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("records"); // how many width and height records the text has
+    const QString high(QChar(0xD83C));
+    const QString low(QChar(0xDF89));
+    const QString rtl = QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u0644\u0627 123 \U0001F389");
+    QTest::newRow("split surrogate pairs")
+        << QStringLiteral("a") + high + QStringLiteral("b") + low + QStringLiteral("\u05e9") + high
+        << QString() << -1;
+    QTest::newRow("records short of the text") << rtl << QString() << 3;
+    QTest::newRow("records beyond the text") << rtl.left(4) << QString() << 12;
+    QTest::newRow("rich text other than the text")
+        << rtl
+        << QStringLiteral("<p>\u0645\u0631\u062d\u0628\u0627 \U0001F680") + high + QStringLiteral("</p>")
+        << -1;
+}
+
+void tst_Scripts::damagedTextsPlaySafely()
+{
+    // Stored programs may hold any of these: every effect and motion plays them without reading
+    // beyond a table.
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QFETCH(int, records);
+    RAnimationTextNode *node = nodeWith(text);
+    if (records >= 0)
+        NodeFixture::SetMetrics(node, text, QVector<int>(records, 9), QVector<int>(records, 20));
+    if (!html.isEmpty())
+        node->SetHtmlString(html);
+    QCOMPARE(node->GetOutlines().size(), node->GetDescents().size());
+    for (int type = 0; type < 2; ++type) {
+        for (int index = 0; index < (type == 0 ? 30 : 4); ++index) {
+            node->SetAttribute(Attr::EffectType, type, false);
+            node->SetAttribute(type == 0 ? Attr::AnimationEffect : Attr::ContinueStyle, index, false);
+            animationRealization engine{EffectSteps::Table()};
+            QVERIFY(engine.InitFromNode(node));
+            engine.Start();
+            for (int tick = 0; tick < 40; ++tick)
+                engine.Advance();
+            QCOMPARE(engine.frame.size(), QSize(1000, 64));
+        }
+        PlayLayout::FromNode(*node, type == 0);
+    }
 }
 
 QTEST_MAIN(tst_Scripts)
