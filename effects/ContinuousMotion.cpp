@@ -23,6 +23,23 @@ bool PassComplete(float scrolled, int bandLength)
     return scrolled >= bandLength;
 }
 
+// The band repeats the text without a gap: after the last character comes the first again.
+int Next(int j, int count)
+{
+    return (j + 1) % count;
+}
+
+int Previous(int j, int count)
+{
+    return j > 0 ? j - 1 : count - 1;
+}
+
+// Up and down: the column of characters is centred on the widest one.
+double ColumnX(const PlayState &e)
+{
+    return EffectFrame::FrameWidth(e) * 0.5 - e.maxCharWidth * 0.5;
+}
+
 } // namespace
 
 EffectStep ContinuousMotion::Step(int style)
@@ -61,121 +78,109 @@ void ContinuousMotion::Scroll(PlayState &e, int extent, int bandLength)
     }
 }
 
-void ContinuousMotion::LeftShift(PlayState &e)
+// One frame of the band along \a vertical or horizontal: the characters \a layOut places (it
+// returns the running sum of their widths or heights), drawn; then the band scrolls.
+template<typename LayOut>
+void ContinuousMotion::BandFrame(PlayState &e, bool vertical, LayOut &&layOut, bool shiftedByFirstWidth)
 {
-    const int w = EffectFrame::FrameWidth(e);
-    const int outlines = e.glyphPaths.size();
+    const int extent = vertical ? EffectFrame::FrameHeight(e) : EffectFrame::FrameWidth(e);
+    const int bandLength = vertical ? e.totalTextHeight : e.totalTextWidth;
     if (EffectFrame::Begin(e)) {
-        // The band's first character enters at x = W; the layout stops with the first character
-        // that starts right of the frame.
         qint64 sum = 0;
-        if (e.totalTextWidth > 0 && outlines > 0) {
-            const int limit = LayoutLimit(e, w);
-            for (int j = 0, n = 0; sum <= e.currentChar && n < limit; ++n) {
-                const qint64 x = w + sum - e.currentChar;
-                const int c = EffectFrame::VisualAt(e, j);
-                const int width = EffectFrame::Width(e, c);
-                if (x >= 0 || x + width > 0)
-                    EffectFrame::Place(e, c, double(x), EffectFrame::RestY(e, c));
-                sum += width;
-                j = (j + 1) % outlines;
-            }
-        }
+        if (bandLength > 0 && !e.glyphPaths.isEmpty())
+            sum = layOut(BandWalk{extent, int(e.glyphPaths.size()), LayoutLimit(e, extent)});
         e.continueState = Clamped(sum);
-        EffectFrame::DrawPath(e);
+        if (shiftedByFirstWidth) {
+            e.painter->save();
+            e.painter->translate(-EffectFrame::Width(e, EffectFrame::VisualAt(e, 0)), 0);
+            EffectFrame::DrawPath(e);
+            e.painter->restore();
+        } else {
+            EffectFrame::DrawPath(e);
+        }
         EffectFrame::End(e);
     }
-    Scroll(e, w, e.totalTextWidth);
+    Scroll(e, extent, bandLength);
+}
+
+void ContinuousMotion::LeftShift(PlayState &e)
+{
+    // The band's first character enters at x = W; the layout stops with the first character that
+    // starts right of the frame.
+    BandFrame(e, false, [&e](const BandWalk &band) {
+        qint64 sum = 0;
+        for (int j = 0, n = 0; sum <= e.currentChar && n < band.limit; ++n) {
+            const qint64 x = band.extent + sum - e.currentChar;
+            const int c = EffectFrame::VisualAt(e, j);
+            const int width = EffectFrame::Width(e, c);
+            if (x >= 0 || x + width > 0)
+                EffectFrame::Place(e, c, double(x), EffectFrame::RestY(e, c));
+            sum += width;
+            j = Next(j, band.outlines);
+        }
+        return sum;
+    });
 }
 
 void ContinuousMotion::RightShift(PlayState &e)
 {
-    const int w = EffectFrame::FrameWidth(e);
-    const int outlines = e.glyphPaths.size();
-    if (EffectFrame::Begin(e)) {
-        // Laid out from the last character leftwards; the character whose left edge has passed
-        // x = 0 ends the layout.
+    // Laid out from the last character leftwards; the character whose left edge has passed x = 0
+    // ends the layout. The whole band sits one first-character width further left.
+    const auto layOut = [&e](const BandWalk &band) {
         qint64 sum = 0;
-        if (e.totalTextWidth > 0 && outlines > 0) {
-            const int limit = LayoutLimit(e, w);
-            for (int j = outlines - 1, n = 0; n < limit; ++n) {
-                const qint64 x = e.currentChar - sum;
-                if (x < 0)
-                    break;
-                const int c = EffectFrame::VisualAt(e, j);
-                if (x <= w + EffectFrame::Width(e, c))
-                    EffectFrame::Place(e, c, double(x), EffectFrame::RestYExact(e, c));
-                j = j > 0 ? j - 1 : outlines - 1;
-                sum += EffectFrame::Width(e, EffectFrame::VisualAt(e, j));
-            }
+        for (int j = band.outlines - 1, n = 0; n < band.limit; ++n) {
+            const qint64 x = e.currentChar - sum;
+            if (x < 0)
+                break;
+            const int c = EffectFrame::VisualAt(e, j);
+            if (x <= band.extent + EffectFrame::Width(e, c))
+                EffectFrame::Place(e, c, double(x), EffectFrame::RestYExact(e, c));
+            j = Previous(j, band.outlines);
+            sum += EffectFrame::Width(e, EffectFrame::VisualAt(e, j));
         }
-        e.continueState = Clamped(sum);
-        // The whole band sits one first-character width further left.
-        e.painter->save();
-        e.painter->translate(-EffectFrame::Width(e, EffectFrame::VisualAt(e, 0)), 0);
-        EffectFrame::DrawPath(e);
-        e.painter->restore();
-        EffectFrame::End(e);
-    }
-    Scroll(e, w, e.totalTextWidth);
+        return sum;
+    };
+    BandFrame(e, false, layOut, true);
 }
 
 void ContinuousMotion::UpShift(PlayState &e)
 {
-    const int h = EffectFrame::FrameHeight(e);
-    const int outlines = e.glyphPaths.size();
-    if (EffectFrame::Begin(e)) {
-        const double columnX = EffectFrame::FrameWidth(e) * 0.5 - e.maxCharWidth * 0.5;
+    // Each character rises from the frame bottom; risen is how far.
+    BandFrame(e, true, [&e](const BandWalk &band) {
+        const int h = band.extent;
+        const double columnX = ColumnX(e);
         qint64 sum = 0;
-        if (e.totalTextHeight > 0 && outlines > 0) {
-            const int limit = LayoutLimit(e, h);
-            for (int j = 0, n = 0; n < limit; ++n) {
-                // How far character j has risen above the frame bottom.
-                const qint64 risen = e.currentChar - sum;
-                if (risen < 0)
-                    break;
-                const int height = EffectFrame::Height(e, j);
-                const bool leftAtTop = risen > h && risen - height > h;
-                if (!leftAtTop)
-                    EffectFrame::Place(e, j, columnX,
-                                       double(h - risen - EffectFrame::Descent(e, j) + height));
-                j = (j + 1) % outlines;
-                sum += EffectFrame::Height(e, j);
-            }
+        for (int j = 0, n = 0; n < band.limit; ++n) {
+            const qint64 risen = e.currentChar - sum;
+            if (risen < 0)
+                break;
+            const int height = EffectFrame::Height(e, j);
+            if (risen <= h || risen - height <= h) // not yet gone at the top
+                EffectFrame::Place(e, j, columnX, double(h - risen - EffectFrame::Descent(e, j) + height));
+            j = Next(j, band.outlines);
+            sum += EffectFrame::Height(e, j);
         }
-        e.continueState = Clamped(sum);
-        EffectFrame::DrawPath(e);
-        EffectFrame::End(e);
-    }
-    Scroll(e, h, e.totalTextHeight);
+        return sum;
+    });
 }
 
 void ContinuousMotion::DownShift(PlayState &e)
 {
-    const int h = EffectFrame::FrameHeight(e);
-    const int outlines = e.glyphPaths.size();
-    if (EffectFrame::Begin(e)) {
-        const double columnX = EffectFrame::FrameWidth(e) * 0.5 - e.maxCharWidth * 0.5;
+    // Laid out from the last character upwards; nothing shows before the band has moved.
+    BandFrame(e, true, [&e](const BandWalk &band) {
+        const double columnX = ColumnX(e);
         qint64 sum = 0;
-        if (e.totalTextHeight > 0 && outlines > 0) {
-            const int limit = LayoutLimit(e, h);
-            // Laid out from the last character upwards; nothing shows before the band has moved.
-            for (int j = outlines - 1, n = 0; n < limit; ++n) {
-                const qint64 y = e.currentChar + sum;
-                if (y < 1)
-                    break;
-                const bool belowFrame = y > h && y - EffectFrame::Height(e, j) >= h;
-                if (!belowFrame)
-                    EffectFrame::Place(e, j, columnX, double(y));
-                j = j > 0 ? j - 1 : outlines - 1;
-                sum -= EffectFrame::Height(e, j);
-            }
+        for (int j = band.outlines - 1, n = 0; n < band.limit; ++n) {
+            const qint64 y = e.currentChar + sum;
+            if (y < 1)
+                break;
+            if (y <= band.extent || y - EffectFrame::Height(e, j) < band.extent) // not yet gone at the bottom
+                EffectFrame::Place(e, j, columnX, double(y));
+            j = Previous(j, band.outlines);
+            sum -= EffectFrame::Height(e, j);
         }
-        e.continueState = Clamped(sum);
-        EffectFrame::DrawPath(e);
-        EffectFrame::End(e);
-    }
-    Scroll(e, h, e.totalTextHeight);
+        return sum;
+    });
 }
 
 } // namespace Ro::RNodeAnimationText

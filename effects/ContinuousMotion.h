@@ -37,6 +37,16 @@ public:
     static int LayoutLimit(const PlayState &e, int extent);
 
 private:
+    /// What a frame's layout of the band works with: the frame's extent along the band, the
+    /// number of outlines, and how many characters it may visit (LayoutLimit).
+    struct BandWalk
+    {
+        int extent;
+        int outlines;
+        int limit;
+    };
+    template<typename LayOut>
+    static void BandFrame(PlayState &e, bool vertical, LayOut &&layOut, bool shiftedByFirstWidth = false);
     /// The common tail: scroll, wrap, count a pass when the band has moved its own length.
     static void Scroll(PlayState &e, int extent, int bandLength);
 };

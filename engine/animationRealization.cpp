@@ -124,7 +124,7 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
     strokePen.setWidth(1);
     tickInterval = Timing::TickMs;
 
-    // Each accessor rebuilds the outlines from the rich text.
+    // Laid out once per text by the node.
     glyphPaths = source->GetOutlines();
     descents = source->GetDescents();
 

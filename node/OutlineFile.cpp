@@ -38,15 +38,24 @@ QByteArray OutlineFile::DescentPayload(const QVector<int> &descents)
     return payload;
 }
 
-bool OutlineFile::Write(const QString &path, const QByteArray &payload)
+bool OutlineFile::Write(const QString &path, const QByteArray &payload, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto failed = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, why);
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(file.errorString());
     QDataStream stream(&file);
     configure(stream) << payload.toBase64();
     file.close();
-    return stream.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
+    if (file.error() != QFileDevice::NoError)
+        return failed(file.errorString());
+    if (stream.status() != QDataStream::Ok)
+        return failed(QStringLiteral("the data stream failed"));
+    return true;
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -19,8 +19,8 @@ public:
     static QByteArray OutlinePayload(const QVector<QPainterPath> &outlines);
     static QByteArray DescentPayload(const QVector<int> &descents);
     /// Writes \a payload in the envelope to \a path, replacing the file. False when the file cannot
-    /// be opened or fully written.
-    static bool Write(const QString &path, const QByteArray &payload);
+    /// be opened or fully written, with the reason in \a error.
+    static bool Write(const QString &path, const QByteArray &payload, QString *error = nullptr);
 };
 
 } // namespace Ro::RNodeAnimationText

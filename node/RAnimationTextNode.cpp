@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -33,8 +34,12 @@ namespace Ro::RNodeAnimationText {
 
 RAnimationTextNode::RAnimationTextNode()
     : document(new QTextDocument)
+    , outlineCache(document)
 {
     QDir().mkpath(OutputDirectory());
+    // A font added to or removed from the process may change how the same text is drawn.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::fontDatabaseChanged, this, [this] { outlineCache.Clear(); });
 }
 
 RAnimationTextNode::~RAnimationTextNode()
@@ -431,11 +436,31 @@ QColor RAnimationTextNode::GetTextColor(int i) const
 
 void RAnimationTextNode::BuildOutlines()
 {
-    QString missing;
-    GlyphOutlineBuilder::Build(document, GetHtmlString(), &outlines, &descents, &missing);
+    outlineCache.Outlines(GetHtmlString());
+    ReportMissingGlyphs();
+}
+
+const QVector<QPainterPath> &RAnimationTextNode::GetOutlines()
+{
+    const QVector<QPainterPath> &built = outlineCache.Outlines(GetHtmlString());
+    ReportMissingGlyphs();
+    return built;
+}
+
+const QVector<int> &RAnimationTextNode::GetDescents()
+{
+    const QVector<int> &built = outlineCache.Descents(GetHtmlString());
+    ReportMissingGlyphs();
+    return built;
+}
+
+void RAnimationTextNode::ReportMissingGlyphs()
+{
+    // Such a character draws nothing. Told once per laid-out text; the programs show each
+    // distinct warning once.
+    const QString missing = outlineCache.TakeMissing();
     if (missing.isEmpty())
         return;
-    // Such a character draws nothing; the programs show each distinct warning once.
     QStringList listed;
     for (int i = 0; i < missing.size(); ++i) {
         const bool pair =
@@ -452,40 +477,39 @@ void RAnimationTextNode::BuildOutlines()
                .arg(name(), listed.join(QLatin1String(", ")));
 }
 
-const QVector<QPainterPath> &RAnimationTextNode::GetOutlines()
-{
-    BuildOutlines();
-    return outlines;
-}
-
-const QVector<int> &RAnimationTextNode::GetDescents()
-{
-    BuildOutlines();
-    return descents;
-}
-
-void RAnimationTextNode::SaveOutlineFiles(const QVector<QPainterPath> &outlines, const QVector<int> &descents)
+bool RAnimationTextNode::SaveOutlineFiles(const QVector<QPainterPath> &outlines, const QVector<int> &descents,
+                                          QString *error)
 {
     if (outlines.isEmpty() || descents.isEmpty())
-        return;
+        return true;
     const int id = FileId();
+    QString reason;
+    const auto failed = [&]() {
+        qCWarning(lcAnimationNode).noquote() << reason;
+        if (error)
+            *error = reason;
+        return false;
+    };
     const QString outlinePath = ScratchPath(id, PathDataSuffix);
-    if (!OutlineFile::Write(outlinePath, OutlineFile::OutlinePayload(outlines)))
-        return;
+    if (!OutlineFile::Write(outlinePath, OutlineFile::OutlinePayload(outlines), &reason))
+        return failed();
     SetFilePath(Attr::PathData, QStringList(outlinePath), QStringList(), QList<qint64>());
 
     const QString descentPath = ScratchPath(id, DescentVectorSuffix);
-    if (!OutlineFile::Write(descentPath, OutlineFile::DescentPayload(descents)))
-        return;
+    if (!OutlineFile::Write(descentPath, OutlineFile::DescentPayload(descents), &reason))
+        return failed();
     SetFilePath(Attr::DescentVector, QStringList(descentPath), QStringList(), QList<qint64>());
+    return true;
 }
 
-QString RAnimationTextNode::CopyAsHashName(QString dir, QString source)
+QString RAnimationTextNode::CopyAsHashName(QString dir, QString source, QString *error)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcAnimationNode).noquote()
-            << QStringLiteral("open [%1]error").arg(source) << file.errorString();
+        const QString reason = QStringLiteral("cannot read %1: %2").arg(source, file.errorString());
+        qCWarning(lcAnimationNode).noquote() << reason;
+        if (error)
+            *error = reason;
         return QString();
     }
     QCryptographicHash md5(QCryptographicHash::Md5);
@@ -494,8 +518,13 @@ QString RAnimationTextNode::CopyAsHashName(QString dir, QString source)
         QString::fromLatin1(md5.result().toHex()) + QLatin1Char('.') + QFileInfo(source).suffix();
     // A file of that name holds the same bytes already: it is never replaced.
     const QString copy = dir + name;
-    if (!file.copy(copy))
-        qCDebug(lcAnimationNode).noquote() << QStringLiteral("copy error") << file.errorString();
+    if (!file.copy(copy) && !QFileInfo(copy).isFile()) {
+        const QString reason =
+            QStringLiteral("cannot copy %1 to %2: %3").arg(source, copy, file.errorString());
+        qCWarning(lcAnimationNode).noquote() << reason;
+        if (error)
+            *error = reason;
+    }
     file.close();
     // The copy keeps the source's permissions, and a built-in picture is read-only: the owner of
     // an exported file may always write it.
@@ -505,7 +534,7 @@ QString RAnimationTextNode::CopyAsHashName(QString dir, QString source)
     return name;
 }
 
-void RAnimationTextNode::ScaleNeonGif(QString source)
+bool RAnimationTextNode::ScaleNeonGif(QString source, QString *error)
 {
     const QString out = CurrentNeonGif();
     RGifEdit gifEdit;
@@ -513,24 +542,41 @@ void RAnimationTextNode::ScaleNeonGif(QString source)
     gifEdit.SetGifPathIn(source);
     gifEdit.SetGifPathOut(out);
     SetNeonGifPath(out);
-    if (!gifEdit.ScaledSize())
-        qCDebug(lcAnimationNode).noquote()
-            << QStringLiteral("neon gif [%1]").arg(source) << gifEdit.ErrorString();
+    if (gifEdit.ScaledSize())
+        return true;
+    const QString reason =
+        QStringLiteral("cannot scale the neon GIF %1: %2").arg(source, gifEdit.ErrorString());
+    qCWarning(lcAnimationNode).noquote() << reason;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 void RAnimationTextNode::ExportFiles(QString dir, QList<FileInfo> *files)
 {
+    Export(dir, files);
+}
+
+bool RAnimationTextNode::Export(const QString &dir, QList<FileInfo> *files, QString *error)
+{
     if (GetText().isEmpty())
-        return;
-    BuildOutlines();
-    SaveOutlineFiles(outlines, descents);
+        return true;
+    QStringList failures;
+    QString reason;
+    if (!SaveOutlineFiles(GetOutlines(), GetDescents(), &reason))
+        failures << reason;
 
     // Each entry is pointed at its copy in the export directory and listed for the controller. A
     // file that cannot be read is left out: recording the bare directory would hand the
     // controller a file that is not there. A scratch file whose entry now names its copy is
-    // removed.
-    const auto exportEntry = [this, &dir, files](const char *key, const QString &source, bool scratch) {
-        const QString name = CopyAsHashName(dir, source);
+    // removed. An entry without a file (no fill picture) has nothing to export.
+    const auto exportEntry = [&](const char *key, const QString &source, bool scratch) {
+        if (source.isEmpty())
+            return;
+        QString copyError;
+        const QString name = CopyAsHashName(dir, source, &copyError);
+        if (!copyError.isEmpty())
+            failures << copyError;
         if (name.isEmpty())
             return;
         SetFilePath(key, dir + name, QFileInfo(name).baseName(), -1);
@@ -552,9 +598,13 @@ void RAnimationTextNode::ExportFiles(QString dir, QList<FileInfo> *files)
     // Backgrounds after the drawn ones play the editor's GIF files 0, 1 ...
     constexpr int drawn = DrawNeonBg::DrawnBackgrounds;
     const int gifNumber = neon > drawn ? neon - drawn - 1 : 0;
-    ScaleNeonGif(NeonSourceGif(gifNumber));
+    if (!ScaleNeonGif(NeonSourceGif(gifNumber), &reason))
+        failures << reason;
     // The current neon GIF stays: the node plays it.
     exportEntry(Attr::NeonGifPath, GetNeonGifPath(), false);
+    if (error)
+        *error = failures.join(QLatin1Char('\n'));
+    return failures.isEmpty();
 }
 
 QString RAnimationTextNode::NeonSourceGif(int fileNumber)
@@ -581,7 +631,7 @@ int RAnimationTextNode::PlayDuration()
     // Only a few effects place characters by their descents; the others need no layout of the
     // rich text at all, and none needs the outlines themselves.
     const QVector<int> current = PlayDurationCalculator::NeedsDescents(*this)
-                                     ? GlyphOutlineBuilder::Descents(document, GetHtmlString())
+                                     ? outlineCache.DescentsOnly(GetHtmlString())
                                      : QVector<int>();
     return PlayDurationCalculator(*this, pageStarts, pageOffsets, current).Duration();
 }

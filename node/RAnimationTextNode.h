@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NodeType.h"
+#include "OutlineCache.h"
 
 #include <RNeonNodeBase.h>
 
@@ -78,18 +79,24 @@ public:
     QColor GetTextColor(int i) const;
 
     // Glyph outlines of the first paragraph of "HtmlString", one per glyph, with one font descent
-    // per glyph.
+    // per glyph. They are laid out once per text (OutlineCache).
     void BuildOutlines();
     const QVector<QPainterPath> &GetOutlines();
     const QVector<int> &GetDescents();
-    /// Writes "<Id>PathData.bin" and "<Id>DescentVector.bin" and records them.
-    void SaveOutlineFiles(const QVector<QPainterPath> &outlines, const QVector<int> &descents);
+    /// Writes "<Id>PathData.bin" and "<Id>DescentVector.bin" and records them. False, with the
+    /// reason in \a error, when a file cannot be written; nothing to write is no failure.
+    bool SaveOutlineFiles(const QVector<QPainterPath> &outlines, const QVector<int> &descents,
+                          QString *error = nullptr);
+    /// ExportFiles that tells whether every file the item has was written and listed; the reasons
+    /// of the failures in \a error. The files that could be exported are, either way.
+    bool Export(const QString &dir, QList<FileInfo> *files, QString *error = nullptr);
 
     /// Copies \a source into \a dir as "<md5>.<suffix>"; returns that name, or an empty string
-    /// when the source cannot be read.
-    QString CopyAsHashName(QString dir, QString source);
+    /// when the source cannot be read. A failure is told in \a error.
+    QString CopyAsHashName(QString dir, QString source, QString *error = nullptr);
     /// Scales a neon GIF to the area into "<Id>current_gif_.gif" and makes it the node's neon GIF.
-    void ScaleNeonGif(QString source);
+    /// False, with the reason in \a error, when the GIF cannot be scaled.
+    bool ScaleNeonGif(QString source, QString *error = nullptr);
 
     /// Splits the text into area-wide pages (used by the play duration).
     void SplitIntoPages();
@@ -132,10 +139,11 @@ private:
     void FollowId(int old, int fresh, bool ownFiles);
     static bool IsExportedCopy(const FileEntry &entry);
     int ListValue(const QString &listKey, const QString &field, int i) const;
+    /// Warns of the characters no installed font has a glyph for, once per laid-out text.
+    void ReportMissingGlyphs();
 
     QTextDocument *document;
-    QVector<int> descents;
-    QVector<QPainterPath> outlines;
+    OutlineCache outlineCache;
     QList<int> pageStarts;
     QList<int> pageOffsets;
 };

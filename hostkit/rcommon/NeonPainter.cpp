@@ -1,5 +1,7 @@
 #include "NeonPainter.h"
 
+#include <NeonPaint.h>
+
 #include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,12 +22,6 @@ constexpr qreal TwoPi = 2 * Pi;
 qreal Fraction(qreal v)
 {
     return v - std::floor(v);
-}
-
-QColor WithAlpha(QColor colour, qreal alpha)
-{
-    colour.setAlphaF(qBound<qreal>(0, alpha, 1));
-    return colour;
 }
 
 QColor Mix(const QColor &a, const QColor &b, qreal t)
@@ -111,14 +107,10 @@ void NeonPainter::Draw(QPainter &painter, const QSizeF &size, int number, int fr
 qreal NeonPainter::Random(int stream, int index, int salt) const
 {
     // splitmix64 over the seed and the three numbers.
-    quint64 x = (quint64(m_seed) << 32) ^ (quint64(quint32(stream)) * 0x9E3779B97F4A7C15ull) ^
-                (quint64(quint32(index)) * 0xBF58476D1CE4E5B9ull) ^
-                (quint64(quint32(salt)) * 0x94D049BB133111EBull);
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    x ^= x >> 31;
-    return qreal(x >> 11) / qreal(1ull << 53);
+    const quint64 x = (quint64(m_seed) << 32) ^ (quint64(quint32(stream)) * 0x9E3779B97F4A7C15ull) ^
+                      (quint64(quint32(index)) * 0xBF58476D1CE4E5B9ull) ^
+                      (quint64(quint32(salt)) * 0x94D049BB133111EBull);
+    return NeonPaint::Unit(x + 0x9E3779B97F4A7C15ull);
 }
 
 QColor NeonPainter::Hue(qreal turns, qreal value)
@@ -134,10 +126,10 @@ void NeonPainter::Stroke(QPainter &p, const QPainterPath &shape, const QColor &c
     const QPainterPath path = ShortSegments(shape);
     const qreal alpha = colour.alphaF();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.strokePath(
-        path, QPen(WithAlpha(colour, alpha * 0.28), width * 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.strokePath(path, QPen(WithAlpha(Mix(colour, Qt::white, 0.6), alpha), width * 0.4, Qt::SolidLine,
+    p.strokePath(path, QPen(NeonPaint::WithAlpha(colour, alpha * 0.28), width * 3.2, Qt::SolidLine,
                             Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(path, QPen(NeonPaint::WithAlpha(Mix(colour, Qt::white, 0.6), alpha), width * 0.4,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
@@ -179,13 +171,8 @@ void NeonPainter::Dot(QPainter &p, const QPointF &centre, qreal radius, const QC
 {
     if (radius < 0.3)
         return;
-    QRadialGradient g(centre, radius);
-    g.setColorAt(0, WithAlpha(Mix(colour, Qt::white, 0.7), colour.alphaF()));
-    g.setColorAt(0.3, colour);
-    g.setColorAt(1, WithAlpha(colour, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(centre, radius, radius);
+    NeonPaint::Glow(p, centre, radius, colour,
+                    NeonPaint::WithAlpha(Mix(colour, Qt::white, 0.7), colour.alphaF()));
 }
 
 qreal NeonPainter::Triangle(int frame, int period)
@@ -304,7 +291,7 @@ void NeonPainter::Burst(const Scene &s, const QPointF &c, qreal age, qreal radiu
         const qreal angle = 360.0 * j / rays;
         const QPointF tip = Polar(c, reach, angle) + QPointF(0, drop);
         const QPointF tail = Polar(c, reach * 0.55, angle) + QPointF(0, drop * 0.5);
-        const QColor colour = WithAlpha(Hue(gravity ? hue : hue + 0.6 * j / rays), fade);
+        const QColor colour = NeonPaint::WithAlpha(Hue(gravity ? hue : hue + 0.6 * j / rays), fade);
         QPainterPath path;
         path.moveTo(tail);
         path.lineTo(tip);
@@ -341,7 +328,7 @@ void NeonPainter::CircularExpansion(const Scene &s) const
         const int id = int(std::floor((travelled - r) / spacing));
         QPainterPath path;
         path.addEllipse(s.Centre(), r, r);
-        Stroke(s.p, path, WithAlpha(Hue(id * 0.085), 1 - r / reach), 1.2 * s.lw);
+        Stroke(s.p, path, NeonPaint::WithAlpha(Hue(id * 0.085), 1 - r / reach), 1.2 * s.lw);
     }
 }
 
@@ -356,7 +343,7 @@ void NeonPainter::DiamondExtension(const Scene &s) const
         const int id = int(std::floor((travelled - hw) / spacing));
         QPainterPath path;
         path.addPolygon(Rhombus(s.Centre(), hw, hw * 0.7));
-        Stroke(s.p, path, WithAlpha(Hue(0.5 + id * 0.11), 1 - hw / widest), 1.2 * s.lw);
+        Stroke(s.p, path, NeonPaint::WithAlpha(Hue(0.5 + id * 0.11), 1 - hw / widest), 1.2 * s.lw);
     }
 }
 
@@ -375,7 +362,7 @@ void NeonPainter::RandomizedCircle(const Scene &s) const
             continue;
         QPainterPath path;
         path.addEllipse(c, r, r);
-        Stroke(s.p, path, WithAlpha(Hue(Random(5, i, cycle)), std::sin(Pi * age)), 1.0 * s.lw);
+        Stroke(s.p, path, NeonPaint::WithAlpha(Hue(Random(5, i, cycle)), std::sin(Pi * age)), 1.0 * s.lw);
     }
 }
 
@@ -402,7 +389,7 @@ void NeonPainter::RandomCrossLine(const Scene &s) const
         }
         const QPointF a = level ? QPointF(tail, across) : QPointF(across, tail);
         const QPointF b = level ? QPointF(head, across) : QPointF(across, head);
-        const QColor colour = WithAlpha(Hue(Random(4, i, cycle)), fade);
+        const QColor colour = NeonPaint::WithAlpha(Hue(Random(4, i, cycle)), fade);
         QPainterPath path;
         path.moveTo(a);
         path.lineTo(b);
@@ -428,7 +415,7 @@ void NeonPainter::RandomFireworks(const Scene &s) const
             QPainterPath path;
             path.moveTo(head + QPointF(0, 4 * s.u));
             path.lineTo(head);
-            Stroke(s.p, path, WithAlpha(Hue(hue, 0.8), 0.8), 0.6 * s.lw);
+            Stroke(s.p, path, NeonPaint::WithAlpha(Hue(hue, 0.8), 0.8), 0.6 * s.lw);
             Dot(s.p, head, 1.5 * s.u, Hue(0.12));
             continue;
         }
@@ -440,7 +427,7 @@ void NeonPainter::RandomFireworks(const Scene &s) const
             const qreal speed = 0.5 + 0.5 * Random(6, j, cycle * 31 + i);
             const qreal reach = radius * speed * (1 - (1 - burstAge) * (1 - burstAge));
             const QPointF spark = Polar(c, reach, angle) + QPointF(0, burstAge * burstAge * radius * 0.6);
-            Dot(s.p, spark, 1.6 * s.u, WithAlpha(Hue(hue + 0.08 * Random(7, j, cycle)), fade));
+            Dot(s.p, spark, 1.6 * s.u, NeonPaint::WithAlpha(Hue(hue + 0.08 * Random(7, j, cycle)), fade));
         }
     }
 }
@@ -562,12 +549,13 @@ void NeonPainter::BubbleMachine(const Scene &s) const
         const qreal drift = (Random(4, i, cycle) - 0.5) * s.w * 1.1 * age;
         const QPointF c(nozzle.x() + drift + std::sin(age * 9 + i) * 1.5 * s.u,
                         nozzle.y() - age * (nozzle.y() + 2 * r));
-        const QColor colour =
-            WithAlpha(QColor::fromHsvF(Random(5, i, cycle), 0.55, 1.0), age > 0.85 ? (1 - age) / 0.15 : 1);
+        const QColor colour = NeonPaint::WithAlpha(QColor::fromHsvF(Random(5, i, cycle), 0.55, 1.0),
+                                                   age > 0.85 ? (1 - age) / 0.15 : 1);
         QPainterPath path;
         path.addEllipse(c, r, r);
         Stroke(s.p, path, colour, 0.5 * s.lw);
-        Dot(s.p, c + QPointF(-r * 0.4, -r * 0.4), r * 0.45, WithAlpha(Qt::white, colour.alphaF() * 0.9));
+        Dot(s.p, c + QPointF(-r * 0.4, -r * 0.4), r * 0.45,
+            NeonPaint::WithAlpha(Qt::white, colour.alphaF() * 0.9));
     }
     QPainterPath machine;
     machine.addRoundedRect(QRectF(nozzle.x() - 4 * s.u, s.h - 2.5 * s.u, 8 * s.u, 3 * s.u), s.u, s.u);
@@ -679,7 +667,7 @@ void NeonPainter::Windmills(const Scene &s) const
             path.closeSubpath();
             const QColor colour = Hue(blade / 4.0 + k * 0.13);
             s.p.setPen(Qt::NoPen);
-            s.p.setBrush(WithAlpha(colour, 0.35));
+            s.p.setBrush(NeonPaint::WithAlpha(colour, 0.35));
             s.p.drawPath(path);
             Stroke(s.p, path, colour, 0.7 * s.lw);
         }
@@ -717,7 +705,7 @@ void NeonPainter::ConicalLineGradient(const Scene &s) const
         spoke.moveTo(Polar(c, 2 * s.u, angle));
         spoke.lineTo(Polar(c, reach, angle));
         const QColor colour = Hue((-angle - start) / 360.0);
-        s.p.strokePath(spoke, QPen(WithAlpha(colour, 0.3), 2.4 * s.lw));
+        s.p.strokePath(spoke, QPen(NeonPaint::WithAlpha(colour, 0.3), 2.4 * s.lw));
         s.p.strokePath(spoke, QPen(colour, 0.8 * s.lw));
     }
     Dot(s.p, c, 3 * s.u, Qt::white);
@@ -748,9 +736,9 @@ void NeonPainter::Scatter(const Scene &s, const QPointF &origin, qreal fromDeg, 
         const qreal speed = 0.55 + 0.45 * Random(stream + 200, i, cycle);
         const qreal head = reach * speed * age;
         const qreal tail = qMax<qreal>(0, head - 6 * s.u - reach * 0.12);
-        const QColor colour =
-            WithAlpha(Hue(spanDeg >= 360 ? angle / 360 + s.f / 120.0 : Random(stream + 300, i, cycle)),
-                      age < 0.8 ? 1 : (1 - age) / 0.2);
+        const QColor colour = NeonPaint::WithAlpha(
+            Hue(spanDeg >= 360 ? angle / 360 + s.f / 120.0 : Random(stream + 300, i, cycle)),
+            age < 0.8 ? 1 : (1 - age) / 0.2);
         QPainterPath path;
         path.moveTo(Polar(origin, tail, angle));
         path.lineTo(Polar(origin, head, angle));

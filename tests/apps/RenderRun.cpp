@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QProcess>
 
-RenderRun::Result RenderRun::Run(const QStringList &arguments, const QString &workingDirectory)
+RenderRun::Result RenderRun::Run(const QStringList &arguments, const QString &workingDirectory,
+                                 const QString &userWorkingDirectory)
 {
-    return Start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments, workingDirectory);
+    QMap<QString, QString> environment;
+    if (!userWorkingDirectory.isEmpty())
+        environment.insert(QStringLiteral("RO_WORKING_DIR"), userWorkingDirectory);
+    return Start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments, workingDirectory, environment);
 }
 
 RenderRun::Result RenderRun::Start(const QString &program, const QStringList &arguments,

@@ -18,7 +18,10 @@ public:
         QString err;
     };
 
-    static Result Run(const QStringList &arguments, const QString &workingDirectory);
+    /// animtext-render run in \a workingDirectory; a non-empty \a userWorkingDirectory is the
+    /// per-user working directory it is given (RO_WORKING_DIR).
+    static Result Run(const QStringList &arguments, const QString &workingDirectory,
+                      const QString &userWorkingDirectory = QString());
     /// Any \a program run the same way, with \a environment on top of the system's.
     static Result Start(const QString &program, const QStringList &arguments, const QString &workingDirectory,
                         const QMap<QString, QString> &environment = {});

@@ -1,9 +1,10 @@
+#include "RenderRun.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,12 +17,7 @@ class tst_RenderSession : public QObject
 {
     Q_OBJECT
 
-    struct Result
-    {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Result = RenderRun::Result;
 
 private slots:
     void initTestCase();
@@ -53,20 +49,7 @@ void tst_RenderSession::initTestCase()
 
 tst_RenderSession::Result tst_RenderSession::Run(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("RO_WORKING_DIR"), m_working.path());
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_dir.path());
-    process.start(QStringLiteral(ANIMTEXT_RENDER_PATH), arguments);
-    Result result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return RenderRun::Run(arguments, m_dir.path(), m_working.path());
 }
 
 QMap<QString, QString> tst_RenderSession::Files(const QString &dir, const QStringList &skipped)

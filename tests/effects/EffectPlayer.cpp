@@ -1,6 +1,7 @@
 #include "EffectPlayer.h"
 
 #include "AttributeKeys.h"
+#include "LinesInTurn.h"
 
 #include <QtTest>
 
@@ -92,38 +93,20 @@ void EffectPlayer::CheckLinesHeldInTurn(int effect)
     animationRealization &e = p.engine;
     const int lines = e.lineX.size() - 1;
     QVERIFY(lines >= 3);
-    int linesDone = 0;
-    int holdFrames = 0;
-    for (int t = 0; t < 100000 && e.passes == 0; ++t) {
-        const bool holding = !e.moving;
-        const int line = e.currentLine;
-        e.Advance();
-        if (holding) {
-            ++holdFrames;
-            QCOMPARE(e.currentLine, line); // nothing plays while a line is held
-            QCOMPARE(e.CompletedPasses(), 0);
-        } else if (!e.moving) {
-            ++linesDone;
-            QCOMPARE(e.heldLine, line);
-            QCOMPARE(e.heldLine, linesDone);
-            QCOMPARE(e.currentLine, linesDone % lines + 1);
-            QCOMPARE(e.passes, linesDone == lines ? 1 : 0);
-            QCOMPARE(e.passEnded, linesDone == lines);
-        }
-    }
-    QCOMPARE(linesDone, lines);
-    QCOMPARE(holdFrames, 4 * (lines - 1));
-    QCOMPARE(e.passes, 1);
-    QVERIFY(e.finished);
-    QCOMPARE(e.currentChar, 0);
-    QCOMPARE(e.reverseChar, e.text.size());
+    LinesInTurn::Checks checks;
+    // The pass ends with the last line: the play is finished and both character counters are back.
+    checks.lineEnded = [lines](const animationRealization &played, int line) {
+        if (line < lines)
+            return;
+        QVERIFY(played.finished);
+        QCOMPARE(played.currentChar, 0);
+        QCOMPARE(played.reverseChar, played.text.size());
+    };
+    LinesInTurn::Play(e, lines, 4, checks);
+    if (QTest::currentTestFailed())
+        return;
 
-    // The last line is held at rest after the pass; then the text plays again from its first line.
-    for (int frame = 0; frame < 4; ++frame) {
-        QVERIFY(!e.moving);
-        e.Advance();
-    }
-    QVERIFY(e.moving);
+    // After the last line's hold the text plays again from its first line, in the next pass.
     QCOMPARE(e.heldLine, lines);
     e.Advance();
     QCOMPARE(e.currentLine, 1);

@@ -1,6 +1,7 @@
 // The whole-line oscillations: how many steps a line takes, where the characters stand in chosen
 // steps, and how the lines of a longer text are played and held in turn.
 #include "BoxLine.h"
+#include "BoxLinesInTurn.h"
 
 #include "EffectFrame.h"
 
@@ -518,48 +519,16 @@ void tst_lineOscillations::everyLineIsPlayedAndHeldInTurn_data()
 void tst_lineOscillations::everyLineIsPlayedAndHeldInTurn()
 {
     QFETCH(int, effect);
-    // Ten characters 10 wide in an area 40 wide: lines of 4, 4 and 2. A hold of 0.2 s at speed 5
-    // is 4 hold frames (1 for "Tremble", whose frames are 5 ticks apart).
-    BoxLine::Layout layout = Widths(IntVector(10, 10));
-    layout.area = QSize(40, 32);
-    layout.holdTime = 2;
-    BoxLine line(effect, layout);
-    animationRealization &e = line.engine;
-    QCOMPARE(e.lineStarts, QList<int>({0, 4, 8, 10}));
-    const int lineLength[] = {0, 4, 4, 2};
-    const int holdFrames = effect == Tremble ? 1 : 4;
-
-    QList<int> ended;
-    QMap<int, int> held;
-    int passEnds = 0;
-    for (int t = 0; t < 100000 && !(e.passes == 1 && e.moving); ++t) {
-        const bool wasMoving = e.moving;
-        const int cl = e.currentLine;
-        const int phase = e.colourPhase;
-        e.Advance();
-        if (e.colourPhase == phase)
-            continue; // a tick between two frames
-        if (!wasMoving) {
-            held[e.heldLine] += 1;
-            QCOMPARE(e.currentLine, ended.size() == 3 ? 1 : ended.size() + 1);
-            continue;
-        }
-        QCOMPARE(line.Boxes().size(), lineLength[cl]);
-        passEnds += e.passEnded;
-        if (!e.moving) {
-            ended << cl;
-            QCOMPARE(e.heldLine, cl);
-            QCOMPARE(e.passEnded, cl == 3);
-            QCOMPARE(e.passes, cl == 3 ? 1 : 0);
-            // The next line starts from 0.
-            QCOMPARE(e.progress, 0);
-            QCOMPARE(e.turnProgress, 0);
-        }
-    }
-    QCOMPARE(ended, QList<int>({1, 2, 3}));
-    QCOMPARE(held, (QMap<int, int>{{1, holdFrames}, {2, holdFrames}, {3, holdFrames}}));
-    QCOMPARE(passEnds, 1);
-    QCOMPARE(e.currentLine, 1);
+    const auto drawsItsLine = [](const BoxLine &line, int playing) {
+        QCOMPARE(line.Boxes().size(), BoxLinesInTurn::Length(playing));
+    };
+    // The next line starts from 0.
+    const auto countersReset = [](const BoxLine &line, int) {
+        QCOMPARE(line.engine.progress, 0);
+        QCOMPARE(line.engine.turnProgress, 0);
+    };
+    // A hold of 0.2 s at speed 5 is 4 hold frames (1 for "Tremble", whose frames are 5 ticks apart).
+    BoxLinesInTurn::Play(effect, effect == Tremble ? 1 : 4, drawsItsLine, countersReset);
 }
 
 QTEST_MAIN(tst_lineOscillations)

@@ -1,6 +1,7 @@
 // The staggered cascades: how many steps a line takes, which characters are shown, where they stand
 // in chosen steps, and how the lines of a longer text are played and held in turn.
 #include "BoxLine.h"
+#include "BoxLinesInTurn.h"
 
 #include <QtTest>
 
@@ -395,53 +396,18 @@ void tst_staggeredCascades::everyLineIsPlayedAndHeldInTurn_data()
 void tst_staggeredCascades::everyLineIsPlayedAndHeldInTurn()
 {
     QFETCH(int, effect);
-    // Ten characters 10 wide in an area 40 wide: lines of 4, 4 and 2; a hold of 0.2 s at speed 5
-    // is 4 hold frames.
-    BoxLine::Layout layout = Widths(IntVector(10, 10));
-    layout.area = QSize(40, 32);
-    layout.holdTime = 2;
-    BoxLine line(effect, layout);
-    animationRealization &e = line.engine;
-    QCOMPARE(e.lineStarts, QList<int>({0, 4, 8, 10}));
-    const int lineLength[] = {0, 4, 4, 2};
-
-    QList<int> ended;
-    QMap<int, int> held;
-    int passEnds = 0;
-    bool lineStart = true;
-    for (int t = 0; t < 100000 && !(e.passes == 1 && e.moving); ++t) {
-        const bool wasMoving = e.moving;
-        const int cl = e.currentLine;
-        if (wasMoving && lineStart) {
-            QCOMPARE(e.progress, 0);
-            QCOMPARE(e.currentChar, 0);
-            lineStart = false;
-        }
-        e.Advance();
-        if (!wasMoving) {
-            held[e.heldLine] += 1;
-            lineStart = true;
-            continue;
-        }
-        QVERIFY(line.Boxes().size() <= lineLength[cl]);
-        passEnds += e.passEnded;
-        if (!e.moving) {
-            ended << cl;
-            QCOMPARE(e.heldLine, cl);
-            // The line's last frame shows its characters at their places in the 40 wide frame (the
-            // tilted ones reach up to 7.07 left of their place).
-            for (const QRectF &box : line.Boxes())
-                QVERIFY2(box.left() > -8 && box.right() <= 40,
-                         BoxLine::Mismatch(box, QRectF(0, 0, 40, 32)).constData());
-            QCOMPARE(e.passEnded, cl == 3);
-            QCOMPARE(e.passes, cl == 3 ? 1 : 0);
-        }
-    }
-    QCOMPARE(ended, QList<int>({1, 2, 3}));
-    QCOMPARE(held, (QMap<int, int>{{1, 4}, {2, 4}, {3, 4}}));
-    QCOMPARE(passEnds, 1);
-    QCOMPARE(e.currentLine, 1);
-    QCOMPARE(e.currentChar, 0);
+    const auto drawsNoMoreThanItsLine = [](const BoxLine &line, int playing) {
+        QVERIFY(line.Boxes().size() <= BoxLinesInTurn::Length(playing));
+    };
+    // The line's last frame shows its characters at their places in the 40 wide frame (the tilted
+    // ones reach up to 7.07 left of their place).
+    const auto restsInTheFrame = [](const BoxLine &line, int) {
+        for (const QRectF &box : line.Boxes())
+            QVERIFY2(box.left() > -8 && box.right() <= 40,
+                     BoxLine::Mismatch(box, QRectF(0, 0, 40, 32)).constData());
+    };
+    // A hold of 0.2 s at speed 5 is 4 hold frames.
+    BoxLinesInTurn::Play(effect, 4, drawsNoMoreThanItsLine, restsInTheFrame, true);
 }
 
 QTEST_MAIN(tst_staggeredCascades)

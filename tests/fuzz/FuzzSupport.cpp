@@ -1,11 +1,12 @@
 #include "FuzzSupport.h"
 
+#include "AttributeKeys.h"
 #include "RAnimationTextNode.h"
 
 #include <RList.h>
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -14,6 +15,8 @@
 namespace FuzzSupport {
 
 namespace {
+
+namespace Attr = Ro::RNodeAnimationText::Attr;
 
 constexpr int LargestSide = 256; // keeps a tick cheap, so that a run reaches many inputs
 constexpr int MostTicks = 400;
@@ -60,7 +63,7 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives as long as the process
+    new QGuiApplication(argc, argv); // lives as long as the process; the core needs no widgets
 }
 
 void FinishInput()
@@ -104,12 +107,15 @@ PlaySettings ApplyAttributeText(Ro::RNodeAnimationText::RAnimationTextNode *node
         } else if (key.startsWith('@')) {
             const QList<QByteArray> values = value.split(',');
             const QByteArray list = key.mid(1);
-            if (list == "TextWidth")
-                SetList(node, QStringLiteral("TextWidth"), QStringLiteral("text_width"), values);
-            else if (list == "TextHeight")
-                SetList(node, QStringLiteral("TextHeight"), QStringLiteral("text_height"), values);
-            else if (list.startsWith("TextAttribute."))
-                SetList(node, QStringLiteral("TextAttribute"), QString::fromUtf8(list.mid(14)), values);
+            const QByteArray attributePrefix = QByteArray(Attr::TextAttribute) + '.';
+            if (list == Attr::TextWidth)
+                SetList(node, QLatin1String(Attr::TextWidth), QLatin1String(Attr::Field::TextWidth), values);
+            else if (list == Attr::TextHeight)
+                SetList(node, QLatin1String(Attr::TextHeight), QLatin1String(Attr::Field::TextHeight),
+                        values);
+            else if (list.startsWith(attributePrefix))
+                SetList(node, QLatin1String(Attr::TextAttribute),
+                        QString::fromUtf8(list.mid(attributePrefix.size())), values);
         } else if (!key.startsWith('!')) {
             node->SetAttribute(QString::fromUtf8(key), QString::fromUtf8(value), false);
         }

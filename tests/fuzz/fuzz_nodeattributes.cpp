@@ -4,9 +4,10 @@
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
-#include "EffectSteps.h"
-#include "animationRealization.h"
 #include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "Timing.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 #include <RNeonNodeBase.h>
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     engine.Start();
     for (int tick = 0; tick < settings.ticks; ++tick) {
         engine.Advance();
-        Ro::DrawNeonBg::AdvanceVirtualClock(66);
+        Ro::DrawNeonBg::AdvanceVirtualClock(Timing::TickMs);
         if (!engine.frame.isNull() && engine.frame.size() != settings.area)
             FuzzSupport::Fail("the frame lost the area's size");
     }

@@ -5,10 +5,11 @@
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
-#include "QuietPngHandler.h"
-#include "EffectSteps.h"
-#include "animationRealization.h"
 #include "AttributeKeys.h"
+#include "EffectSteps.h"
+#include "QuietPngHandler.h"
+#include "Timing.h"
+#include "animationRealization.h"
 
 #include <DrawNeonBg.h>
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     engine.Start();
     for (int tick = 0; tick < 12; ++tick) {
         engine.Advance();
-        Ro::DrawNeonBg::AdvanceVirtualClock(66);
+        Ro::DrawNeonBg::AdvanceVirtualClock(Timing::TickMs);
     }
     if (engine.frame.size() != QSize(48, 16))
         FuzzSupport::Fail("the frame lost the area's size");

@@ -74,8 +74,6 @@ private:
 void tst_Export::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The node reports unreadable sources on its debug channel.
-    QLoggingCategory::setFilterRules(QStringLiteral("ro.animationtext.node.debug=true"));
     // This suite has an application directory of its own, so the editor's neon GIF files can be
     // replaced by fixtures of one known colour each.
     m_neonDir = QCoreApplication::applicationDirPath() + QStringLiteral("/neon_gif_background");
@@ -156,7 +154,9 @@ void tst_Export::userPictureKeepsItsSuffix()
     RAnimationTextNode *node = addNode();
     node->SetFillImage(picture);
     QList<FileInfo> files;
-    node->ExportFiles(exportDir(), &files);
+    QString error;
+    QVERIFY2(node->Export(exportDir(), &files, &error), qPrintable(error));
+    QVERIFY(error.isEmpty());
     QCOMPARE(files.size(), 4);
     QCOMPARE(QFileInfo(files.at(2).path).fileName(), md5Of(picture) + QStringLiteral(".png"));
 }
@@ -212,9 +212,11 @@ void tst_Export::unreadableSourceIsLeftOut()
     node->SetFillImage(missing);
     const QString dir = exportDir();
     QList<FileInfo> files;
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression(QStringLiteral("open \\[.*deleted-by-the-user.jpg\\]error")));
-    node->ExportFiles(dir, &files);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot read .*deleted-by-the-user.jpg")));
+    QString error;
+    QVERIFY(!node->Export(dir, &files, &error));
+    QVERIFY2(error.contains(missing), qPrintable(error));
 
     // Outline files and the neon GIF are listed; nothing points at the export directory itself.
     QCOMPARE(files.size(), 3);

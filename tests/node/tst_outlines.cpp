@@ -3,6 +3,7 @@
 #include "AttributeKeys.h"
 #include "RAnimationTextNode.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QtEndian>
@@ -147,6 +148,9 @@ private slots:
     void eachFragmentHasItsFontsDescent();
     void secondSaveReplacesBothFiles();
     void outlinesStayAlignedWithCharacters();
+    void outlinesFollowTheText_data();
+    void outlinesFollowTheText();
+    void unwritableOutlineFileIsReported();
 
 private:
     RAnimationTextNode *addNode(const QString &body);
@@ -283,6 +287,60 @@ void tst_Outlines::outlinesStayAlignedWithCharacters()
 
     RAnimationTextNode *reference = addNode(QStringLiteral("B"));
     QCOMPARE(outlines.at(3), reference->GetOutlines().at(0));
+}
+
+void tst_Outlines::outlinesFollowTheText_data()
+{
+    QTest::addColumn<bool>("throughTheSetter");
+    QTest::newRow("SetHtmlString") << true;
+    QTest::newRow("attribute written directly") << false;
+}
+
+void tst_Outlines::outlinesFollowTheText()
+{
+    QFETCH(bool, throughTheSetter);
+    // The outlines are laid out once per text: asked again they are the same, and a new text,
+    // however it is written, gets its own.
+    RAnimationTextNode *node = addNode(QStringLiteral("Hi"));
+    const QVector<QPainterPath> first = node->GetOutlines();
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(node->GetOutlines(), first);
+
+    const QString wave = html(QStringLiteral("Wave"));
+    if (throughTheSetter)
+        node->SetHtmlString(wave);
+    else
+        node->SetAttribute(Attr::HtmlString, wave, false);
+    QCOMPARE(node->GetOutlines().size(), 4);
+    QCOMPARE(node->GetDescents().size(), 4);
+    RAnimationTextNode *reference = addNode(QStringLiteral("Wave"));
+    QCOMPARE(node->GetOutlines(), reference->GetOutlines());
+
+    // Back to the first text: its outlines again, not the ones last built.
+    node->SetHtmlString(html(QStringLiteral("Hi")));
+    QCOMPARE(node->GetOutlines(), first);
+}
+
+void tst_Outlines::unwritableOutlineFileIsReported()
+{
+    RAnimationTextNode *node = addNode(QStringLiteral("Wave"));
+    // A directory where the outline file belongs: no one, not even root, can write the file.
+    const QString blocked =
+        RAnimationTextNode::ScratchPath(node->FileId(), RAnimationTextNode::PathDataSuffix);
+    QVERIFY(QDir().mkpath(blocked));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write .*PathData.bin")));
+    QString error;
+    const bool saved = node->SaveOutlineFiles(node->GetOutlines(), node->GetDescents(), &error);
+    QDir(blocked).removeRecursively();
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(blocked), qPrintable(error));
+    QVERIFY(node->GetFirstFile(Attr::PathData).isEmpty());
+
+    // Once the way is clear the same call succeeds and says nothing.
+    error.clear();
+    QVERIFY(node->SaveOutlineFiles(node->GetOutlines(), node->GetDescents(), &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(node->GetFirstFile(Attr::PathData), blocked);
 }
 
 QTEST_MAIN(tst_Outlines)

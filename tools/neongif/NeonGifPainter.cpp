@@ -1,5 +1,7 @@
 #include "NeonGifPainter.h"
 
+#include <NeonPaint.h>
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,6 +13,8 @@
 
 namespace {
 
+using Ro::NeonPaint;
+
 constexpr qreal W = 160;
 constexpr qreal H = 80;
 constexpr qreal TwoPi = 6.28318530717958647692;
@@ -18,33 +22,13 @@ constexpr qreal TwoPi = 6.28318530717958647692;
 // A fixed pseudo-random number in [0, 1) for an index and a salt.
 qreal Rand(int index, int salt = 0)
 {
-    quint64 x =
-        quint64(quint32(index)) * 0x9E3779B97F4A7C15ull ^ quint64(quint32(salt)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    x ^= x >> 31;
-    return qreal(x >> 11) / qreal(1ull << 53);
+    return NeonPaint::Unit(quint64(quint32(index)) * 0x9E3779B97F4A7C15ull ^
+                           quint64(quint32(salt)) * 0xBF58476D1CE4E5B9ull);
 }
 
 qreal Wrap(qreal v, qreal period)
 {
     return v - std::floor(v / period) * period;
-}
-
-QColor Alpha(QColor c, qreal a)
-{
-    c.setAlphaF(qBound<qreal>(0, a, 1));
-    return c;
-}
-
-void Glow(QPainter &p, const QPointF &c, qreal r, const QColor &colour)
-{
-    QRadialGradient g(c, r);
-    g.setColorAt(0, colour);
-    g.setColorAt(1, Alpha(colour, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, r, r);
 }
 
 void Sky(QPainter &p, const QColor &top, const QColor &bottom)
@@ -166,8 +150,8 @@ void Firecrackers(QPainter &p, qreal t)
             const QPointF c(x0 + sway + (b - 1) * 10, 68 + (b % 2) * 5);
             const qreal r = 4 + 14 * phase;
             const qreal fade = 1 - phase;
-            Glow(p, c, r, Alpha(QColor(255, 200, 40), fade));
-            p.setPen(QPen(Alpha(QColor(255, 240, 150), fade), 1.0));
+            NeonPaint::Glow(p, c, r, NeonPaint::WithAlpha(QColor(255, 200, 40), fade));
+            p.setPen(QPen(NeonPaint::WithAlpha(QColor(255, 240, 150), fade), 1.0));
             for (int ray = 0; ray < 10; ++ray) {
                 const qreal a = TwoPi * (ray + Rand(b, ray)) / 10;
                 p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.4,
@@ -265,7 +249,7 @@ void NeonGifPainter::Lucky(QPainter &p, qreal t)
         const qreal a = 360.0 / 16 * (i + t);
         p.drawPie(QRectF(c.x() - 120, c.y() - 120, 240, 240), int(a * 16), int(360.0 / 32 * 16));
     }
-    Glow(p, c, 40, QColor(255, 220, 90, 200));
+    NeonPaint::Glow(p, c, 40, QColor(255, 220, 90, 200));
     p.save();
     p.translate(c);
     p.rotate(45);
@@ -302,7 +286,7 @@ void NeonGifPainter::Lantern(QPainter &p, qreal t)
         p.setPen(QPen(QColor(200, 160, 60), 1));
         p.drawLine(QPointF(0, 0), QPointF(0, 22 + (i % 2) * 6));
         p.translate(0, 38 + (i % 2) * 6);
-        Glow(p, QPointF(0, 0), 30, QColor(255, 80, 30, 150));
+        NeonPaint::Glow(p, QPointF(0, 0), 30, QColor(255, 80, 30, 150));
         QRadialGradient body(QPointF(-4, -4), 22);
         body.setColorAt(0, QColor(255, 120, 60));
         body.setColorAt(0.6, QColor(220, 20, 20));
@@ -368,20 +352,20 @@ void NeonGifPainter::Fireworks(QPainter &p, qreal t)
         const QColor colour = QColor::fromHsvF(Rand(b, 41), 0.9, 1);
         if (age < 0.2) {
             const QPointF head(c.x(), H - (H - c.y()) * age / 0.2);
-            Glow(p, head, 3, QColor(255, 230, 150));
+            NeonPaint::Glow(p, head, 3, QColor(255, 230, 150));
             continue;
         }
         const qreal a = (age - 0.2) / 0.8;
         const qreal r = 22 * (1 - (1 - a) * (1 - a));
         const qreal fade = a < 0.6 ? 1 : (1 - a) / 0.4;
         if (a < 0.15)
-            Glow(p, c, 14, Alpha(Qt::white, 1 - a / 0.15));
+            NeonPaint::Glow(p, c, 14, NeonPaint::WithAlpha(Qt::white, 1 - a / 0.15));
         for (int k = 0; k < 24; ++k) {
             const qreal angle = TwoPi * k / 24;
             const QPointF spark = c + QPointF(std::cos(angle), std::sin(angle)) * r + QPointF(0, a * a * 8);
-            p.setPen(QPen(Alpha(colour, fade * 0.6), 1));
+            p.setPen(QPen(NeonPaint::WithAlpha(colour, fade * 0.6), 1));
             p.drawLine(c + (spark - c) * 0.7, spark);
-            Glow(p, spark, 2.2, Alpha(colour.lighter(130), fade));
+            NeonPaint::Glow(p, spark, 2.2, NeonPaint::WithAlpha(colour.lighter(130), fade));
         }
     }
     p.setPen(Qt::NoPen);
@@ -396,7 +380,7 @@ void NeonGifPainter::FlashingHeart(QPainter &p, qreal t)
     p.fillRect(QRectF(0, 0, W, H), QColor(20, 0, 10));
     const qreal beat = std::pow(std::sin(TwoPi * t), 2);
     const QPointF c(W / 2, H / 2 + 2);
-    Glow(p, c, 30 + 14 * beat, QColor(255, 40, 90, int(120 + 120 * beat)));
+    NeonPaint::Glow(p, c, 30 + 14 * beat, QColor(255, 40, 90, int(120 + 120 * beat)));
     QRadialGradient fill(c + QPointF(-8, -8), 40);
     fill.setColorAt(0, QColor(255, 150, 170));
     fill.setColorAt(0.5, QColor(240, 20, 60).lighter(100 + int(40 * beat)));
@@ -561,7 +545,7 @@ void NeonGifPainter::Geese(QPainter &p, qreal t)
 void NeonGifPainter::AutumnThick(QPainter &p, qreal t)
 {
     Sky(p, QColor(255, 170, 60), QColor(150, 40, 20));
-    Glow(p, QPointF(W * 0.8, H * 0.2), 50, QColor(255, 240, 170, 200));
+    NeonPaint::Glow(p, QPointF(W * 0.8, H * 0.2), 50, QColor(255, 240, 170, 200));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 22; ++i) {
         const QPointF c(Wrap(Rand(i, 81) * W + std::sin(TwoPi * (t + Rand(i, 82))) * 8 - t * W, W),
@@ -657,7 +641,8 @@ void NeonGifPainter::ChineseDragon(QPainter &p, qreal t)
     whisker.cubicTo(head + 24, hy - 4 + std::sin(TwoPi * t * 2) * 3, head + 20, hy + 8, head + 28, hy + 6);
     p.setBrush(Qt::NoBrush);
     p.drawPath(whisker);
-    Glow(p, QPointF(head + 26, hy - 10), 6 + 2 * std::sin(TwoPi * t * 2), QColor(255, 255, 200, 220));
+    NeonPaint::Glow(p, QPointF(head + 26, hy - 10), 6 + 2 * std::sin(TwoPi * t * 2),
+                    QColor(255, 255, 200, 220));
 }
 
 // Rows of leaves with a gleam sweeping over them.
@@ -681,7 +666,7 @@ void NeonGifPainter::ShinyLeaves(QPainter &p, qreal t)
             p.drawLine(QPointF(-7, 0), QPointF(7, 0));
             p.restore();
             if (gleam > 0.8)
-                Glow(p, c, 6, QColor(255, 255, 220, 200));
+                NeonPaint::Glow(p, c, 6, QColor(255, 255, 220, 200));
         }
     }
 }
@@ -714,7 +699,7 @@ void NeonGifPainter::AllIsLove(QPainter &p, qreal t)
         p.setBrush(QColor(255, 120, 180, 150 + int(100 * (i % 2 ? pulse : 1 - pulse))));
         p.drawPath(HeartPath(c, 8 + 3 * (i % 2 ? pulse : 1 - pulse)));
     }
-    Glow(p, QPointF(W / 2, H / 2), 60, QColor(255, 120, 200, int(90 + 80 * pulse)));
+    NeonPaint::Glow(p, QPointF(W / 2, H / 2), 60, QColor(255, 120, 200, int(90 + 80 * pulse)));
     QLinearGradient fill(0, 28, 0, 52);
     fill.setColorAt(0, Qt::white);
     fill.setColorAt(1, QColor(255, 170, 210));
@@ -741,7 +726,7 @@ void NeonGifPainter::LotusPond(QPainter &p, qreal t)
     }
     for (int i = 0; i < 3; ++i) {
         const QPointF c(35 + i * 45, 44 + (i % 2) * 10 + std::sin(TwoPi * t + i * 2) * 1.5);
-        Glow(p, c + QPointF(0, -5), 16, QColor(255, 150, 200, 120));
+        NeonPaint::Glow(p, c + QPointF(0, -5), 16, QColor(255, 150, 200, 120));
         for (int k = 0; k < 7; ++k) {
             p.save();
             p.translate(c);
@@ -768,14 +753,14 @@ void NeonGifPainter::BrightNightSky(QPainter &p, qreal t)
         const QPointF c(Rand(i, 101) * W, Rand(i, 102) * H);
         const qreal twinkle = 0.5 + 0.5 * std::sin(TwoPi * (t * (1 + int(Rand(i, 103) * 3)) + Rand(i, 104)));
         const qreal size = 0.6 + Rand(i, 105) * 1.6;
-        Glow(p, c, size * (1.5 + 2 * twinkle), QColor(255, 255, 230, int(80 + 175 * twinkle)));
+        NeonPaint::Glow(p, c, size * (1.5 + 2 * twinkle), QColor(255, 255, 230, int(80 + 175 * twinkle)));
         if (size > 1.6) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 240, int(120 + 135 * twinkle)));
             p.drawPath(StarPath(c, size * 2.5 * twinkle + 0.5, 0.4, 4, 0));
         }
     }
-    Glow(p, QPointF(128, 20), 22, QColor(255, 250, 200, 120));
+    NeonPaint::Glow(p, QPointF(128, 20), 22, QColor(255, 250, 200, 120));
     QPainterPath moon;
     moon.addEllipse(QPointF(128, 20), 11, 11);
     QPainterPath bite;
@@ -798,7 +783,7 @@ void NeonGifPainter::BrightNightSky(QPainter &p, qreal t)
 void NeonGifPainter::CloudsFly(QPainter &p, qreal t)
 {
     Sky(p, QColor(40, 130, 240), QColor(170, 220, 255));
-    Glow(p, QPointF(20, 15), 25, QColor(255, 255, 200, 200));
+    NeonPaint::Glow(p, QPointF(20, 15), 25, QColor(255, 255, 200, 200));
     for (int i = 0; i < 6; ++i) {
         const int laps = 1 + i % 2;
         const qreal size = 12 + Rand(i, 111) * 10;
