@@ -10,6 +10,8 @@ constexpr int Effects = 30;
 constexpr int Motions = 4;
 /// Neon backgrounds, numbers 1 to 48.
 constexpr int NeonBackgrounds = 48;
+/// Shadow styles, "TextShadowBox" 0 to 4.
+constexpr int ShadowStyles = 5;
 /// Characters the panel's editor keeps: one line of at most 256 UTF-16 units.
 constexpr int TextLength = 256;
 

@@ -25,7 +25,7 @@ constexpr char Label4[] = "label_4";
 constexpr char Staytime[] = "staytime";
 constexpr char Label2[] = "label_2";
 
-// Style group: fills and neon background; the shadow controls are kept hidden.
+// Style group: fills, neon background and the shadow.
 constexpr char Style[] = "style";
 constexpr char GridLayout4[] = "gridLayout_4";
 constexpr char CheckDazzle[] = "check_dazzle";

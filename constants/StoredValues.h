@@ -37,6 +37,17 @@ enum : int {
 };
 } // namespace GradientKind
 
+/// "TextShadowBox": the shadow styles, drawn while "CheckShadowEffect" is 1 (GlyphDecoration).
+namespace ShadowStyle {
+enum : int {
+    ParallelProjection = 0,
+    AheadShadow = 1,
+    BackShadow = 2,
+    StereoEffect = 3,
+    Reflection = 4,
+};
+} // namespace ShadowStyle
+
 /// "AnimationSpeed" and "ContinueSpeed": the panel's choice plus 1.
 namespace Speed {
 enum : int {

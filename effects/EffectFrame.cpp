@@ -1,5 +1,6 @@
 #include "EffectFrame.h"
 
+#include "GlyphDecoration.h"
 #include "PlayLayout.h"
 #include "PlayState.h"
 #include "StoredValues.h"
@@ -13,7 +14,7 @@ namespace Ro::RNodeAnimationText {
 bool EffectFrame::Begin(PlayState &e)
 {
     e.PrepareBackground();
-    e.framePath.clear();
+    e.NewBatch();
     if (e.frame.isNull() || !e.painter->begin(&e.frame))
         return false;
     e.ApplyCharacterPaint(0);
@@ -22,14 +23,23 @@ bool EffectFrame::Begin(PlayState &e)
 
 void EffectFrame::DrawPath(PlayState &e)
 {
-    if (e.painter->isActive())
+    if (!e.painter->isActive())
+        return;
+    e.DrawDecorationUnder();
+    if (e.charColours.isEmpty()) {
         e.painter->drawPath(e.framePath);
+        return;
+    }
+    for (int r = 0; r < e.colourRunCount; ++r) {
+        const PlayState::ColourRun &run = e.colourRuns.at(r);
+        e.ApplyRunColour(run.colour);
+        e.painter->drawPath(run.path);
+    }
 }
 
 void EffectFrame::NewPath(PlayState &e)
 {
-    // clear() keeps the path's memory for the next batch.
-    e.framePath.clear();
+    e.NewBatch();
 }
 
 void EffectFrame::End(PlayState &e)
@@ -151,28 +161,39 @@ int EffectFrame::Staggered(const PlayState &e, int k)
     return e.progress - k * e.step;
 }
 
-void EffectFrame::AppendMapped(QPainterPath &path, const QPainterPath &glyph, const QTransform *t, double x,
-                               double y)
+QPainterPath &EffectFrame::PathOf(PlayState &e, int i)
 {
-    if (glyph.isEmpty())
+    if (e.charColours.isEmpty())
+        return e.framePath;
+    // A character beyond the records (a damaged list) takes the colour the node gives it, red.
+    const QColor colour = e.charColours.value(i, QColor(255, 0, 0, 255));
+    if (e.colourRunCount == 0 || e.colourRuns.at(e.colourRunCount - 1).colour != colour) {
+        if (e.colourRunCount == e.colourRuns.size())
+            e.colourRuns.append(PlayState::ColourRun());
+        PlayState::ColourRun &run = e.colourRuns[e.colourRunCount++];
+        run.colour = colour;
+        run.path.clear();
+    }
+    return e.colourRuns[e.colourRunCount - 1].path;
+}
+
+void EffectFrame::PlaceGlyph(PlayState &e, int i, const QTransform *t, double x, double y)
+{
+    if (!HasGlyph(e, i))
         return;
-    // One copy of the outline per character, moved in place; Qt's own loops are faster than
-    // editing the frame's path element by element.
-    QPainterPath placed = t ? t->map(glyph) : glyph;
-    placed.translate(x, y);
-    path.addPath(placed);
+    GlyphDecoration::AppendPlaced(PathOf(e, i), e.glyphPaths.at(i), t, x, y);
+    if (!e.strokeGlyphs.isEmpty() || !e.shadowGlyphs.isEmpty())
+        e.PlaceDecoration(i, t, x, y);
 }
 
 void EffectFrame::Place(PlayState &e, int i, double x, double y)
 {
-    if (HasGlyph(e, i))
-        AppendMapped(e.framePath, e.glyphPaths.at(i), nullptr, x, y);
+    PlaceGlyph(e, i, nullptr, x, y);
 }
 
 void EffectFrame::Place(PlayState &e, int i, const QTransform &t, double x, double y)
 {
-    if (HasGlyph(e, i))
-        AppendMapped(e.framePath, e.glyphPaths.at(i), &t, x, y);
+    PlaceGlyph(e, i, &t, x, y);
 }
 
 void EffectFrame::PlaceAtRest(PlayState &e, int i)

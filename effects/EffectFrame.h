@@ -40,9 +40,11 @@ public:
     /// an empty framePath. False when the frame is null (an area of size 0): nothing is painted, but
     /// the step still advances its counters.
     static bool Begin(PlayState &e);
-    /// Draws framePath (one drawPath call). The path is kept; NewPath() starts a second batch.
+    /// Draws the batch: its shadow and stroke, then framePath (one drawPath call), or each run of
+    /// characters of one colour when the plain fill paints several. The paths are kept; NewPath()
+    /// starts a second batch.
     static void DrawPath(PlayState &e);
-    /// Empties framePath for a second batch (the fly-ins draw the moving character separately).
+    /// Empties the batch for a second one (the fly-ins draw the moving character separately).
     static void NewPath(PlayState &e);
     /// Ends painting on the frame.
     static void End(PlayState &e);
@@ -141,8 +143,9 @@ public:
     static int Random(PlayState &e);
 
 private:
-    static void AppendMapped(QPainterPath &path, const QPainterPath &glyph, const QTransform *t, double x,
-                             double y);
+    static void PlaceGlyph(PlayState &e, int i, const QTransform *t, double x, double y);
+    /// The path character \a i goes into: framePath, or the colour run of its colour.
+    static QPainterPath &PathOf(PlayState &e, int i);
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -35,6 +35,12 @@ void SetStops(QGradient &gradient, const QVector<QColor> &ring, int phase, int s
         gradient.setColorAt(k / 30.0, ring.at((start + k) % size));
 }
 
+// The colour of a character without a record.
+const QColor MissingColour(255, 0, 0, 255);
+
+// What remains of a colour in its shadow.
+constexpr qreal ShadowBrightness = 0.4;
+
 QPen FillPen(const QBrush &brush)
 {
     return QPen(brush, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -53,6 +59,70 @@ int CharacterFill::StopCount(int gradientKind)
     return gradientKind == GradientKind::Conical ? 15 : 30;
 }
 
+QColor CharacterFill::Darker(const QColor &colour)
+{
+    const QColor hsv = colour.toHsv();
+    return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF(), hsv.valueF() * ShadowBrightness,
+                            hsv.alphaF());
+}
+
+void CharacterFill::ApplyColour(PlayState &engine, const QColor &colour)
+{
+    QPainter *painter = engine.painter;
+    if (!painter || !painter->isActive())
+        return;
+    painter->setBrush(engine.hollow == 1 ? NoBrush() : QBrush(colour, Qt::SolidPattern));
+    painter->setPen(colour);
+}
+
+void CharacterFill::Prepare(PlayState &engine)
+{
+    engine.charColours.clear();
+    engine.shadowPictureBrush = QBrush();
+    RAnimationTextNode *node = engine.node;
+    engine.shadowColour = Darker(node ? node->GetTextColor(0) : MissingColour);
+    if (engine.pictureOn == 1 && engine.shadowOn == 1) {
+        QImage dark = engine.pictureBrush.textureImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!dark.isNull()) {
+            QPainter shade(&dark);
+            shade.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            shade.fillRect(dark.rect(), QColor(0, 0, 0, int(255 * (1 - ShadowBrightness))));
+        }
+        engine.shadowPictureBrush = QBrush(dark);
+    }
+    if (engine.fillEffectsOn == 1 || !node)
+        return;
+    QVector<QColor> colours;
+    colours.reserve(engine.text.size());
+    bool several = false;
+    for (int i = 0; i < engine.text.size(); ++i) {
+        colours.append(node->GetTextColor(i));
+        several = several || colours.last() != colours.first();
+    }
+    if (several)
+        engine.charColours = colours;
+}
+
+QBrush CharacterFill::ShadowBrush(PlayState &engine)
+{
+    if (engine.fillEffectsOn != 1)
+        return QBrush(engine.shadowColour);
+    if (const QGradient *gradient = engine.gradientOn == 1 ? GradientOf(engine) : nullptr) {
+        QGradient dark = *gradient;
+        QGradientStops stops = dark.stops();
+        for (QGradientStop &stop : stops)
+            stop.second = Darker(stop.second);
+        dark.setStops(stops);
+        return QBrush(dark);
+    }
+    if (engine.pictureOn == 1) {
+        QBrush dark = engine.shadowPictureBrush;
+        dark.setTransform(engine.pictureBrush.transform());
+        return dark;
+    }
+    return QBrush(Qt::black);
+}
+
 void CharacterFill::Apply(PlayState &engine, int index)
 {
     QPainter *painter = engine.painter;
@@ -60,9 +130,7 @@ void CharacterFill::Apply(PlayState &engine, int index)
         return;
 
     if (engine.fillEffectsOn != 1) {
-        const QColor colour = engine.node ? engine.node->GetTextColor(index) : QColor(255, 0, 0, 255);
-        painter->setBrush(engine.hollow == 1 ? NoBrush() : QBrush(colour, Qt::SolidPattern));
-        painter->setPen(colour);
+        ApplyColour(engine, engine.node ? engine.node->GetTextColor(index) : MissingColour);
         return;
     }
 

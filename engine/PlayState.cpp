@@ -1,6 +1,7 @@
 #include "PlayState.h"
 
 #include "CharacterFill.h"
+#include "GlyphDecoration.h"
 
 #include <DrawNeonBg.h>
 
@@ -21,6 +22,7 @@ PlayState::PlayState()
     , neonDrawer(new Ro::DrawNeonBg)
     , random(JitterSeed)
 {
+
     gradientColours.reserve(RingSteps + 1);
     for (int i = 0; i < RingSteps; ++i)
         gradientColours.append(QColor::fromHsv(i * 12, 207, 255, 255));
@@ -47,6 +49,29 @@ void PlayState::PrepareBackground()
 void PlayState::ApplyCharacterPaint(int index)
 {
     CharacterFill::Apply(*this, index);
+}
+
+void PlayState::ApplyRunColour(const QColor &colour)
+{
+    CharacterFill::ApplyColour(*this, colour);
+}
+
+void PlayState::PlaceDecoration(int i, const QTransform *t, double x, double y)
+{
+    GlyphDecoration::Place(*this, i, t, x, y);
+}
+
+void PlayState::DrawDecorationUnder()
+{
+    GlyphDecoration::DrawUnder(*this);
+}
+
+void PlayState::NewBatch()
+{
+    // clear() keeps the paths' memory for the next batch.
+    framePath.clear();
+    colourRunCount = 0;
+    GlyphDecoration::NewBatch(*this);
 }
 
 } // namespace Ro::RNodeAnimationText

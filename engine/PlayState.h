@@ -48,6 +48,14 @@ public:
     void PrepareBackground();
     /// Sets the painter's brush and pen for the chosen fill (the painter must be active on frame).
     void ApplyCharacterPaint(int index);
+    /// Sets the painter's brush and pen for a run of plain-fill characters in \a colour.
+    void ApplyRunColour(const QColor &colour);
+    /// Adds the stroke band and shadow of glyph \a i, placed as the glyph is, to the batch.
+    void PlaceDecoration(int i, const QTransform *t, double x, double y);
+    /// Draws the batch's shadow and stroke under the glyphs about to be drawn.
+    void DrawDecorationUnder();
+    /// Empties the batch: framePath, the colour runs, the stroke and shadow paths.
+    void NewBatch();
 
     QPointer<RAnimationTextNode> node;
     QString text;
@@ -99,6 +107,31 @@ public:
     int hollow = 0;
     int pictureOn = 0;
     QSize pictureSize;
+
+    // Per-character colours of the plain fill (CharacterFill::Prepare); the stroke and the shadow
+    // (GlyphDecoration).
+    int stroke = 0;
+    QPen strokePen;
+    int shadowOn = 0;
+    int shadowStyle = 0;
+    /// Each character's colour while the plain fill paints more than one; empty otherwise, and then
+    /// the whole batch is framePath.
+    QVector<QColor> charColours;
+    /// Consecutive placed characters of one colour share a path; the first colourRunCount are in
+    /// use, the rest keep their memory for the next frame.
+    struct ColourRun
+    {
+        QColor colour;
+        QPainterPath path;
+    };
+    QVector<ColourRun> colourRuns;
+    int colourRunCount = 0;
+    QVector<QPainterPath> strokeGlyphs; ///< per glyph, empty without a stroke
+    QVector<QPainterPath> shadowGlyphs; ///< per glyph, empty without a shadow
+    QPainterPath strokePath;            ///< the batch's placed stroke bands
+    QPainterPath shadowPath;            ///< the batch's placed shadows
+    QColor shadowColour;                ///< the plain fill's shadow tone
+    QBrush shadowPictureBrush;          ///< the picture fill darkened, with a shadow
 
     /// Pseudo-random numbers of the effects that jitter. Every engine starts from the same seed, so
     /// a recording of a node plays the same jitter every time; re-seed it for another.

@@ -1,6 +1,8 @@
 #include "animationRealization.h"
 
 #include "AttributeKeys.h"
+#include "CharacterFill.h"
+#include "GlyphDecoration.h"
 #include "NeonTable.h"
 #include "PlayLayout.h"
 #include "RAnimationTextNode.h"
@@ -103,6 +105,7 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
     continueStyle = source->GetAttributeToInt(Attr::ContinueStyle);
     neonOn = source->GetAttributeToInt(Attr::CheckNeonBg);
     shadowOn = source->GetAttributeToInt(Attr::CheckShadowEffect);
+    shadowStyle = source->GetAttributeToInt(Attr::TextShadowBox);
     fillEffectsOn = source->GetAttributeToInt(Attr::CheckDazzle);
     gradientOn = source->GetAttributeToInt(Attr::CheckColorGradient);
     gradientKind = source->GetAttributeToInt(Attr::ColorGradient);
@@ -185,6 +188,8 @@ void animationRealization::Start()
     SplitLines(effectIndex == ReverseEffect);
     PlayLayout::ShowInVisualOrder(text, effectIndex == ReverseEffect, charWidths, lineStarts, lineX, &charX);
     visualOrder = PlayLayout::VisualOrder(text);
+    CharacterFill::Prepare(*this);
+    GlyphDecoration::Build(*this);
 
     frameFormat = QImage::Format_ARGB32;
     frame = areaSize.isEmpty() ? QImage() : QImage(areaSize, frameFormat);

@@ -46,14 +46,11 @@ public:
     bool finished = false;
     int playTimes = 0;
     bool paused = false;
-    QPen strokePen;
     int tickInterval = Timing::TickMs;
     int holdTicks = 1;
     int tickCount = 0;
     int effectType = 0;
     int continueStyle = 0;
-    int shadowOn = 0;
-    int stroke = 0;
     QImage::Format frameFormat = QImage::Format_ARGB32;
 
     /// Speeds are stored as the panel's choice plus 1; anything else is damage and is clamped.

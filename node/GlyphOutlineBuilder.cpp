@@ -2,6 +2,7 @@
 
 #include "TextShaper.h"
 
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,7 +26,7 @@ QVector<ShapedCharacter> ShapeFirstParagraph(QTextDocument *document, const QStr
             continue;
         const QString part = fragment.text();
         *text += part;
-        runs.append({int(part.size()), fragment.charFormat().font()});
+        runs.append({int(part.size()), fragment.charFormat().font(), fragment.charFormat().fontUnderline()});
     }
     return TextShaper::Shape(*text, runs, outlines);
 }
@@ -53,6 +54,25 @@ void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QV
                 *missing += glyph;
         }
     }
+}
+
+QPainterPath GlyphOutlineBuilder::GlyphOutline(const QRawFont &font, quint32 glyph, bool underline)
+{
+    QPainterPath outline = font.pathForGlyph(glyph);
+    if (!underline)
+        return outline;
+    const QVector<QPointF> advances = font.advancesForGlyphIndexes(QVector<quint32>{glyph});
+    const qreal advance = advances.isEmpty() ? 0 : advances.first().x();
+    if (advance > 0)
+        AddUnderline(&outline, font, 0, advance);
+    return outline;
+}
+
+void GlyphOutlineBuilder::AddUnderline(QPainterPath *outline, const QRawFont &font, qreal x, qreal width)
+{
+    // The bar is centred on the font's underline position, as Qt draws an underline.
+    const qreal thickness = qMax<qreal>(1, font.lineThickness());
+    outline->addRect(QRectF(x, font.underlinePosition() - thickness / 2, width, thickness));
 }
 
 QVector<int> GlyphOutlineBuilder::Descents(QTextDocument *document, const QString &html)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+class QRawFont;
 class QTextDocument;
 
 namespace Ro::RNodeAnimationText {
@@ -23,6 +24,13 @@ public:
     /// The descents alone, as Build gives them, without the outlines: one per UTF-16 unit of the
     /// first paragraph.
     static QVector<int> Descents(QTextDocument *document, const QString &html);
+
+    /// The outline of \a glyph in \a font; \a underline adds the font's underline to it, at the
+    /// font's position and thickness, from the origin across the glyph's advance, so that the
+    /// preview and the exported outlines show the same underline.
+    static QPainterPath GlyphOutline(const QRawFont &font, quint32 glyph, bool underline);
+    /// Adds the underline of \a font to \a outline from \a x across \a width.
+    static void AddUnderline(QPainterPath *outline, const QRawFont &font, qreal x, qreal width);
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -1,6 +1,7 @@
 #include "TextShaper.h"
 
 #include "BidiText.h"
+#include "GlyphOutlineBuilder.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -131,18 +132,19 @@ struct Unit
 class RunShaper
 {
 public:
-    RunShaper(const QString &paragraph, int from, int end, const QFont &font, const BidiText &bidi,
+    RunShaper(const QString &paragraph, int from, int end, const TextShaper::Run &run, const BidiText &bidi,
               ShaperFonts &shaperFonts, TextShaper::Outlines outlines, QVector<ShapedCharacter> &out)
         : m_paragraph(paragraph)
         , m_from(from)
         , m_end(end)
-        , m_font(font)
-        , m_metrics(font)
+        , m_font(run.font)
+        , m_metrics(run.font)
         , m_height(m_metrics.height())
         , m_descent(m_metrics.descent())
-        , m_ownGlyphs(QRawFont::fromFont(font)) // the first of the fonts Qt merges for the run: its own
+        , m_ownGlyphs(QRawFont::fromFont(run.font)) // the first of the fonts Qt merges for the run: its own
         , m_shaperFonts(shaperFonts)
         , m_outlines(outlines == TextShaper::Outlines::With)
+        , m_underline(run.underline)
         , m_out(out)
     {
         m_fonts.append(QRawFont()); // the run's own font, made when a glyph of it is needed
@@ -300,7 +302,7 @@ private:
             character.advance = advances.isEmpty() ? 0 : qRound(advances.first().x());
         }
         if (m_outlines)
-            character.outline = rawFont.pathForGlyph(glyphs.first());
+            character.outline = GlyphOutlineBuilder::GlyphOutline(rawFont, glyphs.first(), m_underline);
     }
 
     // Units [first, last) shaped as one run by HarfBuzz.
@@ -373,6 +375,16 @@ private:
             else
                 outline.addPath(glyph);
         }
+        if (!m_underline)
+            return;
+        // One underline across each cluster, where its glyphs stand.
+        for (int k = 0; k < extents.size(); ++k) {
+            const Extent &extent = extents.at(k);
+            if (extent.seen && extent.right > extent.left)
+                GlyphOutlineBuilder::AddUnderline(&m_out[from + k].outline, rawFont,
+                                                  extent.left - qRound(extent.left),
+                                                  extent.right - extent.left);
+        }
     }
 
     const QString &m_paragraph;
@@ -385,6 +397,7 @@ private:
     const QRawFont m_ownGlyphs;
     ShaperFonts &m_shaperFonts;
     const bool m_outlines;
+    const bool m_underline;
     QVector<ShapedCharacter> &m_out;
     QVector<QRawFont> m_fonts;
     QVector<Unit> m_units;
@@ -411,7 +424,7 @@ QVector<ShapedCharacter> TextShaper::Shape(const QString &paragraph, const QVect
         if (from >= paragraph.size())
             break;
         const int end = from + qBound(0, run.length, int(paragraph.size()) - from);
-        RunShaper(paragraph, from, end, run.font, bidi, shaperFonts, outlines, shaped).Shape();
+        RunShaper(paragraph, from, end, run, bidi, shaperFonts, outlines, shaped).Shape();
         from = end;
     }
     return shaped;

@@ -43,6 +43,8 @@ public:
     {
         int length = 0;
         QFont font;
+        /// The outlines carry the font's underline (GlyphOutlineBuilder::GlyphOutline).
+        bool underline = false;
     };
     enum class Outlines { Without, With };
 

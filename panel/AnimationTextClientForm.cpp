@@ -144,14 +144,10 @@ void AnimationTextClientForm::Build(QWidget *panel)
     gridLayout_4->addWidget(check_neon_bg, 1, 0);
     neon_box = named(new QPushButton(style), PanelObjectName::NeonBox);
     gridLayout_4->addWidget(neon_box, 1, 1);
-    // The shadow controls are kept for saved programs but never shown.
+    // The shadow: switched on here, its style chosen beside it.
     check_shadow_effect = named(new QCheckBox(style), PanelObjectName::CheckShadowEffect);
-    check_shadow_effect->setEnabled(false);
-    check_shadow_effect->setMaximumSize(QSize(0, 0));
     gridLayout_4->addWidget(check_shadow_effect, 1, 2);
     text_shadow_box = named(new QComboBox(style), PanelObjectName::TextShadowBox);
-    text_shadow_box->setEnabled(false);
-    text_shadow_box->setMaximumSize(QSize(0, 0));
     gridLayout_4->addWidget(text_shadow_box, 1, 3);
     gridLayout_7->addWidget(style, 1, 0);
 
@@ -295,6 +291,9 @@ void AnimationTextClientForm::ApplyTexts(QWidget *panel)
     check_neon_bg->setText(QCoreApplication::translate("animationtext_client", "Neon Backgrounds"));
     neon_box->setText(QString());
     check_shadow_effect->setText(QCoreApplication::translate("animationtext_client", "Text Projection"));
+    check_shadow_effect->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Draw a shadow under the text."));
+    text_shadow_box->setToolTip(QCoreApplication::translate("animationtext_client", "Shadow style."));
     const int shadow = text_shadow_box->currentIndex();
     text_shadow_box->clear();
     text_shadow_box->insertItems(0,
@@ -314,7 +313,10 @@ void AnimationTextClientForm::ApplyTexts(QWidget *panel)
     setTextColor->setText(QString());
     Hollow->setText(QCoreApplication::translate("animationtext_client", "Hollow"));
     Stroke->setText(QCoreApplication::translate("animationtext_client", "Stroke"));
+    Stroke->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Outline the letters in the stroke colour."));
     StrokeColor->setText(QString());
+    StrokeColor->setToolTip(QCoreApplication::translate("animationtext_client", "Stroke colour."));
     interval_label->setText(QCoreApplication::translate("animationtext_client", "Interval"));
     interval_space->setToolTip(
         QCoreApplication::translate("animationtext_client", "Change the spacing of the font on the screen."));

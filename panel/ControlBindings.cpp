@@ -29,9 +29,9 @@ const ControlBinding Bindings[] = {
     {Name::Hollow, SLOT(ONHollowChanged()), Attr::Hollow, Kind::Flag, 0, true},
     {Name::Stroke, SLOT(ONStrokeChanged()), Attr::Stroke, Kind::Flag, 0, true},
     {Name::CheckDazzle, SLOT(ONCheckDazzle()), Attr::CheckDazzle, Kind::Flag, 0, false},
-    // The shadow controls are invisible: loaded, but nothing connects their handlers.
-    {Name::CheckShadowEffect, nullptr, Attr::CheckShadowEffect, Kind::Flag, 0, false},
-    {Name::TextShadowBox, nullptr, Attr::TextShadowBox, Kind::Index, 0, false},
+    {Name::CheckShadowEffect, SLOT(ONCheckShadowEffect()), Attr::CheckShadowEffect, Kind::Flag, 0, true},
+    // Quiet: a style outside the list shows no item and stays as stored until one is chosen.
+    {Name::TextShadowBox, SLOT(ONTextShadowBox(int)), Attr::TextShadowBox, Kind::Index, 0, true},
     {Name::CheckNeonBg, SLOT(ONCheckNeonBg()), Attr::CheckNeonBg, Kind::Flag, 0, false},
 };
 

@@ -213,8 +213,8 @@ void RAnimationTextClient::SetNode(RNode *newNode)
 
     if (n->GetAttributeToInt(Attr::Stroke) == 1)
         f->StrokeColor->setEnabled(true);
-    f->Stroke->hide();
-    f->StrokeColor->hide();
+    // The style list takes effect only with the shadow on.
+    f->text_shadow_box->setEnabled(f->check_shadow_effect->isChecked());
 
     ShowEffectMode(n->GetAttributeToInt(Attr::EffectType) == EffectType::Entrance);
     ShowStrokeColor(RAppConfig::IntToColor(n->GetAttributeToInt(Attr::StrokeColor)));
@@ -403,7 +403,8 @@ void RAnimationTextClient::ONCheckPictureFills()
 
 void RAnimationTextClient::ONCheckShadowEffect()
 {
-    WriteBound(PanelObjectName::CheckShadowEffect, ui->check_shadow_effect->isChecked());
+    if (WriteBound(PanelObjectName::CheckShadowEffect, ui->check_shadow_effect->isChecked()))
+        ui->text_shadow_box->setEnabled(ui->check_shadow_effect->isChecked());
 }
 
 void RAnimationTextClient::ONTextShadowBox(int index)

@@ -18,4 +18,9 @@ public:
     /// of \a options. Returns the paths written; stops at the first file it cannot write, with the
     /// reason in \a error.
     static QStringList Write(const FrameDumpOptions &options, const QDir &dir, QString *error);
+    /// Writes decoration.png into \a dir: the frames of the options' entrance effect spread over its
+    /// first line, one row each with the words in colours (the options' or red, green and blue), with
+    /// the stroke (the options' colour or blue), and with each of the five shadow styles, enlarged by the
+    /// options' zoom. Returns the path, or an empty string with the reason in \a error.
+    static QString WriteDecorations(const FrameDumpOptions &options, const QDir &dir, QString *error);
 };

@@ -65,6 +65,23 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
     const QCommandLineOption picture(QStringLiteral("picture"),
                                      QStringLiteral("Picture of the picture fill."), QStringLiteral("path"));
     const QCommandLineOption hollow(QStringLiteral("hollow"), QStringLiteral("Hollow characters."));
+    const QCommandLineOption stroke(QStringLiteral("stroke"), QStringLiteral("Stroke in this colour (none)."),
+                                    QStringLiteral("color"));
+    const QCommandLineOption shadow(QStringLiteral("shadow"), QStringLiteral("Shadow style 0..4 (none)."),
+                                    QStringLiteral("n"));
+    const QCommandLineOption wordColours(
+        QStringLiteral("word-colors"),
+        QStringLiteral("Comma-separated colours: word k of the text takes colour k, repeating."),
+        QStringLiteral("colors"));
+    const QCommandLineOption decorationSheet(
+        QStringLiteral("decoration-sheet"),
+        QStringLiteral(
+            "Write decoration.png: one row each for the word colours (red, green, blue by default), "
+            "the stroke (blue by default), and the five shadow styles, frames spread over the "
+            "effect's first line."));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Enlarge the decoration sheet's pixels n times (1)."),
+                                  QStringLiteral("n"));
     const QCommandLineOption neon(QStringLiteral("neon"), QStringLiteral("Neon background 1..48 (off)."),
                                   QStringLiteral("n"));
     const QCommandLineOption frames(QStringLiteral("frames"), QStringLiteral("Number of frames (8)."),
@@ -91,6 +108,7 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
     parser.addOptions({size,       text,  font, pixel,     bold,  italic,        colour, interval, effect,
                        continuous, speed, hold, playTimes, fill,  picture,       hollow, neon,     frames,
                        spread,     every, seed, prefix,    sheet, contactSheets, verbose});
+    parser.addOptions({stroke, shadow, wordColours, decorationSheet, zoom});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -132,7 +150,9 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
         !intOption(hold, 0, 1000, &holdTime) || !intOption(playTimes, 1, 99, &this->playTimes) ||
         !intOption(neon, 1, Counts::NeonBackgrounds, &this->neon) ||
         !intOption(frames, 1, 100000, &this->frames) || !intOption(every, 1, 100000, &this->every) ||
-        !intOption(seed, 0, std::numeric_limits<int>::max(), &seedValue))
+        !intOption(seed, 0, std::numeric_limits<int>::max(), &seedValue) ||
+        !intOption(shadow, 0, Counts::ShadowStyles - 1, &this->shadow) ||
+        !intOption(zoom, 1, 16, &this->zoom))
         return false;
     this->seed = quint32(seedValue);
 
@@ -150,6 +170,29 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
         *error = QStringLiteral("--contact-sheets plays every entrance effect over its first line: "
                                 "--effect, --continuous, --every and --sheet do not apply");
         return false;
+    }
+    this->decorationSheet = parser.isSet(decorationSheet);
+    if (this->decorationSheet && (this->contactSheets || parser.isSet(continuous) || parser.isSet(sheet))) {
+        *error = QStringLiteral("--decoration-sheet plays one entrance effect over its first line: "
+                                "--contact-sheets, --continuous and --sheet do not apply");
+        return false;
+    }
+    if (parser.isSet(stroke)) {
+        this->stroke = QColor(parser.value(stroke));
+        if (!this->stroke.isValid()) {
+            *error = QStringLiteral("--stroke is not a colour");
+            return false;
+        }
+    }
+    if (parser.isSet(wordColours)) {
+        for (const QString &name : parser.value(wordColours).split(QLatin1Char(','))) {
+            const QColor word(name.trimmed());
+            if (!word.isValid()) {
+                *error = QStringLiteral("--word-colors: %1 is not a colour").arg(name);
+                return false;
+            }
+            this->wordColours.append(word);
+        }
     }
     if (parser.isSet(colour)) {
         this->colour = QColor(parser.value(colour));

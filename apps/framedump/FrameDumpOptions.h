@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // What animtext-framedump plays and which of its frames it writes.
 struct FrameDumpOptions
@@ -27,7 +28,10 @@ struct FrameDumpOptions
     Fill fill = Fill::Plain;
     QString picture = QStringLiteral(":/images/picture100.jpg");
     bool hollow = false;
-    int neon = 0; ///< 0: no neon background
+    int neon = 0;                ///< 0: no neon background
+    QColor stroke;               ///< invalid: no stroke
+    int shadow = -1;             ///< shadow style 0..4; -1: no shadow
+    QVector<QColor> wordColours; ///< word k of the text in colour k mod n; empty: one colour
 
     // The frames.
     int frames = 8;
@@ -36,8 +40,10 @@ struct FrameDumpOptions
     quint32 seed = 1;
     QString outputDir;
     QString prefix = QStringLiteral("frame");
-    QString sheet;              ///< also write the frames side by side into this PNG
-    bool contactSheets = false; ///< one sheet per entrance effect instead of the frames of one item
+    QString sheet;                ///< also write the frames side by side into this PNG
+    bool contactSheets = false;   ///< one sheet per entrance effect instead of the frames of one item
+    bool decorationSheet = false; ///< one sheet of the stroke, the shadows and the word colours
+    int zoom = 1;                 ///< the decoration sheet's pixels enlarged this many times
 
     /// Reads the command line; on failure returns false with the message in \a error.
     bool Parse(const QStringList &arguments, QString *error);

@@ -4,7 +4,9 @@
 #include "RAnimationTextNode.h"
 #include "TextRecords.h"
 
+#include <RAppConfig.h>
 #include <RAreaNode.h>
+#include <RList.h>
 #include <RProgramNode.h>
 
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <algorithm>
 
 using namespace Ro::RNodeAnimationText;
+using Ro::RAppConfig;
 
 FrameRecorder::FrameRecorder(const FrameDumpOptions &options)
     : m_options(options)
@@ -32,6 +35,13 @@ FrameRecorder::FrameRecorder(const FrameDumpOptions &options)
     font.setBold(options.bold);
     font.setItalic(options.italic);
     TextRecords::Write(m_node, options.text, font, options.colour, options.interval);
+    if (!options.wordColours.isEmpty())
+        ColourWords(options.text, options.wordColours);
+    m_node->SetAttribute(Attr::Stroke, options.stroke.isValid() ? 1 : 0);
+    if (options.stroke.isValid())
+        m_node->SetStrokeColor(RAppConfig::ColorToInt(options.stroke));
+    m_node->SetAttribute(Attr::CheckShadowEffect, options.shadow >= 0 ? 1 : 0);
+    m_node->SetAttribute(Attr::TextShadowBox, qMax(0, options.shadow));
 
     const bool continuous = options.continuousStyle >= 0;
     m_node->SetAttribute(Attr::EffectType, continuous ? 1 : 0);
@@ -56,6 +66,18 @@ FrameRecorder::FrameRecorder(const FrameDumpOptions &options)
     if (options.neon > 0) {
         m_node->SetNeonEffect(options.neon);
         m_node->SetNeonBox(options.neon);
+    }
+}
+
+void FrameRecorder::ColourWords(const QString &text, const QVector<QColor> &colours)
+{
+    Ro::RList *list = m_node->GetList(QLatin1String(Attr::TextAttribute));
+    int word = 0;
+    for (int i = 0; list && i < text.size() && i < list->Count(); ++i) {
+        if (i > 0 && text.at(i) != QLatin1Char(' ') && text.at(i - 1) == QLatin1Char(' '))
+            ++word;
+        const QColor &colour = colours.at(word % colours.size());
+        list->Items().at(i)->insert(Attr::Field::Color, QString::number(RAppConfig::ColorToInt(colour)));
     }
 }
 
@@ -119,6 +141,28 @@ QImage FrameRecorder::OnBlack(const QImage &frame)
     QPainter painter(&out);
     painter.drawImage(0, 0, frame);
     return out;
+}
+
+QImage FrameRecorder::Stack(const QVector<QImage> &rows)
+{
+    constexpr int Gap = 2;
+    int width = 0;
+    int height = 0;
+    for (const QImage &row : rows) {
+        width = qMax(width, row.width());
+        height += row.height() + (height > 0 ? Gap : 0);
+    }
+    if (width == 0 || height == 0)
+        return QImage();
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(96, 96, 96));
+    QPainter painter(&sheet);
+    int y = 0;
+    for (const QImage &row : rows) {
+        painter.drawImage(0, y, row);
+        y += row.height() + Gap;
+    }
+    return sheet;
 }
 
 QImage FrameRecorder::Sheet(const QVector<QImage> &frames)

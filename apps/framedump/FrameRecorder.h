@@ -33,9 +33,13 @@ public:
     /// The frames side by side, separated by a grey gap.
     static QImage Sheet(const QVector<QImage> &frames);
     static QImage OnBlack(const QImage &frame);
+    /// The rows one under the other, separated by a grey gap.
+    static QImage Stack(const QVector<QImage> &rows);
 
 private:
     void Restart();
+    /// Word k of \a text (words split at spaces) in colours[k mod n].
+    void ColourWords(const QString &text, const QVector<QColor> &colours);
 
     FrameDumpOptions m_options;
     Ro::RModel m_model;

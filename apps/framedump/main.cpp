@@ -44,6 +44,16 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    if (options.decorationSheet) {
+        const QString path = ContactSheets::WriteDecorations(options, QDir(options.outputDir), &error);
+        if (path.isEmpty()) {
+            err << "animtext-framedump: " << error << '\n';
+            return 1;
+        }
+        out << path << '\n';
+        return 0;
+    }
+
     FrameRecorder recorder(options);
     const QVector<int> ticks = recorder.SelectTicks();
     const QVector<QImage> frames = recorder.Record(ticks);

@@ -29,5 +29,7 @@ struct ItemSettings
     int gradient = 0; ///< with Fill::Gradient: 0 linear, 1 circular, 2 verbatim
     QString picture;  ///< with Fill::Picture: a built-in resource or a file
     bool hollow = false;
-    int neon = -1; ///< neon background 1..48, 0 off, -1: the node's default (on, background 1)
+    QColor stroke;   ///< invalid: no stroke
+    int shadow = -1; ///< shadow style 0..4; -1: none
+    int neon = -1;   ///< neon background 1..48, 0 off, -1: the node's default (on, background 1)
 };

@@ -6,6 +6,7 @@
 #include "ProgramLanguage.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -28,9 +29,16 @@ const QStringList SpeedLabels = {QStringLiteral("1/5"), QStringLiteral("1/4"), Q
                                  QStringLiteral("3"),   QStringLiteral("4"),   QStringLiteral("5")};
 
 // Options that shape the one item; they need --text or --html and do not mix with --program.
-const char *const ItemOptions[] = {"font",     "font-size", "bold",       "italic", "underline", "color",
-                                   "interval", "effect",    "continuous", "speed",  "hold",      "times",
-                                   "gradient", "picture",   "plain",      "hollow", "neon",      "no-neon"};
+const char *const ItemOptions[] = {"font",   "font-size", "bold",     "italic",     "underline",
+                                   "color",  "interval",  "effect",   "continuous", "speed",
+                                   "hold",   "times",     "gradient", "picture",    "plain",
+                                   "hollow", "stroke",    "shadow",   "neon",       "no-neon"};
+
+// The shadow styles as the panel's list names them, in the order of their numbers.
+const char *const ShadowNames[] = {"Parallel Projection", "Ahead Shadow", "Back shadow", "Stereo Effect",
+                                   "Reflection"};
+// The panel's texts are translated under its form's context.
+const char *const PanelContext = "animationtext_client";
 
 QList<QCommandLineOption> Options()
 {
@@ -57,6 +65,8 @@ QList<QCommandLineOption> Options()
             valued({n("picture")}, "picture"),
             flag({n("plain")}),
             flag({n("hollow")}),
+            valued({n("stroke")}, "color"),
+            valued({n("shadow")}, "style"),
             valued({n("n"), n("neon")}, "neon"),
             flag({n("no-neon")}),
             valued({n("a"), n("area")}, "size"),
@@ -291,6 +301,15 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
     if (!ReadFill(parser, item))
         return false;
     item->hollow = parser.isSet(QStringLiteral("hollow"));
+    if (parser.isSet(QStringLiteral("stroke"))) {
+        const QString value = parser.value(QStringLiteral("stroke")).trimmed();
+        if (!QColor::isValidColor(value))
+            return Fail(
+                tr("--stroke: unknown colour %1 (a name such as yellow, or #rrggbb)").arg(Quoted(value)));
+        item->stroke = QColor(value);
+    }
+    if (parser.isSet(QStringLiteral("shadow")) && !ReadShadow(parser.value(QStringLiteral("shadow")), item))
+        return false;
 
     const bool neon = parser.isSet(QStringLiteral("neon"));
     if (neon && parser.isSet(QStringLiteral("no-neon")))
@@ -303,6 +322,24 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
             return Fail(QStringLiteral("--neon: ") + error);
     }
     return true;
+}
+
+bool OptionParser::ReadShadow(const QString &value, ItemSettings *item)
+{
+    const QString key = NameCatalog::Normalized(value.trimmed());
+    QStringList names;
+    for (int style = 0; style < int(std::size(ShadowNames)); ++style) {
+        const QString english = QLatin1String(ShadowNames[style]);
+        const QString shown = QCoreApplication::translate(PanelContext, ShadowNames[style]);
+        names << (shown == english ? english : shown + QStringLiteral(" (") + english + QLatin1Char(')'));
+        if (key == QString::number(style) || key == NameCatalog::Normalized(english) ||
+            key == NameCatalog::Normalized(shown)) {
+            item->shadow = style;
+            return true;
+        }
+    }
+    return Fail(tr("--shadow: expected 0 to 4 or one of %1, got %2")
+                    .arg(names.join(QLatin1String(", ")), Quoted(value)));
 }
 
 bool OptionParser::ReadFill(const QCommandLineParser &parser, ItemSettings *item)
@@ -365,9 +402,8 @@ QString OptionParser::Usage()
            "WebP, a video, or PNG files. Without options it renders a demo program to out/demo.gif.\n"),
         tr("Text\n"
            "  -t, --text TEXT        the text: one line of at most 256 characters\n"
-           "      --html HTML        rich text instead (the editor's HTML; it plays in the colour\n"
-           "                         of its first character); the options below then apply to the\n"
-           "                         whole text\n"
+           "      --html HTML        rich text instead (the editor's HTML, each character in its\n"
+           "                         own colour); the options below then apply to the whole text\n"
            "  -f, --font FAMILY      font family (default: the editor's default family)\n"
            "      --font-size POINTS 9 to 100. The default is the largest size at which the whole\n"
            "                         text plays on one page with room for the effect's motion\n"
@@ -397,6 +433,11 @@ QString OptionParser::Usage()
            "      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file\n"
            "      --plain            plain colour fill\n"
            "      --hollow           outlines only\n"
+           "      --stroke COLOR     outline every letter in COLOR (a name or #rrggbb), under the\n"
+           "                         fill: 1 pixel wide for every 32 pixels of the area's height\n"
+           "      --shadow STYLE     shadow under the letters, 0 to 4 or its name: parallel\n"
+           "                         projection, ahead shadow, back shadow, stereo effect or\n"
+           "                         reflection\n"
            "  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;\n"
            "                         the default is on, background 1\n"
            "      --no-neon          no neon background\n"),

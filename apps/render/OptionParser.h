@@ -32,6 +32,8 @@ private:
     bool ReadInt(const QString &option, const QString &text, int low, int high, int *value);
     bool ReadItem(const QCommandLineParser &parser, ItemSettings *item);
     bool ReadFill(const QCommandLineParser &parser, ItemSettings *item);
+    /// --shadow: a number 0 to 4 or a style's name, in English or as the panel shows it.
+    bool ReadShadow(const QString &value, ItemSettings *item);
 
     const NameCatalog &m_names;
     QString m_error;

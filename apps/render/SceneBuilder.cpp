@@ -7,6 +7,7 @@
 
 #include <INodeClient.h>
 #include <INodePlugin.h>
+#include <RAppConfig.h>
 #include <RAreaNode.h>
 #include <RModel.h>
 #include <RNeonNodeBase.h>
@@ -141,7 +142,8 @@ bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
     }
     client->SetNode(node);
     const bool ok = ChooseMotion(node, s) && ChooseFill(node, s) &&
-                    Check(PanelObjectName::Hollow, s.hollow) && ChooseNeon(node, s) && Type(node, s);
+                    Check(PanelObjectName::Hollow, s.hollow) && ChooseDecoration(node, s) &&
+                    ChooseNeon(node, s) && Type(node, s);
     client->SetNode(nullptr);
     if (ok && node->GetAttribute(QLatin1String(Attr::Text)).trimmed().isEmpty())
         Fail(tr("nothing to play: the text is empty"));
@@ -202,6 +204,20 @@ bool SceneBuilder::ChooseFill(Ro::RNode *node, const ItemSettings &s)
                           QList<qint64>());
         return true;
     }
+    return true;
+}
+
+bool SceneBuilder::ChooseDecoration(Ro::RNode *node, const ItemSettings &s)
+{
+    if (s.stroke.isValid()) {
+        if (!Check(PanelObjectName::Stroke, true))
+            return false;
+        // The colour comes from the stroke button's colour dialog.
+        node->SetAttribute(QLatin1String(Attr::StrokeColor), Ro::RAppConfig::ColorToInt(s.stroke), false);
+    }
+    if (s.shadow >= 0 && (!Check(PanelObjectName::CheckShadowEffect, true) ||
+                          !Select(PanelObjectName::TextShadowBox, s.shadow)))
+        return false;
     return true;
 }
 

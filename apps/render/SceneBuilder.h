@@ -39,6 +39,8 @@ private:
     bool SetUp(Ro::RNode *node, const ItemSettings &s, QString *error);
     bool ChooseMotion(Ro::RNode *node, const ItemSettings &s);
     bool ChooseFill(Ro::RNode *node, const ItemSettings &s);
+    /// The stroke and the shadow, as their controls in the panel set them.
+    bool ChooseDecoration(Ro::RNode *node, const ItemSettings &s);
     bool ChooseNeon(Ro::RNode *node, const ItemSettings &s);
     bool Type(Ro::RNode *node, const ItemSettings &s);
 

@@ -7,7 +7,7 @@
 
 _animtext_render_options='-t --text --html -f --font --font-size -b --bold -i --italic -u --underline
     -c --color --interval -e --effect --continuous --speed --hold --times --gradient --picture
-    --plain --hollow -n --neon --no-neon -a --area -o --out --frames --seconds --zoom --led-look
+    --plain --hollow --stroke --shadow -n --neon --no-neon -a --area -o --out --frames --seconds --zoom --led-look
     -p --program --save-program --export --print-duration --list-effects --list-neon -q --quiet
     -v --verbose --lang -h --help'
 
@@ -64,6 +64,11 @@ _animtext_render()
         COMPREPLY=($(compgen -W $'linear\ncircular\nverbatim' -- "$cur"))
         return
         ;;
+    --shadow)
+        COMPREPLY=($(compgen -W $'parallel-projection\nahead-shadow\nback-shadow\nstereo-effect\nreflection' \
+            -- "$cur"))
+        return
+        ;;
     --lang)
         local languages
         # The usage text lists them on the line after the option.
@@ -95,7 +100,7 @@ _animtext_render()
         compopt -o filenames 2>/dev/null
         return
         ;;
-    -t | --text | --html | --font-size | -c | --color | --interval | --hold | --times | -a | --area | \
+    -t | --text | --html | --font-size | -c | --color | --stroke | --interval | --hold | --times | -a | --area | \
         --frames | --seconds | --zoom)
         # A value of the user's own.
         return

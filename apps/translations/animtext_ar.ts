@@ -803,45 +803,6 @@ out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Text
-  -t, --text TEXT        the text: one line of at most 256 characters
-      --html HTML        rich text instead (the editor&apos;s HTML; it plays in the colour
-                         of its first character); the options below then apply to the
-                         whole text
-  -f, --font FAMILY      font family (default: the editor&apos;s default family)
-      --font-size POINTS 9 to 100. The default is the largest size at which the whole
-                         text plays on one page with room for the effect&apos;s motion
-                         up and down; when that is below 9 points, a size whose line
-                         fits the area&apos;s height: the one whose page breaks cut the
-                         fewest words, then the largest. A continuous motion left or right
-                         fits the height; up or down, the widest letter fits the
-                         width. How many pages the text plays in, and where they
-                         break, is shown on stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
-                         gradient or a picture fill is chosen
-      --interval PIXELS  extra space between characters, -99 to 99
-</source>
-        <translation>النص
-  -t, --text TEXT        النص: سطر واحد من 256 حرفًا على الأكثر
-      --html HTML        نص منسق بدلًا منه (HTML المحرر؛ ويُعرض بلون حرفه
-                         الأول)؛ وتنطبق الخيارات التالية حينئذ على النص كله
-  -f, --font FAMILY      عائلة الخط (الافتراضي: العائلة الافتراضية للمحرر)
-      --font-size POINTS من 9 إلى 100. الافتراضي هو أكبر حجم يُعرض فيه النص كله
-                         في صفحة واحدة مع ترك مجال لحركة التأثير صعودًا وهبوطًا؛
-                         وإن كان أقل من 9 نقاط، فحجمٌ يتسع سطره لارتفاع المنطقة:
-                         الذي تقطع فواصل صفحاته أقل عدد من الكلمات، ثم الأكبر.
-                         وتتكيف الحركة المستمرة يمينًا أو يسارًا مع الارتفاع؛
-                         أما صعودًا أو هبوطًا فيتسع أعرض حرف للعرض. ويُكتب على
-                         stderr عدد الصفحات التي يُعرض فيها النص ومواضع
-                         انقسامها.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      لون النص: اسم أو #rrggbb؛ ويعني --plain ما لم يُختر
-                         تدرج لوني أو تعبئة بصورة
-      --interval PIXELS  مسافة إضافية بين الحروف، من -99 إلى 99
-</translation>
-    </message>
-    <message>
         <source>Motion
   -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names
                          ignore case, spaces and punctuation, and a unique beginning is
@@ -865,28 +826,6 @@ out/demo.gif.
       --hold SECONDS     مدة بقاء النص المكتمل، من 0 إلى 100 بخطوات قدرها 0.1
                          (الافتراضي 5)
       --times COUNT      عدد مرات تشغيل العنصر، من 1 إلى 99 (الافتراضي 1)
-</translation>
-    </message>
-    <message>
-        <source>Fill and background
-      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
-                         fill is linear)
-      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
-      --plain            plain colour fill
-      --hollow           outlines only
-  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
-                         the default is on, background 1
-      --no-neon          no neon background
-</source>
-        <translation>التعبئة والخلفية
-      --gradient KIND    تعبئة بألوان قوس قزح متحركة: linear أو circular أو
-                         verbatim (التعبئة الافتراضية linear)
-      --picture PICTURE  تعبئة بصورة: من 1 إلى 4 للصور المدمجة، أو ملف صورة
-      --plain            تعبئة بلون واحد
-      --hollow           الحدود الخارجية فقط
-  -n, --neon NEON        خلفية نيون: من 1 إلى 48 أو اسمها (انظر --list-neon)، أو
-                         off؛ وهي مفعّلة افتراضيًا، الخلفية 1
-      --no-neon          بلا خلفية نيون
 </translation>
     </message>
     <message>
@@ -991,6 +930,84 @@ nothing is left half-written.
                          ولا سطر ملخص
   -v, --verbose          عرض رسائل التشخيص الصادرة عن المكتبات
   -h, --help             هذا النص
+</translation>
+    </message>
+    <message>
+        <source>--stroke: unknown colour %1 (a name such as yellow, or #rrggbb)</source>
+        <translation>--stroke: لون غير معروف %1 (اسم مثل yellow، أو #rrggbb)</translation>
+    </message>
+    <message>
+        <source>--shadow: expected 0 to 4 or one of %1, got %2</source>
+        <translation>--shadow: المتوقع من 0 إلى 4 أو إحدى القيم %1، والمُعطى %2</translation>
+    </message>
+    <message>
+        <source>Text
+  -t, --text TEXT        the text: one line of at most 256 characters
+      --html HTML        rich text instead (the editor&apos;s HTML, each character in its
+                         own colour); the options below then apply to the whole text
+  -f, --font FAMILY      font family (default: the editor&apos;s default family)
+      --font-size POINTS 9 to 100. The default is the largest size at which the whole
+                         text plays on one page with room for the effect&apos;s motion
+                         up and down; when that is below 9 points, a size whose line
+                         fits the area&apos;s height: the one whose page breaks cut the
+                         fewest words, then the largest. A continuous motion left or right
+                         fits the height; up or down, the widest letter fits the
+                         width. How many pages the text plays in, and where they
+                         break, is shown on stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
+                         gradient or a picture fill is chosen
+      --interval PIXELS  extra space between characters, -99 to 99
+</source>
+        <translation>النص
+  -t, --text TEXT        النص: سطر واحد من 256 حرفًا على الأكثر
+      --html HTML        نص منسق بدلًا منه (HTML المحرر، ويُعرض كل حرف بلونه
+                         الخاص)؛ وتنطبق الخيارات التالية حينئذ على النص كله
+  -f, --font FAMILY      عائلة الخط (الافتراضي: العائلة الافتراضية للمحرر)
+      --font-size POINTS من 9 إلى 100. الافتراضي هو أكبر حجم يُعرض فيه النص كله
+                         في صفحة واحدة مع ترك مجال لحركة التأثير صعودًا وهبوطًا؛
+                         وإن كان أقل من 9 نقاط، فحجمٌ يتسع سطره لارتفاع المنطقة:
+                         الذي تقطع فواصل صفحاته أقل عدد من الكلمات، ثم الأكبر.
+                         وتتكيف الحركة المستمرة يمينًا أو يسارًا مع الارتفاع؛
+                         أما صعودًا أو هبوطًا فيتسع أعرض حرف للعرض. ويُكتب على
+                         stderr عدد الصفحات التي يُعرض فيها النص ومواضع
+                         انقسامها.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      لون النص: اسم أو #rrggbb؛ ويعني --plain ما لم يُختر
+                         تدرج لوني أو تعبئة بصورة
+      --interval PIXELS  مسافة إضافية بين الحروف، من -99 إلى 99
+</translation>
+    </message>
+    <message>
+        <source>Fill and background
+      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
+                         fill is linear)
+      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
+      --plain            plain colour fill
+      --hollow           outlines only
+      --stroke COLOR     outline every letter in COLOR (a name or #rrggbb), under the
+                         fill: 1 pixel wide for every 32 pixels of the area&apos;s height
+      --shadow STYLE     shadow under the letters, 0 to 4 or its name: parallel
+                         projection, ahead shadow, back shadow, stereo effect or
+                         reflection
+  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
+                         the default is on, background 1
+      --no-neon          no neon background
+</source>
+        <translation>التعبئة والخلفية
+      --gradient KIND    تعبئة بألوان قوس قزح متحركة: linear أو circular أو
+                         verbatim (التعبئة الافتراضية linear)
+      --picture PICTURE  تعبئة بصورة: من 1 إلى 4 للصور المدمجة، أو ملف صورة
+      --plain            تعبئة بلون واحد
+      --hollow           الحدود الخارجية فقط
+      --stroke COLOR     إحاطة كل حرف بحدود باللون COLOR (اسم أو #rrggbb) تحت
+                         التعبئة: بعرض بكسل واحد لكل 32 بكسلًا من ارتفاع المنطقة
+      --shadow STYLE     ظل تحت الحروف، من 0 إلى 4 أو اسمه: parallel projection
+                         أو ahead shadow أو back shadow أو stereo effect أو
+                         reflection
+  -n, --neon NEON        خلفية نيون: من 1 إلى 48 أو اسمها (انظر --list-neon)، أو
+                         off؛ وهي مفعّلة افتراضيًا، الخلفية 1
+      --no-neon          بلا خلفية نيون
 </translation>
     </message>
 </context>

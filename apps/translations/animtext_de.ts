@@ -791,50 +791,6 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Text
-  -t, --text TEXT        the text: one line of at most 256 characters
-      --html HTML        rich text instead (the editor&apos;s HTML; it plays in the colour
-                         of its first character); the options below then apply to the
-                         whole text
-  -f, --font FAMILY      font family (default: the editor&apos;s default family)
-      --font-size POINTS 9 to 100. The default is the largest size at which the whole
-                         text plays on one page with room for the effect&apos;s motion
-                         up and down; when that is below 9 points, a size whose line
-                         fits the area&apos;s height: the one whose page breaks cut the
-                         fewest words, then the largest. A continuous motion left or right
-                         fits the height; up or down, the widest letter fits the
-                         width. How many pages the text plays in, and where they
-                         break, is shown on stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
-                         gradient or a picture fill is chosen
-      --interval PIXELS  extra space between characters, -99 to 99
-</source>
-        <translation>Text
-  -t, --text TEXT        der Text: eine Zeile mit höchstens 256 Zeichen
-      --html HTML        stattdessen formatierter Text (das HTML des Editors; er
-                         läuft in der Farbe seines ersten Zeichens); die
-                         folgenden Optionen gelten dann für den ganzen Text
-  -f, --font FAMILY      Schriftfamilie (Vorgabe: die Standardfamilie des
-                         Editors)
-      --font-size POINTS 9 bis 100. Vorgabe ist die größte Schrift, bei der der
-                         ganze Text auf einer Seite läuft und Platz für die Auf-
-                         und Abbewegung des Effekts bleibt; liegt sie unter 9
-                         Punkt, eine Schrift, deren Zeile in die Höhe des
-                         Bereichs passt: die, deren Seitenumbrüche die wenigsten
-                         Wörter trennen, dann die größte. Eine Endlosbewegung
-                         nach links oder rechts passt sich der Höhe an, nach
-                         oben oder unten passt der breiteste Buchstabe in die
-                         Breite. Auf wie vielen Seiten der Text läuft und wo sie
-                         umbrechen, steht auf stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      Textfarbe: ein Name oder #rrggbb; bedeutet --plain,
-                         sofern kein Farbverlauf und keine Bildfüllung gewählt
-                         ist
-      --interval PIXELS  zusätzlicher Abstand zwischen den Zeichen, -99 bis 99
-</translation>
-    </message>
-    <message>
         <source>Motion
   -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names
                          ignore case, spaces and punctuation, and a unique beginning is
@@ -859,29 +815,6 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
                          Schritten von 0,1 (Vorgabe 5)
       --times COUNT      wie oft das Element abgespielt wird, 1 bis 99 (Vorgabe
                          1)
-</translation>
-    </message>
-    <message>
-        <source>Fill and background
-      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
-                         fill is linear)
-      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
-      --plain            plain colour fill
-      --hollow           outlines only
-  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
-                         the default is on, background 1
-      --no-neon          no neon background
-</source>
-        <translation>Füllung und Hintergrund
-      --gradient KIND    wandernde Regenbogenfüllung: linear, circular oder
-                         verbatim (die Vorgabefüllung ist linear)
-      --picture PICTURE  Bildfüllung: 1 bis 4 für die eingebauten Bilder oder
-                         eine Bilddatei
-      --plain            einfarbige Füllung
-      --hollow           nur Umrisse
-  -n, --neon NEON        Neon-Hintergrund: 1 bis 48 oder sein Name (siehe
-                         --list-neon) oder off; Vorgabe ist an, Hintergrund 1
-      --no-neon          kein Neon-Hintergrund
 </translation>
     </message>
     <message>
@@ -994,6 +927,91 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
                          Warnungen oder Zusammenfassung
   -v, --verbose          die Diagnosemeldungen der Bibliotheken zeigen
   -h, --help             dieser Text
+</translation>
+    </message>
+    <message>
+        <source>--stroke: unknown colour %1 (a name such as yellow, or #rrggbb)</source>
+        <translation>--stroke: unbekannte Farbe %1 (ein Name wie yellow oder #rrggbb)</translation>
+    </message>
+    <message>
+        <source>--shadow: expected 0 to 4 or one of %1, got %2</source>
+        <translation>--shadow: erwartet wird 0 bis 4 oder einer der Werte %1, nicht %2</translation>
+    </message>
+    <message>
+        <source>Text
+  -t, --text TEXT        the text: one line of at most 256 characters
+      --html HTML        rich text instead (the editor&apos;s HTML, each character in its
+                         own colour); the options below then apply to the whole text
+  -f, --font FAMILY      font family (default: the editor&apos;s default family)
+      --font-size POINTS 9 to 100. The default is the largest size at which the whole
+                         text plays on one page with room for the effect&apos;s motion
+                         up and down; when that is below 9 points, a size whose line
+                         fits the area&apos;s height: the one whose page breaks cut the
+                         fewest words, then the largest. A continuous motion left or right
+                         fits the height; up or down, the widest letter fits the
+                         width. How many pages the text plays in, and where they
+                         break, is shown on stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
+                         gradient or a picture fill is chosen
+      --interval PIXELS  extra space between characters, -99 to 99
+</source>
+        <translation>Text
+  -t, --text TEXT        der Text: eine Zeile mit höchstens 256 Zeichen
+      --html HTML        stattdessen formatierter Text (das HTML des Editors,
+                         jedes Zeichen in seiner eigenen Farbe); die folgenden
+                         Optionen gelten dann für den ganzen Text
+  -f, --font FAMILY      Schriftfamilie (Vorgabe: die Standardfamilie des
+                         Editors)
+      --font-size POINTS 9 bis 100. Vorgabe ist die größte Schrift, bei der der
+                         ganze Text auf einer Seite läuft und Platz für die Auf-
+                         und Abbewegung des Effekts bleibt; liegt sie unter 9
+                         Punkt, eine Schrift, deren Zeile in die Höhe des
+                         Bereichs passt: die, deren Seitenumbrüche die wenigsten
+                         Wörter trennen, dann die größte. Eine Endlosbewegung
+                         nach links oder rechts passt sich der Höhe an, nach
+                         oben oder unten passt der breiteste Buchstabe in die
+                         Breite. Auf wie vielen Seiten der Text läuft und wo sie
+                         umbrechen, steht auf stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      Textfarbe: ein Name oder #rrggbb; bedeutet --plain,
+                         sofern kein Farbverlauf und keine Bildfüllung gewählt
+                         ist
+      --interval PIXELS  zusätzlicher Abstand zwischen den Zeichen, -99 bis 99
+</translation>
+    </message>
+    <message>
+        <source>Fill and background
+      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
+                         fill is linear)
+      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
+      --plain            plain colour fill
+      --hollow           outlines only
+      --stroke COLOR     outline every letter in COLOR (a name or #rrggbb), under the
+                         fill: 1 pixel wide for every 32 pixels of the area&apos;s height
+      --shadow STYLE     shadow under the letters, 0 to 4 or its name: parallel
+                         projection, ahead shadow, back shadow, stereo effect or
+                         reflection
+  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
+                         the default is on, background 1
+      --no-neon          no neon background
+</source>
+        <translation>Füllung und Hintergrund
+      --gradient KIND    wandernde Regenbogenfüllung: linear, circular oder
+                         verbatim (die Vorgabefüllung ist linear)
+      --picture PICTURE  Bildfüllung: 1 bis 4 für die eingebauten Bilder oder
+                         eine Bilddatei
+      --plain            einfarbige Füllung
+      --hollow           nur Umrisse
+      --stroke COLOR     jeden Buchstaben mit einem Rand in COLOR umgeben (ein
+                         Name oder #rrggbb), unter der Füllung: 1 Pixel breit je
+                         32 Pixel Höhe des Bereichs
+      --shadow STYLE     Schatten unter den Buchstaben, 0 bis 4 oder sein Name:
+                         parallel projection, ahead shadow, back shadow, stereo
+                         effect oder reflection
+  -n, --neon NEON        Neon-Hintergrund: 1 bis 48 oder sein Name (siehe
+                         --list-neon) oder off; Vorgabe ist an, Hintergrund 1
+      --no-neon          kein Neon-Hintergrund
 </translation>
     </message>
 </context>

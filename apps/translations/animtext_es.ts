@@ -791,50 +791,6 @@ opciones, genera un programa de demostración en out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Text
-  -t, --text TEXT        the text: one line of at most 256 characters
-      --html HTML        rich text instead (the editor&apos;s HTML; it plays in the colour
-                         of its first character); the options below then apply to the
-                         whole text
-  -f, --font FAMILY      font family (default: the editor&apos;s default family)
-      --font-size POINTS 9 to 100. The default is the largest size at which the whole
-                         text plays on one page with room for the effect&apos;s motion
-                         up and down; when that is below 9 points, a size whose line
-                         fits the area&apos;s height: the one whose page breaks cut the
-                         fewest words, then the largest. A continuous motion left or right
-                         fits the height; up or down, the widest letter fits the
-                         width. How many pages the text plays in, and where they
-                         break, is shown on stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
-                         gradient or a picture fill is chosen
-      --interval PIXELS  extra space between characters, -99 to 99
-</source>
-        <translation>Texto
-  -t, --text TEXT        el texto: una línea de como máximo 256 caracteres
-      --html HTML        texto enriquecido en su lugar (el HTML del editor; se
-                         reproduce en el color de su primer carácter); las
-                         opciones siguientes se aplican entonces a todo el texto
-  -f, --font FAMILY      familia tipográfica (por omisión: la familia
-                         predeterminada del editor)
-      --font-size POINTS de 9 a 100. Por omisión, el mayor tamaño con el que
-                         todo el texto cabe en una página dejando sitio al
-                         movimiento del efecto hacia arriba y hacia abajo; si
-                         queda por debajo de 9 puntos, un tamaño cuya línea cabe
-                         en la altura del área: el que corta menos palabras en
-                         los saltos de página y, después, el mayor. Un
-                         movimiento continuo a la izquierda o a la derecha se
-                         ajusta a la altura; hacia arriba o hacia abajo, la
-                         letra más ancha cabe en la anchura. En cuántas páginas
-                         se reproduce el texto y dónde se cortan se indica en
-                         stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      color del texto: un nombre o #rrggbb; implica --plain
-                         salvo que se elija un degradado o un relleno con imagen
-      --interval PIXELS  espacio adicional entre caracteres, de -99 a 99
-</translation>
-    </message>
-    <message>
         <source>Motion
   -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names
                          ignore case, spaces and punctuation, and a unique beginning is
@@ -859,29 +815,6 @@ opciones, genera un programa de demostración en out/demo.gif.
                          en pasos de 0,1 (por omisión 5)
       --times COUNT      cuántas veces se reproduce el elemento, de 1 a 99 (por
                          omisión 1)
-</translation>
-    </message>
-    <message>
-        <source>Fill and background
-      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
-                         fill is linear)
-      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
-      --plain            plain colour fill
-      --hollow           outlines only
-  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
-                         the default is on, background 1
-      --no-neon          no neon background
-</source>
-        <translation>Relleno y fondo
-      --gradient KIND    relleno arcoíris en movimiento: linear, circular o
-                         verbatim (el relleno por omisión es linear)
-      --picture PICTURE  relleno con imagen: de 1 a 4 para las imágenes
-                         incluidas, o un archivo de imagen
-      --plain            relleno de un solo color
-      --hollow           solo contornos
-  -n, --neon NEON        fondo de neón: de 1 a 48 o su nombre (véase
-                         --list-neon), u off; por omisión está activado, fondo 1
-      --no-neon          sin fondo de neón
 </translation>
     </message>
     <message>
@@ -993,6 +926,91 @@ nothing is left half-written.
                          línea de resumen
   -v, --verbose          mostrar los mensajes de diagnóstico de las bibliotecas
   -h, --help             este texto
+</translation>
+    </message>
+    <message>
+        <source>--stroke: unknown colour %1 (a name such as yellow, or #rrggbb)</source>
+        <translation>--stroke: color desconocido %1 (un nombre como yellow, o #rrggbb)</translation>
+    </message>
+    <message>
+        <source>--shadow: expected 0 to 4 or one of %1, got %2</source>
+        <translation>--shadow: se esperaba de 0 a 4 o uno de %1, se recibió %2</translation>
+    </message>
+    <message>
+        <source>Text
+  -t, --text TEXT        the text: one line of at most 256 characters
+      --html HTML        rich text instead (the editor&apos;s HTML, each character in its
+                         own colour); the options below then apply to the whole text
+  -f, --font FAMILY      font family (default: the editor&apos;s default family)
+      --font-size POINTS 9 to 100. The default is the largest size at which the whole
+                         text plays on one page with room for the effect&apos;s motion
+                         up and down; when that is below 9 points, a size whose line
+                         fits the area&apos;s height: the one whose page breaks cut the
+                         fewest words, then the largest. A continuous motion left or right
+                         fits the height; up or down, the widest letter fits the
+                         width. How many pages the text plays in, and where they
+                         break, is shown on stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
+                         gradient or a picture fill is chosen
+      --interval PIXELS  extra space between characters, -99 to 99
+</source>
+        <translation>Texto
+  -t, --text TEXT        el texto: una línea de como máximo 256 caracteres
+      --html HTML        texto enriquecido en su lugar (el HTML del editor, cada
+                         carácter en su propio color); las opciones siguientes
+                         se aplican entonces a todo el texto
+  -f, --font FAMILY      familia tipográfica (por omisión: la familia
+                         predeterminada del editor)
+      --font-size POINTS de 9 a 100. Por omisión, el mayor tamaño con el que
+                         todo el texto cabe en una página dejando sitio al
+                         movimiento del efecto hacia arriba y hacia abajo; si
+                         queda por debajo de 9 puntos, un tamaño cuya línea cabe
+                         en la altura del área: el que corta menos palabras en
+                         los saltos de página y, después, el mayor. Un
+                         movimiento continuo a la izquierda o a la derecha se
+                         ajusta a la altura; hacia arriba o hacia abajo, la
+                         letra más ancha cabe en la anchura. En cuántas páginas
+                         se reproduce el texto y dónde se cortan se indica en
+                         stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      color del texto: un nombre o #rrggbb; implica --plain
+                         salvo que se elija un degradado o un relleno con imagen
+      --interval PIXELS  espacio adicional entre caracteres, de -99 a 99
+</translation>
+    </message>
+    <message>
+        <source>Fill and background
+      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
+                         fill is linear)
+      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
+      --plain            plain colour fill
+      --hollow           outlines only
+      --stroke COLOR     outline every letter in COLOR (a name or #rrggbb), under the
+                         fill: 1 pixel wide for every 32 pixels of the area&apos;s height
+      --shadow STYLE     shadow under the letters, 0 to 4 or its name: parallel
+                         projection, ahead shadow, back shadow, stereo effect or
+                         reflection
+  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
+                         the default is on, background 1
+      --no-neon          no neon background
+</source>
+        <translation>Relleno y fondo
+      --gradient KIND    relleno arcoíris en movimiento: linear, circular o
+                         verbatim (el relleno por omisión es linear)
+      --picture PICTURE  relleno con imagen: de 1 a 4 para las imágenes
+                         incluidas, o un archivo de imagen
+      --plain            relleno de un solo color
+      --hollow           solo contornos
+      --stroke COLOR     rodea cada letra con un borde de COLOR (un nombre o
+                         #rrggbb), bajo el relleno: 1 píxel de ancho por cada 32
+                         píxeles de altura del área
+      --shadow STYLE     sombra bajo las letras, de 0 a 4 o su nombre: parallel
+                         projection, ahead shadow, back shadow, stereo effect o
+                         reflection
+  -n, --neon NEON        fondo de neón: de 1 a 48 o su nombre (véase
+                         --list-neon), u off; por omisión está activado, fondo 1
+      --no-neon          sin fondo de neón
 </translation>
     </message>
 </context>

@@ -791,52 +791,6 @@ produit un programme de démonstration dans out/demo.gif.
 </translation>
     </message>
     <message>
-        <source>Text
-  -t, --text TEXT        the text: one line of at most 256 characters
-      --html HTML        rich text instead (the editor&apos;s HTML; it plays in the colour
-                         of its first character); the options below then apply to the
-                         whole text
-  -f, --font FAMILY      font family (default: the editor&apos;s default family)
-      --font-size POINTS 9 to 100. The default is the largest size at which the whole
-                         text plays on one page with room for the effect&apos;s motion
-                         up and down; when that is below 9 points, a size whose line
-                         fits the area&apos;s height: the one whose page breaks cut the
-                         fewest words, then the largest. A continuous motion left or right
-                         fits the height; up or down, the widest letter fits the
-                         width. How many pages the text plays in, and where they
-                         break, is shown on stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
-                         gradient or a picture fill is chosen
-      --interval PIXELS  extra space between characters, -99 to 99
-</source>
-        <translation>Texte
-  -t, --text TEXT        le texte&#xa0;: une ligne d’au plus 256 caractères
-      --html HTML        du texte enrichi à la place (le HTML de l’éditeur&#x202f;; il
-                         est joué dans la couleur de son premier caractère)&#x202f;;
-                         les options ci-dessous s’appliquent alors à tout le
-                         texte
-  -f, --font FAMILY      famille de polices (par défaut&#xa0;: la famille par défaut
-                         de l’éditeur)
-      --font-size POINTS 9 à 100. Par défaut, la plus grande taille à laquelle
-                         tout le texte tient sur une page en laissant place au
-                         mouvement de l’effet vers le haut et le bas&#x202f;; si elle
-                         est inférieure à 9 points, une taille dont la ligne
-                         tient dans la hauteur de la zone&#xa0;: celle dont les sauts
-                         de page coupent le moins de mots, puis la plus grande.
-                         Un mouvement continu vers la gauche ou la droite
-                         s’ajuste à la hauteur&#x202f;; vers le haut ou le bas, la
-                         lettre la plus large tient dans la largeur. Le nombre
-                         de pages et l’endroit où elles se coupent sont indiqués
-                         sur stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      couleur du texte&#xa0;: un nom ou #rrggbb&#x202f;; implique --plain
-                         sauf si un dégradé ou une image de remplissage est
-                         choisi
-      --interval PIXELS  espace supplémentaire entre les caractères, de -99 à 99
-</translation>
-    </message>
-    <message>
         <source>Motion
   -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names
                          ignore case, spaces and punctuation, and a unique beginning is
@@ -861,29 +815,6 @@ produit un programme de démonstration dans out/demo.gif.
                          de 0 à 100 par pas de 0,1 (par défaut 5)
       --times COUNT      nombre de lectures de l’élément, de 1 à 99 (par défaut
                          1)
-</translation>
-    </message>
-    <message>
-        <source>Fill and background
-      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
-                         fill is linear)
-      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
-      --plain            plain colour fill
-      --hollow           outlines only
-  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
-                         the default is on, background 1
-      --no-neon          no neon background
-</source>
-        <translation>Remplissage et fond
-      --gradient KIND    remplissage arc-en-ciel animé&#xa0;: linear, circular ou
-                         verbatim (le remplissage par défaut est linear)
-      --picture PICTURE  remplissage par image&#xa0;: 1 à 4 pour les images
-                         intégrées, ou un fichier image
-      --plain            remplissage d’une couleur unie
-      --hollow           contours seulement
-  -n, --neon NEON        fond néon&#xa0;: 1 à 48 ou son nom (voir --list-neon), ou
-                         off&#x202f;; par défaut activé, fond 1
-      --no-neon          pas de fond néon
 </translation>
     </message>
     <message>
@@ -997,6 +928,92 @@ nothing is left half-written.
                          avertissements, ni ligne de résumé
   -v, --verbose          afficher les messages de diagnostic des bibliothèques
   -h, --help             ce texte
+</translation>
+    </message>
+    <message>
+        <source>--stroke: unknown colour %1 (a name such as yellow, or #rrggbb)</source>
+        <translation>--stroke&#xa0;: couleur inconnue %1 (un nom comme yellow, ou #rrggbb)</translation>
+    </message>
+    <message>
+        <source>--shadow: expected 0 to 4 or one of %1, got %2</source>
+        <translation>--shadow&#xa0;: 0 à 4 ou une valeur parmi %1 attendue, reçu %2</translation>
+    </message>
+    <message>
+        <source>Text
+  -t, --text TEXT        the text: one line of at most 256 characters
+      --html HTML        rich text instead (the editor&apos;s HTML, each character in its
+                         own colour); the options below then apply to the whole text
+  -f, --font FAMILY      font family (default: the editor&apos;s default family)
+      --font-size POINTS 9 to 100. The default is the largest size at which the whole
+                         text plays on one page with room for the effect&apos;s motion
+                         up and down; when that is below 9 points, a size whose line
+                         fits the area&apos;s height: the one whose page breaks cut the
+                         fewest words, then the largest. A continuous motion left or right
+                         fits the height; up or down, the widest letter fits the
+                         width. How many pages the text plays in, and where they
+                         break, is shown on stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
+                         gradient or a picture fill is chosen
+      --interval PIXELS  extra space between characters, -99 to 99
+</source>
+        <translation>Texte
+  -t, --text TEXT        le texte&#xa0;: une ligne d’au plus 256 caractères
+      --html HTML        du texte enrichi à la place (le HTML de l’éditeur, chaque
+                         caractère dans sa propre couleur)&#x202f;; les options
+                         ci-dessous s’appliquent alors à tout le texte
+  -f, --font FAMILY      famille de polices (par défaut&#xa0;: la famille par défaut
+                         de l’éditeur)
+      --font-size POINTS 9 à 100. Par défaut, la plus grande taille à laquelle
+                         tout le texte tient sur une page en laissant place au
+                         mouvement de l’effet vers le haut et le bas&#x202f;; si elle
+                         est inférieure à 9 points, une taille dont la ligne
+                         tient dans la hauteur de la zone&#xa0;: celle dont les sauts
+                         de page coupent le moins de mots, puis la plus grande.
+                         Un mouvement continu vers la gauche ou la droite
+                         s’ajuste à la hauteur&#x202f;; vers le haut ou le bas, la
+                         lettre la plus large tient dans la largeur. Le nombre
+                         de pages et l’endroit où elles se coupent sont indiqués
+                         sur stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      couleur du texte&#xa0;: un nom ou #rrggbb&#x202f;; implique --plain
+                         sauf si un dégradé ou une image de remplissage est
+                         choisi
+      --interval PIXELS  espace supplémentaire entre les caractères, de -99 à 99
+</translation>
+    </message>
+    <message>
+        <source>Fill and background
+      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
+                         fill is linear)
+      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
+      --plain            plain colour fill
+      --hollow           outlines only
+      --stroke COLOR     outline every letter in COLOR (a name or #rrggbb), under the
+                         fill: 1 pixel wide for every 32 pixels of the area&apos;s height
+      --shadow STYLE     shadow under the letters, 0 to 4 or its name: parallel
+                         projection, ahead shadow, back shadow, stereo effect or
+                         reflection
+  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
+                         the default is on, background 1
+      --no-neon          no neon background
+</source>
+        <translation>Remplissage et fond
+      --gradient KIND    remplissage arc-en-ciel animé&#xa0;: linear, circular ou
+                         verbatim (le remplissage par défaut est linear)
+      --picture PICTURE  remplissage par image&#xa0;: 1 à 4 pour les images
+                         intégrées, ou un fichier image
+      --plain            remplissage d’une couleur unie
+      --hollow           contours seulement
+      --stroke COLOR     entoure chaque lettre d’un trait de COLOR (un nom ou
+                         #rrggbb), sous le remplissage&#xa0;: 1 pixel de large par
+                         tranche de 32 pixels de hauteur de la zone
+      --shadow STYLE     ombre sous les lettres, 0 à 4 ou son nom&#xa0;: parallel
+                         projection, ahead shadow, back shadow, stereo effect ou
+                         reflection
+  -n, --neon NEON        fond néon&#xa0;: 1 à 48 ou son nom (voir --list-neon), ou
+                         off&#x202f;; par défaut activé, fond 1
+      --no-neon          pas de fond néon
 </translation>
     </message>
 </context>

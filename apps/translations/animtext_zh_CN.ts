@@ -787,42 +787,6 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
 </translation>
     </message>
     <message>
-        <source>Text
-  -t, --text TEXT        the text: one line of at most 256 characters
-      --html HTML        rich text instead (the editor&apos;s HTML; it plays in the colour
-                         of its first character); the options below then apply to the
-                         whole text
-  -f, --font FAMILY      font family (default: the editor&apos;s default family)
-      --font-size POINTS 9 to 100. The default is the largest size at which the whole
-                         text plays on one page with room for the effect&apos;s motion
-                         up and down; when that is below 9 points, a size whose line
-                         fits the area&apos;s height: the one whose page breaks cut the
-                         fewest words, then the largest. A continuous motion left or right
-                         fits the height; up or down, the widest letter fits the
-                         width. How many pages the text plays in, and where they
-                         break, is shown on stderr.
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
-                         gradient or a picture fill is chosen
-      --interval PIXELS  extra space between characters, -99 to 99
-</source>
-        <translation>文字
-  -t, --text TEXT        文字：一行，最多 256 个字符
-      --html HTML        改用富文本（编辑器的 HTML；以其第一个字符的颜色播放）；
-                         此时下列选项作用于全部文字
-  -f, --font FAMILY      字体族（默认：编辑器的默认字体族）
-      --font-size POINTS 9 到 100。默认取整段文字能在一页内播放、并为效果的上下
-                         移动留出空间的最大字号；若小于 9 磅，则取行高适合区域高
-                         度的字号：先选分页时断开单词最少的，再选最大的。向左或
-                         向右的连续移动按高度适配；向上或向下时，最宽的字适合区
-                         域宽度。文字播放几页、在哪里分页，会输出到 stderr。
-  -b, --bold, -i, --italic, -u, --underline
-  -c, --color COLOR      文字颜色：颜色名称或 #rrggbb；除非选择了渐变或图片填
-                         充，否则等同于 --plain
-      --interval PIXELS  字符间的额外间距，-99 到 99
-</translation>
-    </message>
-    <message>
         <source>Motion
   -e, --effect EFFECT    entrance effect: 0 to 29 or its name (default 5, wave); names
                          ignore case, spaces and punctuation, and a unique beginning is
@@ -842,28 +806,6 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
       --speed SPEED      1/5、1/4、1/3、1/2、1、2、3、4 或 5（默认 1）
       --hold SECONDS     文字完整显示后停留的时间，0 到 100，步长 0.1（默认 5）
       --times COUNT      项目播放的次数，1 到 99（默认 1）
-</translation>
-    </message>
-    <message>
-        <source>Fill and background
-      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
-                         fill is linear)
-      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
-      --plain            plain colour fill
-      --hollow           outlines only
-  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
-                         the default is on, background 1
-      --no-neon          no neon background
-</source>
-        <translation>填充与背景
-      --gradient KIND    流动的彩虹填充：linear、circular 或 verbatim（默认填充
-                         为 linear）
-      --picture PICTURE  图片填充：1 到 4 为内置图片，或一个图片文件
-      --plain            纯色填充
-      --hollow           只显示轮廓
-  -n, --neon NEON        霓虹背景：1 到 48 或其名称（见 --list-neon），或 off；
-                         默认开启，背景 1
-      --no-neon          不使用霓虹背景
 </translation>
     </message>
     <message>
@@ -962,6 +904,80 @@ nothing is left half-written.
   -q, --quiet            不显示进度条、提示（页数、放大）、警告和总结行
   -v, --verbose          显示各库的诊断信息
   -h, --help             本说明
+</translation>
+    </message>
+    <message>
+        <source>--stroke: unknown colour %1 (a name such as yellow, or #rrggbb)</source>
+        <translation>--stroke：未知颜色 %1（可用 yellow 这样的名称，或 #rrggbb）</translation>
+    </message>
+    <message>
+        <source>--shadow: expected 0 to 4 or one of %1, got %2</source>
+        <translation>--shadow：应为 0 到 4 或 %1 之一，实际为 %2</translation>
+    </message>
+    <message>
+        <source>Text
+  -t, --text TEXT        the text: one line of at most 256 characters
+      --html HTML        rich text instead (the editor&apos;s HTML, each character in its
+                         own colour); the options below then apply to the whole text
+  -f, --font FAMILY      font family (default: the editor&apos;s default family)
+      --font-size POINTS 9 to 100. The default is the largest size at which the whole
+                         text plays on one page with room for the effect&apos;s motion
+                         up and down; when that is below 9 points, a size whose line
+                         fits the area&apos;s height: the one whose page breaks cut the
+                         fewest words, then the largest. A continuous motion left or right
+                         fits the height; up or down, the widest letter fits the
+                         width. How many pages the text plays in, and where they
+                         break, is shown on stderr.
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      text colour: a name or #rrggbb; implies --plain unless a
+                         gradient or a picture fill is chosen
+      --interval PIXELS  extra space between characters, -99 to 99
+</source>
+        <translation>文字
+  -t, --text TEXT        文字：一行，最多 256 个字符
+      --html HTML        改用富文本（编辑器的 HTML，每个字符以其自身的颜色播放）；
+                         此时下列选项作用于全部文字
+  -f, --font FAMILY      字体族（默认：编辑器的默认字体族）
+      --font-size POINTS 9 到 100。默认取整段文字能在一页内播放、并为效果的上下
+                         移动留出空间的最大字号；若小于 9 磅，则取行高适合区域高
+                         度的字号：先选分页时断开单词最少的，再选最大的。向左或
+                         向右的连续移动按高度适配；向上或向下时，最宽的字适合区
+                         域宽度。文字播放几页、在哪里分页，会输出到 stderr。
+  -b, --bold, -i, --italic, -u, --underline
+  -c, --color COLOR      文字颜色：颜色名称或 #rrggbb；除非选择了渐变或图片填
+                         充，否则等同于 --plain
+      --interval PIXELS  字符间的额外间距，-99 到 99
+</translation>
+    </message>
+    <message>
+        <source>Fill and background
+      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default
+                         fill is linear)
+      --picture PICTURE  picture fill: 1 to 4 for the built-in pictures, or an image file
+      --plain            plain colour fill
+      --hollow           outlines only
+      --stroke COLOR     outline every letter in COLOR (a name or #rrggbb), under the
+                         fill: 1 pixel wide for every 32 pixels of the area&apos;s height
+      --shadow STYLE     shadow under the letters, 0 to 4 or its name: parallel
+                         projection, ahead shadow, back shadow, stereo effect or
+                         reflection
+  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;
+                         the default is on, background 1
+      --no-neon          no neon background
+</source>
+        <translation>填充与背景
+      --gradient KIND    流动的彩虹填充：linear、circular 或 verbatim（默认填充
+                         为 linear）
+      --picture PICTURE  图片填充：1 到 4 为内置图片，或一个图片文件
+      --plain            纯色填充
+      --hollow           只显示轮廓
+      --stroke COLOR     以 COLOR（颜色名称或 #rrggbb）为每个字描边，描边位于填充
+                         之下：区域高度每 32 像素宽 1 像素
+      --shadow STYLE     字下的阴影，0 到 4 或其名称：parallel projection、ahead
+                         shadow、back shadow、stereo effect 或 reflection
+  -n, --neon NEON        霓虹背景：1 到 48 或其名称（见 --list-neon），或 off；
+                         默认开启，背景 1
+      --no-neon          不使用霓虹背景
 </translation>
     </message>
 </context>

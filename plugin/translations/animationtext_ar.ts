@@ -563,5 +563,21 @@
         <source>Change the spacing of the font on the screen.</source>
         <translation>غيّر المسافة بين الحروف على الشاشة.</translation>
     </message>
+    <message>
+        <source>Draw a shadow under the text.</source>
+        <translation>رسم ظل تحت النص.</translation>
+    </message>
+    <message>
+        <source>Shadow style.</source>
+        <translation>نمط الظل.</translation>
+    </message>
+    <message>
+        <source>Outline the letters in the stroke colour.</source>
+        <translation>إحاطة الحروف بحدود بلون الحدود.</translation>
+    </message>
+    <message>
+        <source>Stroke colour.</source>
+        <translation>لون الحدود.</translation>
+    </message>
 </context>
 </TS>

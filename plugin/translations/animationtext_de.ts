@@ -563,5 +563,21 @@
         <source>Change the spacing of the font on the screen.</source>
         <translation>Den Abstand zwischen den Zeichen auf dem Bildschirm ändern.</translation>
     </message>
+    <message>
+        <source>Draw a shadow under the text.</source>
+        <translation>Einen Schatten unter den Text zeichnen.</translation>
+    </message>
+    <message>
+        <source>Shadow style.</source>
+        <translation>Schattenstil.</translation>
+    </message>
+    <message>
+        <source>Outline the letters in the stroke colour.</source>
+        <translation>Die Buchstaben mit einem Rand in der Randfarbe umgeben.</translation>
+    </message>
+    <message>
+        <source>Stroke colour.</source>
+        <translation>Randfarbe.</translation>
+    </message>
 </context>
 </TS>

@@ -563,5 +563,21 @@
         <source>Change the spacing of the font on the screen.</source>
         <translation>Cambiar el espacio entre caracteres en la pantalla.</translation>
     </message>
+    <message>
+        <source>Draw a shadow under the text.</source>
+        <translation>Dibujar una sombra bajo el texto.</translation>
+    </message>
+    <message>
+        <source>Shadow style.</source>
+        <translation>Estilo de la sombra.</translation>
+    </message>
+    <message>
+        <source>Outline the letters in the stroke colour.</source>
+        <translation>Rodear las letras con un borde del color del borde.</translation>
+    </message>
+    <message>
+        <source>Stroke colour.</source>
+        <translation>Color del borde.</translation>
+    </message>
 </context>
 </TS>

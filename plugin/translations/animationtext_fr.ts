@@ -563,5 +563,21 @@
         <source>Change the spacing of the font on the screen.</source>
         <translation>Modifier l’espacement des caractères à l’écran.</translation>
     </message>
+    <message>
+        <source>Draw a shadow under the text.</source>
+        <translation>Dessiner une ombre sous le texte.</translation>
+    </message>
+    <message>
+        <source>Shadow style.</source>
+        <translation>Style de l’ombre.</translation>
+    </message>
+    <message>
+        <source>Outline the letters in the stroke colour.</source>
+        <translation>Entourer les lettres d’un trait de la couleur du trait.</translation>
+    </message>
+    <message>
+        <source>Stroke colour.</source>
+        <translation>Couleur du trait.</translation>
+    </message>
 </context>
 </TS>

@@ -563,5 +563,21 @@
         <source>Change the spacing of the font on the screen.</source>
         <translation>调整屏幕上文字的间距。</translation>
     </message>
+    <message>
+        <source>Draw a shadow under the text.</source>
+        <translation>在文字下方绘制阴影。</translation>
+    </message>
+    <message>
+        <source>Shadow style.</source>
+        <translation>阴影样式。</translation>
+    </message>
+    <message>
+        <source>Outline the letters in the stroke colour.</source>
+        <translation>用描边颜色为文字描边。</translation>
+    </message>
+    <message>
+        <source>Stroke colour.</source>
+        <translation>描边颜色。</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QtEndian>
 #include <QtTest>
 
@@ -148,6 +149,9 @@ private slots:
     void eachFragmentHasItsFontsDescent();
     void secondSaveReplacesBothFiles();
     void outlinesStayAlignedWithCharacters();
+    void textsWithoutUnderlineKeepTheirFiles_data();
+    void textsWithoutUnderlineKeepTheirFiles();
+    void underlineSpansTheAdvance();
     void outlinesFollowTheText_data();
     void outlinesFollowTheText();
     void unwritableOutlineFileIsReported();
@@ -287,6 +291,58 @@ void tst_Outlines::outlinesStayAlignedWithCharacters()
 
     RAnimationTextNode *reference = addNode(QStringLiteral("B"));
     QCOMPARE(outlines.at(3), reference->GetOutlines().at(0));
+}
+
+void tst_Outlines::textsWithoutUnderlineKeepTheirFiles_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("one font") << QStringLiteral("<p>Wave 24/7</p>") << QStringLiteral("oneFont");
+    QTest::newRow("bold, italic, serif, colours")
+        << QStringLiteral("<b>Bo</b><i>It</i><span style=\"font-family:'DejaVu Serif'; font-size:30px; "
+                          "color:#00ff00\">Se</span><span style=\"color:#0000ff\">rif</span>")
+        << QStringLiteral("mixed");
+}
+
+void tst_Outlines::textsWithoutUnderlineKeepTheirFiles()
+{
+    // The files of texts without underline, as builds before the underline wrote them.
+    QFETCH(QString, body);
+    QFETCH(QString, fixture);
+    RAnimationTextNode *node = addNode(body);
+    node->SaveOutlineFiles(node->GetOutlines(), node->GetDescents());
+    for (const char *kind : {Attr::PathData, Attr::DescentVector}) {
+        QFile written(node->GetFirstFile(QLatin1String(kind)));
+        QFile expected(QStringLiteral(OUTLINE_FIXTURES_DIR "/%1%2.bin").arg(fixture, QLatin1String(kind)));
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(written.fileName()));
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        QVERIFY(written.readAll() == expected.readAll());
+    }
+}
+
+void tst_Outlines::underlineSpansTheAdvance()
+{
+    RAnimationTextNode *node = addNode(QStringLiteral("i<u>i</u>"));
+    const QVector<QPainterPath> outlines = node->GetOutlines();
+    QCOMPARE(outlines.size(), 2);
+    const QRectF plain = outlines.at(0).boundingRect();
+    const QRectF underlined = outlines.at(1).boundingRect();
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const qreal advance =
+        raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QStringLiteral("i"))).at(0).x();
+    // The bar runs from the origin across the whole advance, below the baseline, as thick as the
+    // font's line; the glyph itself is unchanged above it.
+    QCOMPARE(underlined.left(), 0.0);
+    QCOMPARE(underlined.right(), advance);
+    QVERIFY(underlined.bottom() > 0);
+    QVERIFY(underlined.bottom() > plain.bottom());
+    QCOMPARE(underlined.top(), plain.top());
+    QVERIFY(underlined.width() > plain.width());
+    QVERIFY(outlines.at(1).contains(QPointF(advance / 2, raw.underlinePosition())));
+    QVERIFY(!outlines.at(0).contains(QPointF(advance / 2, raw.underlinePosition())));
 }
 
 void tst_Outlines::outlinesFollowTheText_data()

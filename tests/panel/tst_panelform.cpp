@@ -201,7 +201,8 @@ void TestPanelForm::textsAndToolTips_data()
     row("fill_picture_button", "", "Picture fill options box.");
     row("check_neon_bg", "Neon Backgrounds", "Choose neon backgrounds.");
     row("neon_box", "", "");
-    row("check_shadow_effect", "Text Projection", "");
+    row("check_shadow_effect", "Text Projection", "Draw a shadow under the text.");
+    row("text_shadow_box", "", "Shadow style.");
     row("groupBox", "Text", "");
     row("label_8", "Font", "");
     row("Bold", "", "");
@@ -209,8 +210,8 @@ void TestPanelForm::textsAndToolTips_data()
     row("underline", "", "");
     row("setTextColor", "", "");
     row("Hollow", "Hollow", "");
-    row("Stroke", "Stroke", "");
-    row("StrokeColor", "", "");
+    row("Stroke", "Stroke", "Outline the letters in the stroke colour.");
+    row("StrokeColor", "", "Stroke colour.");
     row("interval_label", "Interval", "");
     row("interval_space", "", "Change the spacing of the font on the screen.");
 }
@@ -248,8 +249,9 @@ void TestPanelForm::limitsAndRanges()
     QCOMPARE(maxSize("check_picture_fills"), QSize(101, 16));
     QCOMPARE(maxSize("fill_picture_button"), QSize(30, 23));
     QCOMPARE(maxSize("check_neon_bg"), QSize(120, unlimited));
-    QCOMPARE(maxSize("check_shadow_effect"), QSize(0, 0));
-    QCOMPARE(maxSize("text_shadow_box"), QSize(0, 0));
+    // The shadow controls show: no size limit of their own.
+    QCOMPARE(maxSize("check_shadow_effect"), QSize(unlimited, unlimited));
+    QCOMPARE(maxSize("text_shadow_box"), QSize(unlimited, unlimited));
     QCOMPARE(maxSize("label_8"), QSize(50, unlimited));
     QCOMPARE(maxSize("fontComboBox"), QSize(99999, unlimited));
     QCOMPARE(maxSize("fontsize"), QSize(50, unlimited));
@@ -282,8 +284,7 @@ void TestPanelForm::limitsAndRanges()
 
     QVERIFY(h.Widget<QCheckBox>("check_dazzle")->isEnabled());
     QVERIFY(h.Widget<QWidget>("fontComboBox")->isEnabled());
-    QVERIFY(!h.Widget<QWidget>("check_shadow_effect")->isEnabled());
-    QVERIFY(!h.Widget<QWidget>("text_shadow_box")->isEnabled());
+    QVERIFY(h.Widget<QWidget>("check_shadow_effect")->isEnabled());
     QVERIFY(!h.Widget<QPushButton>("color_gradient_button")->isFlat());
     QVERIFY(!h.Widget<QPushButton>("fill_picture_button")->isFlat());
     // The two pairs of radio buttons exclude each other; the dazzle check box stands alone.

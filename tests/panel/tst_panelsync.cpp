@@ -112,11 +112,11 @@ void TestPanelSync::newPanelShowsDefaults()
     QCOMPARE(h.panel->NeonNames().size(), NeonTable::Count);
     QCOMPARE(h.panel->NeonNames().first(), QStringLiteral("Horizontal Stiching"));
     QCOMPARE(h.panel->NeonNames().last(), QStringLiteral("Clouds Fly"));
-    for (const char *name : {"check_shadow_effect", "text_shadow_box"}) {
+    // The stroke and shadow controls show, as working controls.
+    for (const char *name : {"check_shadow_effect", "text_shadow_box", "Stroke", "StrokeColor"}) {
         QWidget *w = h.Widget<QWidget>(name);
-        QVERIFY(!w->isEnabled());
-        QCOMPARE(w->maximumSize(), QSize(0, 0));
-        QCOMPARE(w->width() * w->height(), 0);
+        QVERIFY2(!w->isHidden(), name);
+        QVERIFY2(w->maximumWidth() > 0 && w->maximumHeight() > 0, name);
     }
 }
 
@@ -157,8 +157,8 @@ void TestPanelSync::loadShowsEveryAttributeAndWritesNothing()
     QVERIFY(h.Widget<QCheckBox>(PanelObjectName::Hollow)->isChecked());
     QVERIFY(h.Widget<QCheckBox>(PanelObjectName::Stroke)->isChecked());
     QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isEnabled());
-    QVERIFY(h.Widget<QCheckBox>(PanelObjectName::Stroke)->isHidden());
-    QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isHidden());
+    QVERIFY(!h.Widget<QCheckBox>(PanelObjectName::Stroke)->isHidden());
+    QVERIFY(!h.Widget<QPushButton>(PanelObjectName::StrokeColor)->isHidden());
     QCOMPARE(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->palette().color(QPalette::Button),
              QColor(10, 20, 30));
     QVERIFY(h.Widget<QPushButton>(PanelObjectName::StrokeColor)->autoFillBackground());
@@ -174,6 +174,7 @@ void TestPanelSync::loadShowsEveryAttributeAndWritesNothing()
     QVERIFY(!h.Widget<QPushButton>(PanelObjectName::ColorGradientButton)->isEnabled());
     QVERIFY(h.Widget<QCheckBox>(PanelObjectName::CheckShadowEffect)->isChecked());
     QCOMPARE(h.Widget<QComboBox>(PanelObjectName::TextShadowBox)->currentIndex(), 3);
+    QVERIFY(h.Widget<QComboBox>(PanelObjectName::TextShadowBox)->isEnabled());
     QVERIFY(!h.Widget<QCheckBox>(PanelObjectName::CheckNeonBg)->isChecked());
     QVERIFY(!h.Widget<QPushButton>(PanelObjectName::NeonBox)->isEnabled());
     QCOMPARE(h.Widget<QPushButton>(PanelObjectName::NeonBox)->text(), NeonTable::Name(29));
@@ -397,7 +398,6 @@ void TestPanelSync::valueControlsWriteTheirAttribute()
     clickBox(h.Widget<QCheckBox>(PanelObjectName::Hollow));
     QCOMPARE(h.node->GetAttributeToInt(Attr::Hollow), 0);
 
-    // The stroke controls are hidden by the load; a click still reaches them.
     auto *stroke = h.Widget<QCheckBox>(PanelObjectName::Stroke);
     stroke->click();
     QCOMPARE(h.node->GetAttributeToInt(Attr::Stroke), 1);
@@ -444,6 +444,27 @@ void TestPanelSync::styleChecksWriteAndEnable()
     clickBox(neon);
     QCOMPARE(h.node->GetAttributeToInt(Attr::CheckNeonBg), 1);
     QVERIFY(h.Widget<QPushButton>(PanelObjectName::NeonBox)->isEnabled());
+
+    // The shadow: its switch enables the style list, and each choice is written.
+    auto *shadow = h.Widget<QCheckBox>(PanelObjectName::CheckShadowEffect);
+    auto *styles = h.Widget<QComboBox>(PanelObjectName::TextShadowBox);
+    QVERIFY(!styles->isEnabled());
+    const int before = redraws.count();
+    clickBox(shadow);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckShadowEffect), 1);
+    QVERIFY(styles->isEnabled());
+    styles->setCurrentIndex(4);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::TextShadowBox), 4);
+    QCOMPARE(redraws.count(), before + 2);
+    clickBox(shadow);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::CheckShadowEffect), 0);
+    QVERIFY(!styles->isEnabled());
+
+    // A stored style outside the list shows no item and stays as stored.
+    h.node->SetAttribute(Attr::TextShadowBox, 99);
+    h.panel->SetNode(h.node);
+    QCOMPARE(styles->currentIndex(), -1);
+    QCOMPARE(h.node->GetAttributeToInt(Attr::TextShadowBox), 99);
 }
 
 void TestPanelSync::strokeColourDialog()

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPainterPath>
+
+class QTransform;
+
+namespace Ro::RNodeAnimationText {
+
+class PlayState;
+
+// The stroke and the shadow of the glyphs. Each glyph's stroke band and shadow shape are built once
+// when a node starts to play, in the glyph's own coordinates, so that they are placed with the glyph
+// through every transform an effect gives it, and drawn under the glyphs of their batch.
+//
+// Sizes follow the area, so that the decoration reads at the LED sizes a sign is built for: one
+// unit is the area's height / 32 pixels, at least 1 and at most 16 (1 pixel at 128x32, 2 at 256x64).
+// The stroke reaches one unit outside every outline (a band two units wide around it, round joins),
+// in "StrokeColor", under the fill: the letter shape stays, and a hollow letter shows its thin fill
+// outline inside the band. The shadows, in a darker tone of the fill (CharacterFill::ShadowBrush):
+//   Parallel Projection  a hard copy two units down and right;
+//   Ahead Shadow         a soft copy (half opacity) ahead in the reading direction: three units right,
+//                        one down;
+//   Back shadow          a hard copy behind and up: two units left and up;
+//   Stereo Effect        an extruded depth: four copies one unit apart, down and right, as one shape;
+//   Reflection           the glyph mirrored at its baseline, one unit below it, fading out downwards
+//                        over three quarters of the line height (the darkened picture or gradient
+//                        fills at half opacity).
+// With a stroke the shadow is that of the stroked letter.
+class GlyphDecoration
+{
+public:
+    /// The decoration unit in pixels for an area \a areaHeight pixels high.
+    static int Unit(int areaHeight);
+    /// The shadow of a glyph shape \a shape (with its stroke) in \a style, \a unit pixels a unit;
+    /// empty for a style outside the list.
+    static QPainterPath ShadowOf(const QPainterPath &shape, int style, int unit);
+    /// \a glyph grown by \a unit pixels on every side (round joins), as one outline: what the stroke
+    /// fills under the glyph.
+    static QPainterPath StrokedOutline(const QPainterPath &glyph, int unit);
+
+    /// Builds the stroke bands and shadow shapes of the engine's glyphs for its settings ("Stroke"
+    /// 1, "CheckShadowEffect" 1 with a style of the list); both lists stay empty when off.
+    static void Build(PlayState &e);
+    /// Adds the stroke band and the shadow of glyph \a i, mapped through \a t (may be null) and moved
+    /// so that the glyph's origin lands at (x, y), to the frame's batch.
+    static void Place(PlayState &e, int i, const QTransform *t, double x, double y);
+    /// Draws the batch's shadow, then its stroke band; leaves the painter's brush, pen and opacity
+    /// as it found them.
+    static void DrawUnder(PlayState &e);
+    /// Clears the batch's stroke and shadow paths.
+    static void NewBatch(PlayState &e);
+
+    /// Adds \a outline to \a path, mapped through \a t (may be null), then moved by (x, y).
+    static void AppendPlaced(QPainterPath &path, const QPainterPath &outline, const QTransform *t, double x,
+                             double y);
+};
+
+} // namespace Ro::RNodeAnimationText

@@ -1,0 +1,482 @@
+// What the frames show of the per-character colours, the stroke and the five shadows: pixels read
+// back from rendered frames, the hold frame and every effect's steps.
+#include "NodeFixture.h"
+
+#include "AttributeKeys.h"
+#include "CharacterFill.h"
+#include "Counts.h"
+#include "EffectSteps.h"
+#include "GlyphDecoration.h"
+#include "StoredValues.h"
+#include "animationRealization.h"
+
+#include <RAppConfig.h>
+#include <RList.h>
+
+#include <QtTest>
+
+using namespace Ro::RNodeAnimationText;
+using Ro::RAppConfig;
+using TestSupport::NodeFixture;
+
+namespace {
+
+const QRgb Fill = qRgb(200, 200, 40);
+const QRgb Stroke = qRgb(0, 0, 255);
+const QRgb Second = qRgb(0, 255, 0);
+const QRgb Third = qRgb(0, 0, 255);
+
+struct Settings
+{
+    QString text = QStringLiteral("I");
+    int stroke = 0;
+    int shadowOn = 0;
+    int shadowStyle = 0;
+    int hollow = 0;
+    int dazzle = 0;
+    int gradient = 0;
+    int effectType = EffectType::Entrance;
+    int effect = 0;
+    QSize area = QSize(96, 64);
+    int pixelSize = 40;
+};
+
+// A node with the text in one colour, no neon background, and an engine that has started it.
+class Scene
+{
+public:
+    explicit Scene(const Settings &s)
+        : fixture(s.area)
+    {
+        node = fixture.AddNode();
+        NodeFixture::SetText(node, s.text, NodeFixture::TestFont(s.pixelSize), QColor(Fill));
+        node->SetAttribute(Attr::CheckNeonBg, 0);
+        node->SetAttribute(Attr::HoldTime, 0);
+        node->SetAttribute(Attr::Stroke, s.stroke);
+        node->SetStrokeColor(RAppConfig::ColorToInt(QColor(Stroke)));
+        node->SetAttribute(Attr::CheckShadowEffect, s.shadowOn);
+        node->SetAttribute(Attr::TextShadowBox, s.shadowStyle);
+        node->SetAttribute(Attr::Hollow, s.hollow);
+        node->SetAttribute(Attr::CheckDazzle, s.dazzle);
+        node->SetAttribute(Attr::CheckColorGradient, s.gradient);
+        node->SetAttribute(Attr::EffectType, s.effectType);
+        node->SetAttribute(Attr::AnimationEffect, s.effectType == EffectType::Entrance ? s.effect : 0);
+        node->SetAttribute(Attr::ContinueStyle, s.effectType == EffectType::Continuous ? s.effect : 0);
+        node->SetAttribute(Attr::AnimationSpeed, Speed::Fastest);
+        node->SetAttribute(Attr::ContinueSpeed, Speed::Fastest);
+    }
+
+    /// Gives character i the colour colours[i]; characters beyond the list keep no record.
+    void SetColours(const QVector<QRgb> &colours)
+    {
+        const Ro::RList *stored = node->GetList(QLatin1String(Attr::TextAttribute));
+        auto *list = new Ro::RList(QLatin1String(Attr::TextAttribute));
+        for (int i = 0; i < colours.size() && i < stored->Count(); ++i) {
+            Ro::RList::Item *item = list->AddItem();
+            *item = *stored->Items().at(i);
+            item->insert(Attr::Field::Color, QString::number(RAppConfig::ColorToInt(QColor(colours.at(i)))));
+        }
+        node->SetList(Attr::TextAttribute, list);
+    }
+
+    void Start()
+    {
+        engine.InitFromNode(node);
+        engine.Start();
+    }
+    /// The line at rest, as the hold stage draws it.
+    const QImage &HeldFrame()
+    {
+        QMetaObject::invokeMethod(&engine, "UpdateStayImage", Qt::DirectConnection);
+        return engine.frame;
+    }
+    int Unit() const { return GlyphDecoration::Unit(engine.areaSize.height()); }
+    /// Baseline of character 0 at rest.
+    int Baseline() const
+    {
+        return engine.areaSize.height() / 2 + engine.maxCharHeight / 2 - engine.descents.value(0);
+    }
+
+    NodeFixture fixture;
+    RAnimationTextNode *node = nullptr;
+    animationRealization engine{EffectSteps::Table()};
+};
+
+QRgb Opaque(QRgb pixel)
+{
+    return pixel | 0xff000000u;
+}
+
+// The bounding box of the pixels \a accept takes.
+template<typename Accept>
+QRect Box(const QImage &frame, Accept accept)
+{
+    QRect box;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (accept(frame.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect BoxOf(const QImage &frame, QRgb colour)
+{
+    return Box(frame, [colour](QRgb p) { return p == Opaque(colour); });
+}
+
+// Pixels that are neither background nor one of \a known colours.
+QRect OtherBox(const QImage &frame, const QVector<QRgb> &known)
+{
+    return Box(frame, [&known](QRgb p) { return qAlpha(p) != 0 && !known.contains(p); });
+}
+
+int Count(const QImage &frame, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            n += frame.pixel(x, y) == Opaque(colour);
+    return n;
+}
+
+// Whether every pixel of \a colour lies within \a reach pixels of a pixel of \a near or of the
+// frame's edge (a letter just outside the frame shows its decoration alone).
+bool EveryPixelNear(const QImage &frame, QRgb colour, const QVector<QRgb> &near, int reach)
+{
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.pixel(x, y) != Opaque(colour))
+                continue;
+            bool found = x < reach || y < reach || x >= frame.width() - reach || y >= frame.height() - reach;
+            for (int dy = -reach; dy <= reach && !found; ++dy)
+                for (int dx = -reach; dx <= reach && !found; ++dx)
+                    found = frame.valid(x + dx, y + dy) && near.contains(Opaque(frame.pixel(x + dx, y + dy)));
+            if (!found)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_glyphDecoration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachCharacterInItsColour();
+    void oneColourIsOneBatch();
+    void shortColourListNeverFails();
+    void strokeSurroundsEveryGlyph_data();
+    void strokeSurroundsEveryGlyph();
+    void strokeWidthFollowsTheArea();
+    void shadowWhereItsDesignSays_data();
+    void shadowWhereItsDesignSays();
+    void shadowInADarkerTone();
+    void damagedShadowSettingsDrawNoShadow_data();
+    void damagedShadowSettingsDrawNoShadow();
+    void decorationMovesWithEveryEffect_data();
+    void decorationMovesWithEveryEffect();
+};
+
+void tst_glyphDecoration::eachCharacterInItsColour()
+{
+    Settings s;
+    s.text = QStringLiteral("IIII");
+    s.area = QSize(128, 64);
+    Scene scene(s);
+    scene.SetColours({Fill, Second, Second, Third});
+    scene.Start();
+    const QImage &frame = scene.HeldFrame();
+    // Every painted pixel within a character's advance is that character's colour.
+    const QVector<QRgb> expected{Fill, Second, Second, Third};
+    for (int i = 0; i < expected.size(); ++i) {
+        const int left = scene.engine.charX.at(i);
+        const int right = left + scene.engine.charWidths.at(i);
+        int painted = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (qAlpha(frame.pixel(x, y)) == 0)
+                    continue;
+                ++painted;
+                QCOMPARE(frame.pixel(x, y), Opaque(expected.at(i)));
+            }
+        }
+        QVERIFY2(painted > 20, qPrintable(QString::number(i)));
+    }
+    // The two green characters next to each other share one drawPath.
+    QCOMPARE(scene.engine.colourRunCount, 3);
+}
+
+void tst_glyphDecoration::oneColourIsOneBatch()
+{
+    Settings s;
+    s.text = QStringLiteral("IIII");
+    Scene scene(s);
+    scene.Start();
+    QVERIFY(scene.engine.charColours.isEmpty());
+    scene.HeldFrame();
+    QCOMPARE(scene.engine.colourRunCount, 0);
+    QVERIFY(!scene.engine.framePath.isEmpty());
+}
+
+void tst_glyphDecoration::shortColourListNeverFails()
+{
+    // A damaged list: records for two of four characters, the others take the node's red.
+    Settings s;
+    s.text = QStringLiteral("IIII");
+    s.area = QSize(128, 64);
+    Scene scene(s);
+    scene.SetColours({Fill, Second});
+    scene.Start();
+    const QImage &frame = scene.HeldFrame();
+    QVERIFY(Count(frame, Fill) > 0);
+    QVERIFY(Count(frame, Second) > 0);
+    QVERIFY(Count(frame, qRgb(255, 0, 0)) > 0);
+    for (int effect = 0; effect < Counts::Effects; ++effect) {
+        scene.node->SetAttribute(Attr::AnimationEffect, effect);
+        scene.Start();
+        for (int tick = 0; tick < 30; ++tick)
+            scene.engine.Advance();
+    }
+}
+
+void tst_glyphDecoration::strokeSurroundsEveryGlyph_data()
+{
+    QTest::addColumn<int>("hollow");
+    QTest::addColumn<int>("gradient");
+    QTest::newRow("filled") << 0 << 0;
+    QTest::newRow("hollow") << 1 << 0;
+    QTest::newRow("gradient") << 0 << 1;
+    QTest::newRow("hollow gradient") << 1 << 1;
+}
+
+void tst_glyphDecoration::strokeSurroundsEveryGlyph()
+{
+    QFETCH(int, hollow);
+    QFETCH(int, gradient);
+    Settings s;
+    s.text = QStringLiteral("IL");
+    s.stroke = 1;
+    s.hollow = hollow;
+    s.dazzle = gradient;
+    s.gradient = gradient;
+    Scene scene(s);
+    scene.Start();
+    const QImage &frame = scene.HeldFrame();
+    const int unit = scene.Unit();
+    QCOMPARE(unit, 2);
+    const QRect fill = OtherBox(frame, {Opaque(Stroke)}); // the glyphs, in whatever the fill paints them
+    const QRect stroke = BoxOf(frame, Stroke);
+    QVERIFY(!fill.isEmpty());
+    QVERIFY(!stroke.isEmpty());
+    // The band reaches one unit beyond the glyphs on every side, and no further.
+    QVERIFY2(qAbs(fill.left() - stroke.left() - unit) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(fill.left()).arg(stroke.left())));
+    QVERIFY(qAbs(stroke.right() - fill.right() - unit) <= 1);
+    QVERIFY(qAbs(fill.top() - stroke.top() - unit) <= 1);
+    QVERIFY(qAbs(stroke.bottom() - fill.bottom() - unit) <= 1);
+    // Around each glyph: the stroke shows left of each letter's stem, at mid-height.
+    const int middle = (fill.top() + fill.bottom()) / 2;
+    for (int i = 0; i < 2; ++i) {
+        const int left = scene.engine.charX.at(i);
+        const int right = left + scene.engine.charWidths.at(i);
+        int firstPainted = -1;
+        for (int x = left; x < right && firstPainted < 0; ++x)
+            if (qAlpha(frame.pixel(x, middle)) != 0)
+                firstPainted = x;
+        QVERIFY(firstPainted >= left);
+        QCOMPARE(frame.pixel(firstPainted, middle), Opaque(Stroke));
+    }
+    // The letter shape stays: a filled letter keeps its fill inside, a hollow one its outline.
+    if (!hollow && !gradient)
+        QVERIFY(Count(frame, Fill) > 100);
+    if (hollow && !gradient) {
+        QVERIFY(Count(frame, Fill) > 20);
+        QVERIFY(EveryPixelNear(frame, Fill, {Opaque(Stroke)}, 1));
+    }
+}
+
+void tst_glyphDecoration::strokeWidthFollowsTheArea()
+{
+    QCOMPARE(GlyphDecoration::Unit(16), 1);
+    QCOMPARE(GlyphDecoration::Unit(32), 1);
+    QCOMPARE(GlyphDecoration::Unit(64), 2);
+    QCOMPARE(GlyphDecoration::Unit(128), 4);
+    QCOMPARE(GlyphDecoration::Unit(4096), 16);
+    QCOMPARE(GlyphDecoration::Unit(0), 1);
+}
+
+void tst_glyphDecoration::shadowWhereItsDesignSays_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("stroke");
+    for (bool stroke : {false, true}) {
+        const char *with = stroke ? " with stroke" : "";
+        QTest::addRow("parallel projection%s", with) << int(ShadowStyle::ParallelProjection) << stroke;
+        QTest::addRow("ahead shadow%s", with) << int(ShadowStyle::AheadShadow) << stroke;
+        QTest::addRow("back shadow%s", with) << int(ShadowStyle::BackShadow) << stroke;
+        QTest::addRow("stereo effect%s", with) << int(ShadowStyle::StereoEffect) << stroke;
+        QTest::addRow("reflection%s", with) << int(ShadowStyle::Reflection) << stroke;
+    }
+}
+
+void tst_glyphDecoration::shadowWhereItsDesignSays()
+{
+    QFETCH(int, style);
+    QFETCH(bool, stroke);
+    Settings s;
+    s.stroke = stroke ? 1 : 0;
+    s.shadowOn = 1;
+    s.shadowStyle = style;
+    s.text = QStringLiteral(" I ");
+    s.pixelSize = 30;
+    Scene scene(s);
+    scene.Start();
+    const QImage &frame = scene.HeldFrame();
+    const int u = scene.Unit();
+    // The letter as drawn: its fill, with the stroke band around it.
+    const QRect letter = BoxOf(frame, Fill) | BoxOf(frame, Stroke);
+    const QRect shadow = OtherBox(frame, {Opaque(Fill), Opaque(Stroke)});
+    QVERIFY(!letter.isEmpty());
+    QVERIFY(!shadow.isEmpty());
+    // The letter's fill has a 1-pixel pen along its outline, its shadow only the shape.
+    const auto near = [](const QPoint &a, const QPoint &b) {
+        return qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1;
+    };
+    const auto offsetBy = [&](const QPoint &offset) {
+        return near(shadow.topLeft(), letter.topLeft() + offset) &&
+               near(shadow.bottomRight(), letter.bottomRight() + offset);
+    };
+    switch (style) {
+    case ShadowStyle::ParallelProjection:
+        QVERIFY(offsetBy(QPoint(2 * u, 2 * u)));
+        break;
+    case ShadowStyle::AheadShadow:
+        QVERIFY(offsetBy(QPoint(3 * u, u)));
+        // Soft: a translucent copy.
+        QVERIFY(qAlpha(frame.pixel(shadow.right(), shadow.center().y())) < 255);
+        break;
+    case ShadowStyle::BackShadow:
+        QVERIFY(offsetBy(QPoint(-2 * u, -2 * u)));
+        break;
+    case ShadowStyle::StereoEffect:
+        // The depth joins the letter: from one to four units down and right.
+        QVERIFY(near(shadow.bottomRight(), letter.bottomRight() + QPoint(4 * u, 4 * u)));
+        QVERIFY(shadow.top() <= letter.top() + u);
+        for (int k = 1; k <= 4 * u; ++k)
+            QVERIFY(qAlpha(frame.pixel(letter.right() + k, letter.center().y() + k)) != 0);
+        break;
+    case ShadowStyle::Reflection: {
+        // Below the baseline only, mirrored: as tall as the letter above it, fading downwards.
+        const int baseline = scene.Baseline();
+        QVERIFY(shadow.top() >= baseline);
+        QVERIFY(shadow.bottom() > letter.bottom());
+        const int x = shadow.center().x();
+        int nearAlpha = 0;
+        int farAlpha = 255;
+        for (int y = shadow.top(); y <= shadow.top() + 3; ++y)
+            nearAlpha = qMax(nearAlpha, qAlpha(frame.pixel(x, y)));
+        for (int y = shadow.bottom() - 3; y <= shadow.bottom(); ++y)
+            farAlpha = qMin(farAlpha, qAlpha(frame.pixel(x, y)) == 0 ? 255 : qAlpha(frame.pixel(x, y)));
+        QVERIFY2(nearAlpha > farAlpha, qPrintable(QStringLiteral("%1 %2").arg(nearAlpha).arg(farAlpha)));
+        break;
+    }
+    }
+}
+
+void tst_glyphDecoration::shadowInADarkerTone()
+{
+    Settings s;
+    s.shadowOn = 1;
+    s.shadowStyle = ShadowStyle::ParallelProjection;
+    Scene scene(s);
+    scene.Start();
+    const QImage &frame = scene.HeldFrame();
+    const QRect shadow = OtherBox(frame, {Opaque(Fill)});
+    const QColor shade = frame.pixelColor(shadow.bottomRight() - QPoint(1, 1));
+    const QColor fill(Fill);
+    QCOMPARE(shade.hsvHue(), fill.hsvHue());
+    QVERIFY(shade.value() < fill.value() / 2);
+    QVERIFY(shade.value() > 0);
+}
+
+void tst_glyphDecoration::damagedShadowSettingsDrawNoShadow_data()
+{
+    QTest::addColumn<int>("shadowOn");
+    QTest::addColumn<int>("style");
+    QTest::newRow("off") << 0 << 0;
+    QTest::newRow("style 99") << 1 << 99;
+    QTest::newRow("style -1") << 1 << -1;
+    QTest::newRow("switch 2") << 2 << 0;
+}
+
+void tst_glyphDecoration::damagedShadowSettingsDrawNoShadow()
+{
+    QFETCH(int, shadowOn);
+    QFETCH(int, style);
+    Settings s;
+    s.shadowOn = shadowOn;
+    s.shadowStyle = style;
+    Scene scene(s);
+    scene.Start();
+    const QImage &frame = scene.HeldFrame();
+    QVERIFY(Count(frame, Fill) > 0);
+    QVERIFY(OtherBox(frame, {Opaque(Fill)}).isEmpty());
+}
+
+void tst_glyphDecoration::decorationMovesWithEveryEffect_data()
+{
+    QTest::addColumn<int>("effectType");
+    QTest::addColumn<int>("effect");
+    for (int e = 0; e < Counts::Effects; ++e)
+        QTest::addRow("effect %d", e) << int(EffectType::Entrance) << e;
+    for (int m = 0; m < Counts::Motions; ++m)
+        QTest::addRow("motion %d", m) << int(EffectType::Continuous) << m;
+}
+
+void tst_glyphDecoration::decorationMovesWithEveryEffect()
+{
+    QFETCH(int, effectType);
+    QFETCH(int, effect);
+    Settings s;
+    s.text = QStringLiteral("HI");
+    s.stroke = 1;
+    s.shadowOn = 1;
+    s.shadowStyle = ShadowStyle::ParallelProjection;
+    s.effectType = effectType;
+    s.effect = effect;
+    s.pixelSize = 24;
+    s.area = QSize(128, 64);
+    Scene scene(s);
+    scene.Start();
+    const QRgb shade = CharacterFill::Darker(QColor(Fill)).rgb();
+    // Stroke and shadow follow the letters wherever the effect moves, turns or scales them: never
+    // further from a stroke pixel (or the fill) than the stroke and the shadow's offset at the
+    // largest scale the effects use.
+    const int u = scene.Unit();
+    int strokeFrames = 0;
+    int shadowFrames = 0;
+    for (int tick = 0; tick < 120; ++tick) {
+        scene.engine.Advance();
+        const QImage &frame = scene.engine.frame;
+        // Letters shrunk to a few pixels (the zooms) keep or drop each shape's pixels on their own.
+        if (Count(frame, Fill) < 20)
+            continue;
+        if (Count(frame, Stroke) > 0) {
+            ++strokeFrames;
+            QVERIFY2(EveryPixelNear(frame, Stroke, {Opaque(Fill)}, 3 * u), qPrintable(QString::number(tick)));
+        }
+        if (Count(frame, shade) > 0) {
+            ++shadowFrames;
+            QVERIFY2(EveryPixelNear(frame, shade, {Opaque(Fill), Opaque(Stroke)}, 5 * u),
+                     qPrintable(QString::number(tick)));
+        }
+    }
+    QVERIFY(strokeFrames > 0);
+    QVERIFY(shadowFrames > 0);
+}
+
+QTEST_MAIN(tst_glyphDecoration)
+#include "tst_glyphDecoration.moc"
