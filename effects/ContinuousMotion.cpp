@@ -92,7 +92,7 @@ void ContinuousMotion::BandFrame(PlayState &e, bool vertical, LayOut &&layOut, b
         e.continueState = Clamped(sum);
         if (shiftedByFirstWidth) {
             e.painter->save();
-            e.painter->translate(-EffectFrame::Width(e, 0), 0);
+            e.painter->translate(-EffectFrame::Width(e, EffectFrame::VisualAt(e, 0)), 0);
             EffectFrame::DrawPath(e);
             e.painter->restore();
         } else {
@@ -111,9 +111,10 @@ void ContinuousMotion::LeftShift(PlayState &e)
         qint64 sum = 0;
         for (int j = 0, n = 0; sum <= e.currentChar && n < band.limit; ++n) {
             const qint64 x = band.extent + sum - e.currentChar;
-            const int width = EffectFrame::Width(e, j);
+            const int c = EffectFrame::VisualAt(e, j);
+            const int width = EffectFrame::Width(e, c);
             if (x >= 0 || x + width > 0)
-                EffectFrame::Place(e, j, double(x), EffectFrame::RestY(e, j));
+                EffectFrame::Place(e, c, double(x), EffectFrame::RestY(e, c));
             sum += width;
             j = Next(j, band.outlines);
         }
@@ -131,10 +132,11 @@ void ContinuousMotion::RightShift(PlayState &e)
             const qint64 x = e.currentChar - sum;
             if (x < 0)
                 break;
-            if (x <= band.extent + EffectFrame::Width(e, j))
-                EffectFrame::Place(e, j, double(x), EffectFrame::RestYExact(e, j));
+            const int c = EffectFrame::VisualAt(e, j);
+            if (x <= band.extent + EffectFrame::Width(e, c))
+                EffectFrame::Place(e, c, double(x), EffectFrame::RestYExact(e, c));
             j = Previous(j, band.outlines);
-            sum += EffectFrame::Width(e, j);
+            sum += EffectFrame::Width(e, EffectFrame::VisualAt(e, j));
         }
         return sum;
     };

@@ -78,6 +78,11 @@ int EffectFrame::CharX(const PlayState &e, int i)
     return e.charX.value(i, 0);
 }
 
+int EffectFrame::VisualAt(const PlayState &e, int k)
+{
+    return e.visualOrder.value(k, k);
+}
+
 int EffectFrame::FrameWidth(const PlayState &e)
 {
     return e.frame.isNull() ? qMax(0, e.areaSize.width()) : e.frame.width();
@@ -141,8 +146,9 @@ double EffectFrame::RestYExact(const PlayState &e, int i)
 
 int EffectFrame::ReverseRestX(const PlayState &e, int i, int line)
 {
+    // The line ends at x offset lineX + width of its last character (PlayLayout::ShowInVisualOrder).
     const int last = LineStart(e, line - 1, -1);
-    return FrameWidth(e) - Width(e, last) - (CharX(e, last) - CharX(e, i));
+    return FrameWidth(e) - Width(e, last) - (LineXAt(e, line - 1) - CharX(e, i));
 }
 
 LineFacts EffectFrame::Facts(const PlayState &e)

@@ -57,6 +57,8 @@ public:
     static int Height(const PlayState &e, int i);
     static int Descent(const PlayState &e, int i);
     static int CharX(const PlayState &e, int i);
+    /// The character at place \a k from the left when the whole text stands on one line.
+    static int VisualAt(const PlayState &e, int k);
     static int FrameWidth(const PlayState &e);  ///< W
     static int FrameHeight(const PlayState &e); ///< H
 
@@ -81,8 +83,8 @@ public:
     static int RestY(const PlayState &e, int i);
     /// restY exact: H*0.5 + M*0.5 - d(i).
     static double RestYExact(const PlayState &e, int i);
-    /// Right-aligned resting x in the reverse layout of line \a line (1-based): the line's last
-    /// character ends at x = W.
+    /// Right-aligned resting x in the reverse layout of line \a line (1-based): the line ends at
+    /// x = W.
     static int ReverseRestX(const PlayState &e, int i, int line);
     /// What the end tests of the line-wide effects read, for the current line.
     static LineFacts Facts(const PlayState &e);

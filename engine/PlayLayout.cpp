@@ -1,6 +1,7 @@
 #include "PlayLayout.h"
 
 #include "AttributeKeys.h"
+#include "BidiText.h"
 #include "RAnimationTextNode.h"
 #include "TextSplitter.h"
 
@@ -35,6 +36,7 @@ PlayLayout PlayLayout::FromNode(RAnimationTextNode &node, bool reverse, const QV
     layout.descents = descents;
     SplitLines(reverse, area.width(), layout.widths, layout.xs, layout.totalTextWidth, &layout.lineStarts,
                &layout.lineX);
+    ShowInVisualOrder(node.GetText(), reverse, layout.widths, layout.lineStarts, layout.lineX, &layout.xs);
     return layout;
 }
 
@@ -72,10 +74,47 @@ void PlayLayout::SplitLines(bool reverse, int areaWidth, const QVector<int> &wid
         TextSplitter::SplitForward(widths.size(), areaWidth, width, xOffset, totalWidth, starts, lineX);
 }
 
+void PlayLayout::ShowInVisualOrder(const QString &text, bool reverse, const QVector<int> &widths,
+                                   const QList<int> &starts, const QList<int> &lineX, QVector<int> *xs)
+{
+    const BidiText bidi(text);
+    if (!bidi.HasRightToLeft())
+        return;
+    const int count = qMin(widths.size(), xs->size());
+    for (int line = 1; line < starts.size(); ++line) {
+        // The forward layout's line runs from its first character up, the reverse layout's from
+        // its last character down; both keep the line's place (lineX) in the text.
+        const int first = qBound(0, reverse ? starts.at(line) + 1 : starts.at(line - 1), count);
+        const int end = qBound(first, reverse ? starts.at(line - 1) + 1 : starts.at(line), count);
+        if (first >= end)
+            continue;
+        const QVector<int> order = bidi.VisualOrder(first, end);
+        qint64 x = lineX.value(line - 1, 0);
+        if (reverse) {
+            // Right-aligned at the line's last character: the line ends where that one ends.
+            qint64 lineWidth = 0;
+            for (int k : order)
+                lineWidth += widths.at(k);
+            x += widths.at(end - 1) - lineWidth;
+        }
+        for (int k : order) {
+            (*xs)[k] = ClampedSum(x);
+            x += widths.at(k);
+        }
+    }
+}
+
+QVector<int> PlayLayout::VisualOrder(const QString &text)
+{
+    const BidiText bidi(text);
+    return bidi.HasRightToLeft() ? bidi.VisualOrder(0, text.size()) : QVector<int>();
+}
+
 int PlayLayout::ReverseRestX(int i, int line) const
 {
+    // The line ends at x offset lineX + width of its last character (see ShowInVisualOrder).
     const int last = LineStart(line - 1, -1);
-    return frameWidth - Width(last) - (xs.value(last, 0) - xs.value(i, 0));
+    return frameWidth - Width(last) - (lineX.value(line - 1, 0) - xs.value(i, 0));
 }
 
 LineFacts PlayLayout::Facts(int line, int step) const

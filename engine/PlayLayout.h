@@ -40,6 +40,14 @@ public:
     /// text (\a reverse); see TextSplitter.
     static void SplitLines(bool reverse, int areaWidth, const QVector<int> &widths, const QVector<int> &xs,
                            int totalWidth, QList<int> *starts, QList<int> *lineX);
+    /// Lines are cut in reading order; a line holding right-to-left text then shows its characters
+    /// in the order of the bidirectional algorithm: \a xs is rewritten so that the characters of
+    /// every line of \a text follow each other from the left as they show, the line where it was.
+    /// Nothing changes for a text that reads left to right.
+    static void ShowInVisualOrder(const QString &text, bool reverse, const QVector<int> &widths,
+                                  const QList<int> &starts, const QList<int> &lineX, QVector<int> *xs);
+    /// The characters of \a text from left to right on one line; empty when that is text order.
+    static QVector<int> VisualOrder(const QString &text);
 
     int frameWidth = 0;  ///< W
     int frameHeight = 0; ///< H
@@ -49,7 +57,7 @@ public:
     int totalTextHeight = 0;
     QVector<int> widths;
     QVector<int> heights;
-    QVector<int> xs;
+    QVector<int> xs; ///< the x offset of every character, lines shown in visual order
     QVector<int> descents;
     QList<int> lineStarts;
     QList<int> lineX;

@@ -82,6 +82,9 @@ public:
     QVector<int> charWidths;
     QVector<int> charHeights;
     QVector<int> charX;
+    /// The characters from left to right when the whole text stands on one line (the continuous
+    /// motions' band); empty for a text that reads left to right.
+    QVector<int> visualOrder;
     int totalTextWidth = 0;
     QVector<QColor> gradientColours;
     QList<int> lineStarts;

@@ -187,6 +187,8 @@ void animationRealization::Start()
     lineStarts.clear();
     lineX.clear();
     SplitLines(effectIndex == ReverseEffect);
+    PlayLayout::ShowInVisualOrder(text, effectIndex == ReverseEffect, charWidths, lineStarts, lineX, &charX);
+    visualOrder = PlayLayout::VisualOrder(text);
     CharacterFill::Prepare(*this);
     GlyphDecoration::Build(*this);
 

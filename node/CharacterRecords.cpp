@@ -2,12 +2,12 @@
 
 #include "AttributeKeys.h"
 #include "RAnimationTextNode.h"
+#include "TextShaper.h"
 
 #include <RAppConfig.h>
 #include <RList.h>
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Ro::RNodeAnimationText {
 
@@ -27,21 +27,19 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The record texts and metrics every character of one format shares.
+// The record texts and the font every character of one format shares.
 struct Run
 {
     Run(const QTextCharFormat &format, CharacterRecords::Reading reading);
 
     int points = 0;
     QFont font;
-    QFontMetrics metrics;
     QString fontName;
     QString fontSize;
     QString bold;
     QString italic;
     QString underline;
     QString color;
-    QString height;
 };
 
 QFont metricsFont(const QTextCharFormat &format, CharacterRecords::Reading reading, int *points)
@@ -83,7 +81,6 @@ QColor shownColor(const QTextCharFormat &format, CharacterRecords::Reading readi
 
 Run::Run(const QTextCharFormat &format, CharacterRecords::Reading reading)
     : font(metricsFont(format, reading, &points))
-    , metrics(font)
 {
     fontName = CharacterRecords::FontFamily(format);
     fontSize = QString::number(points);
@@ -91,7 +88,6 @@ Run::Run(const QTextCharFormat &format, CharacterRecords::Reading reading)
     italic = flag(format.fontItalic());
     underline = flag(format.fontUnderline());
     color = QString::number(RAppConfig::ColorToInt(shownColor(format, reading)));
-    height = QString::number(metrics.height());
 }
 
 using Field = std::pair<const QString &, const QString &>;
@@ -184,16 +180,18 @@ QVector<int> CharacterRecords::Write(QTextDocument *document, RAnimationTextNode
 
     // The format of character i is what a cursor right behind it reads: inside a fragment that is
     // the fragment's own format; at a line break the cursor decides. Consecutive characters
-    // usually share a format, so the font and its metrics are built once per run.
+    // usually share a format, so the font and its record texts are built once per run.
     const QVector<int> fragmentFormat = fragmentFormats(document, text.size());
     const QVector<QTextFormat> formats = document->allFormats();
     QTextCursor probe(document);
     QTextCharFormat runFormat;
     int runIndex = -1;
-    std::optional<Run> run;
+    std::vector<Run> runs;
+    QVector<int> runOf(text.size());
+    QVector<TextShaper::Run> fontRuns;
     for (int i = 0; i < text.size(); ++i) {
         const int index = text.at(i) == QLatin1Char('\n') ? -1 : fragmentFormat.at(i);
-        if (index < 0 || index != runIndex || !run) {
+        if (index < 0 || index != runIndex || runs.empty()) {
             QTextCharFormat format;
             if (index >= 0 && index < formats.size()) {
                 format = formats.at(index).toCharFormat();
@@ -201,26 +199,34 @@ QVector<int> CharacterRecords::Write(QTextDocument *document, RAnimationTextNode
                 probe.setPosition(i + 1);
                 format = probe.charFormat();
             }
-            if (!run || format != runFormat) {
-                run.emplace(format, reading);
+            if (runs.empty() || format != runFormat) {
+                runs.emplace_back(format, reading);
+                fontRuns.append({0, runs.back().font});
                 runFormat = format;
             }
             runIndex = index;
         }
+        runOf[i] = int(runs.size()) - 1;
+        fontRuns.last().length += 1;
+    }
 
-        attributes.Write({{fontNameKey, run->fontName},
-                          {fontSizeKey, run->fontSize},
-                          {boldKey, run->bold},
-                          {italicKey, run->italic},
-                          {underlineKey, run->underline},
-                          {colorKey, run->color},
+    // Widths and heights as the text shows: shaped, each character in the font that draws it.
+    const QVector<ShapedCharacter> shaped = TextShaper::Shape(text, fontRuns, TextShaper::Outlines::Without);
+    for (int i = 0; i < text.size(); ++i) {
+        const Run &run = runs.at(size_t(runOf.at(i)));
+        attributes.Write({{fontNameKey, run.fontName},
+                          {fontSizeKey, run.fontSize},
+                          {boldKey, run.bold},
+                          {italicKey, run.italic},
+                          {underlineKey, run.underline},
+                          {colorKey, run.color},
                           {indexKey, QString::number(i)}});
-        int width = run->metrics.horizontalAdvance(text.at(i));
-        if (run->font.style() != QFont::StyleNormal)
+        int width = shaped.at(i).advance;
+        if (run.font.style() != QFont::StyleNormal)
             width += width / 2;
         written.append(width);
         widths.Write({{widthKey, QString::number(width)}});
-        heights.Write({{heightKey, run->height}});
+        heights.Write({{heightKey, QString::number(shaped.at(i).height)}});
     }
     return written;
 }
@@ -231,8 +237,20 @@ void CharacterRecords::AddInterval(RAnimationTextNode *node, const QVector<int> 
     if (!list || list->Count() != widths.size())
         return;
     const QLatin1String field(Attr::Field::TextWidth);
-    for (int i = 0; i < widths.size(); ++i)
-        list->items()->at(i)->insert(field, QString::number(widths.at(i) + interval));
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths.at(i) != 0)
+            list->items()->at(i)->insert(field, QString::number(widths.at(i) + interval));
+    }
+}
+
+int CharacterRecords::Narrowest(const QVector<int> &widths)
+{
+    int narrowest = 0;
+    for (int width : widths) {
+        if (width != 0 && (narrowest == 0 || width < narrowest))
+            narrowest = width;
+    }
+    return narrowest;
 }
 
 QString CharacterRecords::FontFamily(const QTextCharFormat &format)

@@ -30,11 +30,15 @@ public:
     /// Replaces the three lists of \a node with the records of \a document and returns the widths
     /// written ("text_width" before any interval is added).
     static QVector<int> Write(QTextDocument *document, RAnimationTextNode *node, Reading reading);
-    /// Adds \a interval to every "text_width" record, given the \a widths Write returned.
+    /// Adds \a interval to every "text_width" record, given the \a widths Write returned. The rest of
+    /// a cluster (width 0: a mark, the second half of a surrogate pair, the alef of a lam-alef)
+    /// takes none: the spacing falls between characters as they show.
     static void AddInterval(RAnimationTextNode *node, const QVector<int> &widths, int interval);
     /// The font family a character format names, empty when it names none. Qt 5 keeps one name,
     /// Qt 6 a list of which the first counts.
     static QString FontFamily(const QTextCharFormat &format);
+    /// The smallest of the \a widths that take the interval; 0 when none does.
+    static int Narrowest(const QVector<int> &widths);
 };
 
 } // namespace Ro::RNodeAnimationText

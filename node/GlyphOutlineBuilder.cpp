@@ -1,7 +1,7 @@
 #include "GlyphOutlineBuilder.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
+#include "TextShaper.h"
+
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,50 +10,48 @@
 
 namespace Ro::RNodeAnimationText {
 
-void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QVector<QPainterPath> *outlines,
-                                QVector<int> *descents)
-{
-    *outlines = QVector<QPainterPath>();
-    *descents = QVector<int>();
-    document->setHtml(html);
+namespace {
 
-    // Only the first paragraph plays; the editor keeps the text on one line.
+// The first paragraph's text and its runs of one font. Only the first paragraph plays; the editor
+// keeps the text on one line.
+QVector<ShapedCharacter> ShapeFirstParagraph(QTextDocument *document, const QString &html,
+                                             TextShaper::Outlines outlines, QString *text)
+{
+    document->setHtml(html);
+    QVector<TextShaper::Run> runs;
     const QTextBlock block = QTextCursor(document).block();
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid())
             continue;
-        const QFont font = fragment.charFormat().font();
-        const QFontMetrics metrics(font);
-        QFont outlineFont = font;
-        outlineFont.setStyleHint(QFont::Cursive, QFont::NoFontMerging);
-        const QRawFont rawFont = QRawFont::fromFont(outlineFont, QFontDatabase::Any);
+        const QString part = fragment.text();
+        *text += part;
+        runs.append({int(part.size()), fragment.charFormat().font(), fragment.charFormat().fontUnderline()});
+    }
+    return TextShaper::Shape(*text, runs, outlines);
+}
 
-        const bool underline = fragment.charFormat().fontUnderline();
-        const QString text = fragment.text();
-        const QVector<quint32> glyphs = rawFont.glyphIndexesForString(text);
-        const int descent = metrics.descent();
-        if (glyphs.size() == text.size()) {
-            for (quint32 glyph : glyphs) {
-                outlines->append(GlyphOutline(rawFont, glyph, underline));
-                descents->append(descent);
-            }
-            continue;
-        }
-        // A surrogate pair maps to one glyph: keep the vectors aligned with the characters.
-        int g = 0;
-        for (int i = 0; i < text.size(); ++i) {
-            const bool pair =
-                text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-            outlines->append(g < glyphs.size() ? GlyphOutline(rawFont, glyphs.at(g), underline)
-                                               : QPainterPath());
-            descents->append(descent);
-            ++g;
-            if (pair) {
-                outlines->append(QPainterPath());
-                descents->append(descent);
-                ++i;
-            }
+} // namespace
+
+void GlyphOutlineBuilder::Build(QTextDocument *document, const QString &html, QVector<QPainterPath> *outlines,
+                                QVector<int> *descents, QString *missing)
+{
+    QString text;
+    const QVector<ShapedCharacter> shaped =
+        ShapeFirstParagraph(document, html, TextShaper::Outlines::With, &text);
+    *outlines = QVector<QPainterPath>();
+    *descents = QVector<int>();
+    outlines->reserve(shaped.size());
+    descents->reserve(shaped.size());
+    for (int i = 0; i < shaped.size(); ++i) {
+        const ShapedCharacter &character = shaped.at(i);
+        outlines->append(character.outline);
+        descents->append(character.descent);
+        if (missing && character.missing) {
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+            const QString glyph = text.mid(i, pair ? 2 : 1);
+            if (!missing->contains(glyph))
+                *missing += glyph;
         }
     }
 }
@@ -65,25 +63,25 @@ QPainterPath GlyphOutlineBuilder::GlyphOutline(const QRawFont &font, quint32 gly
         return outline;
     const QVector<QPointF> advances = font.advancesForGlyphIndexes(QVector<quint32>{glyph});
     const qreal advance = advances.isEmpty() ? 0 : advances.first().x();
-    const qreal thickness = qMax<qreal>(1, font.lineThickness());
-    if (advance > 0) {
-        // The bar is centred on the font's underline position, as Qt draws an underline.
-        outline.addRect(QRectF(0, font.underlinePosition() - thickness / 2, advance, thickness));
-    }
+    if (advance > 0)
+        AddUnderline(&outline, font, 0, advance);
     return outline;
+}
+
+void GlyphOutlineBuilder::AddUnderline(QPainterPath *outline, const QRawFont &font, qreal x, qreal width)
+{
+    // The bar is centred on the font's underline position, as Qt draws an underline.
+    const qreal thickness = qMax<qreal>(1, font.lineThickness());
+    outline->addRect(QRectF(x, font.underlinePosition() - thickness / 2, width, thickness));
 }
 
 QVector<int> GlyphOutlineBuilder::Descents(QTextDocument *document, const QString &html)
 {
+    QString text;
     QVector<int> descents;
-    document->setHtml(html);
-    const QTextBlock block = QTextCursor(document).block();
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (fragment.isValid())
-            descents.insert(descents.size(), fragment.text().size(),
-                            QFontMetrics(fragment.charFormat().font()).descent());
-    }
+    for (const ShapedCharacter &character :
+         ShapeFirstParagraph(document, html, TextShaper::Outlines::Without, &text))
+        descents.append(character.descent);
     return descents;
 }
 

@@ -2,6 +2,8 @@
 
 #include "GlyphOutlineBuilder.h"
 
+#include <utility>
+
 namespace Ro::RNodeAnimationText {
 
 OutlineCache::OutlineCache(QTextDocument *document)
@@ -12,7 +14,8 @@ void OutlineCache::Build(const QString &html)
 {
     if (m_built && html == m_html)
         return;
-    GlyphOutlineBuilder::Build(m_document, html, &m_outlines, &m_descents);
+    m_missing.clear();
+    GlyphOutlineBuilder::Build(m_document, html, &m_outlines, &m_descents, &m_missing);
     m_html = html;
     m_built = true;
 }
@@ -39,6 +42,11 @@ const QVector<int> &OutlineCache::DescentsOnly(const QString &html)
         m_descentsOnlyBuilt = true;
     }
     return m_descentsOnly;
+}
+
+QString OutlineCache::TakeMissing()
+{
+    return std::exchange(m_missing, QString());
 }
 
 void OutlineCache::Clear()

@@ -25,6 +25,10 @@ public:
     /// out without the outlines (GlyphOutlineBuilder::Descents), which costs a fraction.
     const QVector<int> &DescentsOnly(const QString &html);
 
+    /// The characters no installed font has a glyph for in the outlines built since the last call
+    /// (GlyphOutlineBuilder::Build); empty when none were built since.
+    QString TakeMissing();
+
     /// Forgets everything: the next request lays the text out again.
     void Clear();
 
@@ -36,6 +40,7 @@ private:
     QString m_html;
     QVector<QPainterPath> m_outlines;
     QVector<int> m_descents;
+    QString m_missing;
     bool m_descentsOnlyBuilt = false;
     QString m_descentsOnlyHtml;
     QVector<int> m_descentsOnly;

@@ -438,16 +438,44 @@ QColor RAnimationTextNode::GetTextColor(int i) const
 void RAnimationTextNode::BuildOutlines()
 {
     outlineCache.Outlines(GetHtmlString());
+    ReportMissingGlyphs();
 }
 
 const QVector<QPainterPath> &RAnimationTextNode::GetOutlines()
 {
-    return outlineCache.Outlines(GetHtmlString());
+    const QVector<QPainterPath> &built = outlineCache.Outlines(GetHtmlString());
+    ReportMissingGlyphs();
+    return built;
 }
 
 const QVector<int> &RAnimationTextNode::GetDescents()
 {
-    return outlineCache.Descents(GetHtmlString());
+    const QVector<int> &built = outlineCache.Descents(GetHtmlString());
+    ReportMissingGlyphs();
+    return built;
+}
+
+void RAnimationTextNode::ReportMissingGlyphs()
+{
+    // Such a character draws nothing. Told once per laid-out text; the programs show each
+    // distinct warning once.
+    const QString missing = outlineCache.TakeMissing();
+    if (missing.isEmpty())
+        return;
+    QStringList listed;
+    for (int i = 0; i < missing.size(); ++i) {
+        const bool pair =
+            missing.at(i).isHighSurrogate() && i + 1 < missing.size() && missing.at(i + 1).isLowSurrogate();
+        const uint codePoint =
+            pair ? QChar::surrogateToUcs4(missing.at(i), missing.at(i + 1)) : missing.at(i).unicode();
+        listed << QStringLiteral("\"%1\" (U+%2)")
+                      .arg(missing.mid(i, pair ? 2 : 1),
+                           QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        i += pair ? 1 : 0;
+    }
+    qCWarning(lcAnimationNode).noquote()
+        << tr("%1: no installed font has a glyph for %2; nothing is drawn there")
+               .arg(name(), listed.join(QLatin1String(", ")));
 }
 
 bool RAnimationTextNode::SaveOutlineFiles(const QVector<QPainterPath> &outlines, const QVector<int> &descents,

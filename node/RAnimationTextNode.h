@@ -140,6 +140,8 @@ private:
     void FollowId(int old, int fresh, bool ownFiles);
     static bool IsExportedCopy(const FileEntry &entry);
     int ListValue(const QString &listKey, const QString &field, int i) const;
+    /// Warns of the characters no installed font has a glyph for, once per laid-out text.
+    void ReportMissingGlyphs();
 
     QTextDocument *document;
     OutlineCache outlineCache;

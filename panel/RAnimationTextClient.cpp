@@ -554,7 +554,7 @@ void RAnimationTextClient::OnSetInterval()
     if (!list || list->Count() == 0 || list->Count() != widths.size())
         return;
 
-    const int narrowest = *std::min_element(widths.cbegin(), widths.cend());
+    const int narrowest = CharacterRecords::Narrowest(widths);
     if (ui->interval_space->value() + narrowest <= 0)
         ui->interval_space->setValue(0);
     const int interval = ui->interval_space->value();

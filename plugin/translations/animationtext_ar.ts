@@ -347,6 +347,13 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::RAnimationTextNode</name>
+    <message>
+        <source>%1: no installed font has a glyph for %2; nothing is drawn there</source>
+        <translation>%1: لا يحتوي أي خط مثبّت على رسم للمحارف %2؛ لا يُرسم شيء في موضعها</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::RNodeAnimationText</name>
     <message>
         <source>Animation</source>

@@ -347,6 +347,13 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::RAnimationTextNode</name>
+    <message>
+        <source>%1: no installed font has a glyph for %2; nothing is drawn there</source>
+        <translation>%1: ninguna fuente instalada tiene un glifo para %2; ahí no se dibuja nada</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::RNodeAnimationText</name>
     <message>
         <source>Animation</source>

@@ -347,6 +347,13 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::RAnimationTextNode</name>
+    <message>
+        <source>%1: no installed font has a glyph for %2; nothing is drawn there</source>
+        <translation>%1&#xa0;: aucune police installée n’a de glyphe pour %2&#x202f;; rien n’y est dessiné</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::RNodeAnimationText</name>
     <message>
         <source>Animation</source>

@@ -347,6 +347,13 @@
     </message>
 </context>
 <context>
+    <name>Ro::RNodeAnimationText::RAnimationTextNode</name>
+    <message>
+        <source>%1: no installed font has a glyph for %2; nothing is drawn there</source>
+        <translation>%1：没有已安装的字体含有 %2 的字形；该处不绘制任何内容</translation>
+    </message>
+</context>
+<context>
     <name>Ro::RNodeAnimationText::RNodeAnimationText</name>
     <message>
         <source>Animation</source>
