@@ -121,7 +121,7 @@ void tst_lineOscillations::stepsPerLine()
     QFETCH(int, steps);
     BoxLine line(effect, Widths(widths));
     animationRealization &e = line.engine;
-    QCOMPARE(e.lineStarts, QList<int>({0, widths.size()}));
+    QCOMPARE(e.lineStarts, QList<int>({0, int(widths.size())}));
     // "Angle of rotation" counts in turnProgress and leaves progress alone; the others the reverse.
     int &counter = effect == Angle ? e.turnProgress : e.progress;
     const int &other = effect == Angle ? e.progress : e.turnProgress;
