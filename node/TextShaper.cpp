@@ -2,6 +2,7 @@
 
 #include "BidiText.h"
 #include "GlyphOutlineBuilder.h"
+#include "PixelMetrics.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -139,8 +140,7 @@ public:
         , m_end(end)
         , m_font(run.font)
         , m_metrics(run.font)
-        , m_height(m_metrics.height())
-        , m_descent(m_metrics.descent())
+        , m_lineMetrics(run.font)
         , m_ownGlyphs(QRawFont::fromFont(run.font)) // the first of the fonts Qt merges for the run: its own
         , m_shaperFonts(shaperFonts)
         , m_outlines(outlines == TextShaper::Outlines::With)
@@ -258,12 +258,13 @@ private:
     {
         ShapedCharacter &character = m_out[at];
         if (unit.font == 0) {
-            character.height = m_height;
-            character.descent = m_descent;
+            character.height = m_lineMetrics.Height();
+            character.descent = m_lineMetrics.Descent();
         } else {
             const QRawFont &rawFont = m_fonts.at(unit.font);
-            character.height = qRound(rawFont.ascent() + rawFont.descent());
-            character.descent = qRound(rawFont.descent());
+            const PixelMetrics lineMetrics(rawFont);
+            character.height = lineMetrics.Height();
+            character.descent = lineMetrics.Descent();
         }
         if (unit.length == 2) {
             m_out[at + 1].height = character.height;
@@ -392,8 +393,7 @@ private:
     const int m_end;
     const QFont m_font;
     const QFontMetrics m_metrics;
-    const int m_height;
-    const int m_descent;
+    const PixelMetrics m_lineMetrics;
     const QRawFont m_ownGlyphs;
     ShaperFonts &m_shaperFonts;
     const bool m_outlines;

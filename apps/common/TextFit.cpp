@@ -9,7 +9,28 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+
+namespace {
+
+// A line's height and descent in whole pixels, each rounded up as the font engine grid-fits them:
+// what the plug-in records for every character, whichever Qt built it (Qt 6 reports the unrounded
+// design values).
+struct LineMetrics
+{
+    explicit LineMetrics(const QFont &font)
+    {
+        const QFontMetricsF metrics(font);
+        descent = int(std::ceil(metrics.descent()));
+        height = int(std::ceil(metrics.ascent())) + descent;
+    }
+
+    int height = 0;
+    int descent = 0;
+};
+
+} // namespace
 
 QFont TextFit::Font(const Request &request, int points)
 {
@@ -46,9 +67,9 @@ QVector<int> TextFit::Widths(const Request &request, int points)
 bool TextFit::FitsHeight(const Request &request, int points)
 {
     const QFont font = Font(request, points);
-    const QFontMetrics metrics(font);
+    const LineMetrics line(font);
     const QFontMetricsF inkMetrics(font);
-    const int lineHeight = metrics.height();
+    const int lineHeight = line.height;
     const int areaHeight = request.area.height();
     const QVector<int> widths = Widths(request, points);
     QSet<QChar> seen;
@@ -57,7 +78,7 @@ bool TextFit::FitsHeight(const Request &request, int points)
         if (seen.contains(c))
             continue;
         seen.insert(c);
-        const EffectReach::Letter letter{inkMetrics.boundingRect(c), widths.at(i), metrics.descent()};
+        const EffectReach::Letter letter{inkMetrics.boundingRect(c), widths.at(i), line.descent};
         const QPair<double, double> reach =
             request.continuous >= 0
                 ? EffectReach::Sideways(request.continuous, letter, lineHeight, areaHeight)
@@ -73,7 +94,7 @@ bool TextFit::FitsColumn(const Request &request, int points)
     const QVector<int> widths = Widths(request, points);
     const int widest = widths.isEmpty() ? 0 : *std::max_element(widths.cbegin(), widths.cend());
     return widest <= request.area.width() &&
-           QFontMetrics(Font(request, points)).height() <= request.area.height();
+           LineMetrics(Font(request, points)).height <= request.area.height();
 }
 
 TextFit::Result TextFit::Choose(const Request &request)

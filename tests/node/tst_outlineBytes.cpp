@@ -64,15 +64,23 @@ void tst_OutlineBytes::filesMatchTheCommittedOnes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("body"); // rich text typed in DejaVu Sans; empty: the drawn paths
-    QTest::newRow("drawn paths") << QStringLiteral("drawn") << QString();
+    QTest::addColumn<int>("characters");
+    QTest::newRow("drawn paths") << QStringLiteral("drawn") << QString() << 0;
     QTest::newRow("glyphs") << QStringLiteral("glyphs")
-                            << QStringLiteral("<p>Wave, g\u00c5 <b>5\u00bd</b> <i>\u20ac</i>!</p>");
+                            << QStringLiteral("<p>Wave, g\u00c5 <b>5\u00bd</b> <i>\u20ac</i>!</p>") << 14;
+    // Glyphs of the fallback fonts, shaped Arabic and Devanagari, and a symbol outside the BMP: their
+    // outlines and their fonts' descents.
+    QTest::newRow("scripts") << QStringLiteral("scripts")
+                             << QStringLiteral("<p>\u4e2d\u6587 \u0633\u0644\u0627\u0645 "
+                                               "\u0928\u092e\u0938\u094d\u0924\u0947 \u2605\U0001F600</p>")
+                             << 18;
 }
 
 void tst_OutlineBytes::filesMatchTheCommittedOnes()
 {
     QFETCH(QString, name);
     QFETCH(QString, body);
+    QFETCH(int, characters);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString pathFile = dir.filePath(QStringLiteral("PathData.bin"));
@@ -87,7 +95,7 @@ void tst_OutlineBytes::filesMatchTheCommittedOnes()
         node->SetHtmlString(
             QStringLiteral("<html><body style=\"font-family:'DejaVu Sans'; font-size:16px\">%1</body></html>")
                 .arg(body));
-        QCOMPARE(node->GetOutlines().size(), 14);
+        QCOMPARE(node->GetOutlines().size(), characters);
         node->SaveOutlineFiles(node->GetOutlines(), node->GetDescents());
         pathFile = node->GetFirstFile(Attr::PathData);
         descentFile = node->GetFirstFile(Attr::DescentVector);

@@ -1,11 +1,11 @@
 #include "NodeFixture.h"
 
 #include "AttributeKeys.h"
+#include "PixelMetrics.h"
 #include "RAnimationTextNode.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
 #include <QRawFont>
 #include <QtEndian>
 #include <QtTest>
@@ -250,8 +250,8 @@ void tst_Outlines::eachFragmentHasItsFontsDescent()
     small.setPixelSize(12);
     QFont large(QStringLiteral("DejaVu Serif"));
     large.setPixelSize(40);
-    const int smallDescent = QFontMetrics(small).descent();
-    const int largeDescent = QFontMetrics(large).descent();
+    const int smallDescent = PixelMetrics(small).Descent();
+    const int largeDescent = PixelMetrics(large).Descent();
     QVERIFY(smallDescent != largeDescent);
     QCOMPARE(node->GetDescents(), (QVector<int>{smallDescent, smallDescent, largeDescent, largeDescent}));
     // The larger font gives the larger glyph.

@@ -4,6 +4,7 @@
 #include "AttributeKeys.h"
 #include "CharacterRecords.h"
 #include "PanelObjectNames.h"
+#include "PixelMetrics.h"
 #include "RAnimationTextNode.h"
 
 #include <RAppConfig.h>
@@ -134,7 +135,7 @@ void TestPanelText::typingWritesTextMarkupAndRecords()
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::Color),
              repeated(QString::number(PanelHarness::White()), 6));
     QCOMPARE(h.Widths(), advances(QStringLiteral("Hi LED"), font(family, 9)));
-    QCOMPARE(h.Heights(), QVector<int>(6, QFontMetrics(font(family, 9)).height()));
+    QCOMPARE(h.Heights(), QVector<int>(6, PixelMetrics(font(family, 9)).Height()));
     QCOMPARE(h.Edit()->textCursor().position(), 6);
 }
 
@@ -224,7 +225,7 @@ void TestPanelText::sizeAndFamilyCombosFormatTheSelection()
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontSize), repeated("24", 3));
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontName), repeated("DejaVu Serif", 3));
     QCOMPARE(h.Widths(), advances(QStringLiteral("abc"), expected));
-    QCOMPARE(h.Heights(), QVector<int>(3, QFontMetrics(expected).height()));
+    QCOMPARE(h.Heights(), QVector<int>(3, PixelMetrics(expected).Height()));
     QVERIFY(h.node->GetHtmlString().contains(QLatin1String("24pt")));
 }
 
@@ -527,7 +528,7 @@ void TestPanelText::pixelSizedMarkupIsMeasuredAtItsPixelSize()
     QFont pixels(Dejavu);
     pixels.setPixelSize(16);
     QCOMPARE(h.Widths(), plus(fixtureWidths, 1));
-    QCOMPARE(h.Heights(), QVector<int>(4, QFontMetrics(pixels).height()));
+    QCOMPARE(h.Heights(), QVector<int>(4, PixelMetrics(pixels).Height()));
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontSize),
              repeated(QString::number(QFontInfo(pixels).pointSize()), 4));
 }
@@ -621,7 +622,7 @@ void TestPanelText::recordsMatchAPerCharacterReading()
         colors << QString::number(colorInt(format.foreground().color()));
         int w = QFontMetrics(font).horizontalAdvance(text.at(i - 1));
         widths << (font.italic() ? w + w / 2 : w) + interval;
-        heights << QFontMetrics(font).height();
+        heights << PixelMetrics(font).Height();
     }
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontSize), sizes);
     QCOMPARE(h.Field(Attr::TextAttribute, Attr::Field::FontName), names);
