@@ -42,31 +42,40 @@ struct Run
     QString color;
 };
 
-QFont metricsFont(const QTextCharFormat &format, CharacterRecords::Reading reading, int *points)
+QFont styled(QFont font, const QTextCharFormat &format)
 {
-    qreal size = format.fontPointSize();
-    if (reading == CharacterRecords::Reading::AsShown && size > 0 &&
-        size < CharacterRecords::MinimumPointSize)
-        size = CharacterRecords::MinimumPointSize;
-    *points = int(size);
-
-    QFont font(CharacterRecords::FontFamily(format));
-    if (*points > 0) {
-        font.setPointSize(*points);
-    } else if (const int pixels = format.intProperty(QTextFormat::FontPixelSize); pixels > 0) {
-        // Markup sized in pixels: measure what the editor and the glyph outlines show.
-        font.setPixelSize(pixels);
-        *points = QFontInfo(font).pointSize();
-    } else {
-        // No size at all: the editor shows its smallest size.
-        *points = CharacterRecords::MinimumPointSize;
-        font.setPointSize(*points);
-    }
     const bool bold = format.fontWeight() != QFont::Normal;
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(format.fontItalic());
     font.setUnderline(format.fontUnderline());
     return font;
+}
+
+QFont metricsFont(const QTextCharFormat &format, CharacterRecords::Reading reading, int *points)
+{
+    QFont font(CharacterRecords::FontFamily(format));
+    // Markup sized in pixels: measure what the editor and the glyph outlines show. A span's pixel
+    // size wins over a point size it inherits (from the document's body, say), as in Qt's own font.
+    const int pixels = format.hasProperty(QTextFormat::FontPixelSize) ? format.font().pixelSize() : -1;
+    if (pixels > 0) {
+        font.setPixelSize(pixels);
+        *points = QFontInfo(font).pointSize();
+        return styled(font, format);
+    }
+
+    qreal size = format.fontPointSize();
+    if (reading == CharacterRecords::Reading::AsShown && size > 0 &&
+        size < CharacterRecords::MinimumPointSize)
+        size = CharacterRecords::MinimumPointSize;
+    *points = int(size);
+    if (*points > 0) {
+        font.setPointSize(*points);
+    } else {
+        // No size at all: the editor shows its smallest size.
+        *points = CharacterRecords::MinimumPointSize;
+        font.setPointSize(*points);
+    }
+    return styled(font, format);
 }
 
 QColor shownColor(const QTextCharFormat &format, CharacterRecords::Reading reading)
