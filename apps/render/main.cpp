@@ -19,6 +19,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ProgramMessages::Install(QStringLiteral("animtext-render"),
                              ProgramMessages::FromArguments(ProgramMessages::Arguments(argc, argv)));
+    // Points become pixels at 96 per inch whatever Qt's offscreen screen claims (100 under Qt 5, 96
+    // under Qt 6), so a point size draws the same glyphs with every Qt, as the suites measure them.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
     // The texts' language first: the usage text and every message come in it.
     ProgramLanguage language;

@@ -449,6 +449,9 @@ void tst_RenderCommand::optionsReachTheItem_data()
     row("rich text", {"--html", "<b>Bold</b> text", "--font-size", "12"},
         {"Text=Bold text", "TextAttribute.bold=1", "TextAttribute.fontSize=12"});
     row("line breaks are taken out", {"--text", "two\nlines"}, {"Text=twolines"});
+    // Twelve points are sixteen pixels with either Qt: a W of DejaVu Sans 16 wide, its line 15 + 4.
+    row("points at 96 per inch", {"--text", "W", "-f", "DejaVu Sans", "--font-size", "12"},
+        {"TextWidth.text_width=16", "TextHeight.text_height=19"});
 }
 
 void tst_RenderCommand::optionsReachTheItem()
@@ -701,15 +704,16 @@ void tst_RenderCommand::descriptionsNameTheDirectionOfTheMotion()
             .match(listed.out);
     QVERIFY2(described.hasMatch() && described.captured(1).contains(words), qPrintable(listed.out));
 
-    // Early frames at the fastest speed, while the first letter or the band is on its way.
+    // Early frames at the fastest speed, while the first letter or the band is on its way: enough
+    // of them for a diagonal slope of one pixel in five to show.
     const QString dir =
         m_dir.filePath(QStringLiteral("direction-%1/").arg(name).replace(QLatin1Char(' '), QLatin1Char('-')));
     QCOMPARE(Run(item + QStringList{"--speed", "5", "-c", "white", "--no-neon", "-a", "96x48", "--frames",
-                                    "6", "-o", dir})
+                                    "10", "-o", dir})
                  .exitCode,
              0);
     const QVector<QImage> frames = RenderRun::PngFrames(dir);
-    QCOMPARE(frames.size(), 6);
+    QCOMPARE(frames.size(), 10);
     QVector<QPointF> centres;
     for (const QImage &frame : frames) {
         if (LitPixels(frame, frame.rect()) > 0)
