@@ -3,8 +3,8 @@
 # installation, the Debian package and the SDK's example host among them); then the sanitizer
 # stage (scripts/sanitize.sh): the core and its suites again under ASan and UBSan, the replay of
 # the fuzz corpora, and a short run of each fuzz target (FUZZ_SECONDS each, default 120); then the
-# whole project again with Qt 6 in build-qt6/ (QT6_BUILD_DIR) and every suite there, with QT6=1.
-# SANITIZE=0 leaves the sanitizer stage out; the Qt 6 stage runs only with QT6=1 for now.
+# whole project again with Qt 6 in build-qt6/ (QT6_BUILD_DIR) and every suite there.
+# SANITIZE=0 leaves the sanitizer stage out, QT6=0 the Qt 6 stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -13,7 +13,7 @@ ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 if [[ "${SANITIZE:-1}" != 0 ]]; then
     scripts/sanitize.sh
 fi
-if [[ "${QT6:-0}" != 0 ]]; then
+if [[ "${QT6:-1}" != 0 ]]; then
     # The benchmarks are measured with Qt 5; the Qt 6 build leaves them out.
     BUILD_DIR=${QT6_BUILD_DIR:-build-qt6} scripts/build.sh -DANIMATION_QT_MAJOR=6 -DANIMATION_BUILD_BENCHMARKS=OFF
     ctest --test-dir "${QT6_BUILD_DIR:-build-qt6}" --output-on-failure -j "$(nproc)"

@@ -203,7 +203,7 @@ void tst_ProgramFile::damagedFilesAreRefused_data()
                    .repeated(5) +
                "</node></RoProgramFile>"
         << QStringLiteral("more than 67108864 pixels together");
-    QTest::newRow("type with line breaks") << head + "<node type=\"Pro\ngram&#10;&#13;x\"/></RoProgramFile>"
+    QTest::newRow("type with line breaks") << head + "<node type=\"Pro&#10;gram&#10;&#13;x\"/></RoProgramFile>"
                                            << QStringLiteral("found \"Pro\\x0agram\\x0a\\x0dx\"");
     QTest::newRow("long type") << head + "<node type=\"" + QByteArray(5000, 'T') + "\"/></RoProgramFile>"
                                << QStringLiteral("TTT...\"");
