@@ -3,6 +3,9 @@
 #include "AttributeKeys.h"
 #include "RAnimationTextNode.h"
 #include "TextRecords.h"
+#include "animationRealization.h"
+
+#include <DrawNeonBg.h>
 
 #include <RAreaNode.h>
 #include <RProgramNode.h>
@@ -47,4 +50,21 @@ void BenchScene::Play(int effectType, int index, int speed)
     node->SetAttribute(Attr::ContinueStyle, effectType == 1 ? index : 0);
     node->SetAttribute(Attr::AnimationSpeed, speed);
     node->SetAttribute(Attr::ContinueSpeed, speed);
+}
+
+void BenchScene::Start(animationRealization &engine) const
+{
+    engine.InitFromNode(node);
+    engine.Start();
+    engine.neonDrawer->StopTimerDraw();
+}
+
+void BenchScene::AdvanceLastCharacter(animationRealization &engine)
+{
+    const int last = Line.size() - 1;
+    if (engine.currentChar != last) {
+        engine.currentChar = last;
+        engine.progress = 0;
+    }
+    engine.Advance();
 }

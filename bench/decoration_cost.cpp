@@ -76,9 +76,7 @@ BenchClock::Result Run(const QSize &size, bool gradient, const Case &c, int roun
     // The floor: the plain line in one colour, as engine_advance measures it.
     BenchScene plain(size, false, gradient);
     animationRealization plainEngine{EffectSteps::Table()};
-    plainEngine.InitFromNode(plain.node);
-    plainEngine.Start();
-    plainEngine.neonDrawer->StopTimerDraw();
+    plain.Start(plainEngine);
     BenchFloor floor(plainEngine);
 
     BenchScene scene(size, false, gradient);
@@ -89,18 +87,8 @@ BenchClock::Result Run(const QSize &size, bool gradient, const Case &c, int roun
     scene.node->SetAttribute(Attr::CheckShadowEffect, c.shadow >= 0 ? 1 : 0);
     scene.node->SetAttribute(Attr::TextShadowBox, std::max(0, c.shadow));
     animationRealization engine{EffectSteps::Table()};
-    engine.InitFromNode(scene.node);
-    engine.Start();
-    engine.neonDrawer->StopTimerDraw();
-    const int last = BenchScene::Line.size() - 1;
-    const auto advance = [&] {
-        if (engine.currentChar != last) {
-            engine.currentChar = last;
-            engine.progress = 0;
-        }
-        engine.Advance();
-    };
-    return BenchClock::Compare([&] { floor(); }, advance, rounds);
+    scene.Start(engine);
+    return BenchClock::Compare([&] { floor(); }, [&] { BenchScene::AdvanceLastCharacter(engine); }, rounds);
 }
 
 } // namespace

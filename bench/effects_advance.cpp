@@ -159,9 +159,7 @@ std::optional<Figures> Measure(const QSize &size, bool neon, bool gradient, int 
     BenchScene scene(size, neon, gradient);
     scene.Play(effectType, index, PlaySpeed);
     animationRealization engine{EffectSteps::Table()};
-    engine.InitFromNode(scene.node);
-    engine.Start();
-    engine.neonDrawer->StopTimerDraw();
+    scene.Start(engine);
     BenchFloor floor(engine);
     // The floor drew a hold frame: back to the start of the line.
     engine.Start();

@@ -36,10 +36,7 @@ BenchClock::Result Run(const Case &c, int rounds)
     BenchScene scene(c.size, c.neon, c.gradient);
     scene.Play(c.continuous ? 1 : 0, 0, 5);
     animationRealization engine{EffectSteps::Table()};
-    engine.InitFromNode(scene.node);
-    engine.Start();
-    engine.neonDrawer->StopTimerDraw();
-    const int last = BenchScene::Line.size() - 1;
+    scene.Start(engine);
 
     BenchFloor floor(engine);
     // Both motions are held where the whole line shows: the fly-in with all but the last character
@@ -48,11 +45,10 @@ BenchClock::Result Run(const Case &c, int rounds)
     const auto advance = [&] {
         if (c.continuous) {
             engine.currentChar = engine.totalTextWidth;
-        } else if (engine.currentChar != last) {
-            engine.currentChar = last;
-            engine.progress = 0;
+            engine.Advance();
+        } else {
+            BenchScene::AdvanceLastCharacter(engine);
         }
-        engine.Advance();
     };
     return BenchClock::Compare([&] { floor(); }, advance, rounds);
 }
