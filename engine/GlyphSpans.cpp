@@ -14,6 +14,10 @@ namespace {
 constexpr int MaximumSide = 4096;
 constexpr double FixedSteps = 64;    // the painter's 1/64 pixel
 constexpr double RoundingGap = 1e-6; // of a rounding step: far above the error of adding a move
+// Coordinates below 4096 on a grid of 2^-39 keep every bit when whole pixels are added; a curve's
+// flattening halves its points up to 27 times.
+constexpr int LineGridBits = 39;
+constexpr int CurveGridBits = 12;
 
 // The outline filled alone, or with a rectangle around the whole picture turning one way or the
 // other, as the engine's painter fills it.
@@ -58,16 +62,19 @@ bool GlyphSpans::Exact(const QPainterPath &outline)
     for (int i = 0; i < outline.elementCount() && !curves; ++i)
         curves = outline.elementAt(i).type == QPainterPath::CurveToElement;
     const auto exact = [curves](qreal coordinate) {
-        // On the grid of half steps a whole-pixel move is exact; a curve's flattening stays exact
-        // from the 1/64 grid on.
-        const double steps = coordinate * FixedSteps;
-        if (steps == std::floor(steps))
+        if (std::abs(coordinate) >= MaximumSide)
+            return false;
+        // Whole pixels added to a coordinate this fine stay exact within a frame, and so does the
+        // flattening of a curve from a coordinate of the coarser grid.
+        const double fine = std::ldexp(coordinate, curves ? CurveGridBits : LineGridBits);
+        if (fine == std::floor(fine))
             return true;
         if (curves)
             return false;
-        const double halfSteps = 2 * steps;
-        return halfSteps == std::floor(halfSteps) ||
-               std::abs(halfSteps - std::round(halfSteps)) > RoundingGap;
+        // Otherwise its rounding must be far from the steps (whole and half 1/64) where the
+        // painter's rounding could turn either way.
+        const double halfSteps = coordinate * 2 * FixedSteps;
+        return std::abs(halfSteps - std::round(halfSteps)) > RoundingGap;
     };
     for (int i = 0; i < outline.elementCount(); ++i) {
         const QPainterPath::Element &element = outline.elementAt(i);
