@@ -2,6 +2,7 @@
 
 #include "CharacterFill.h"
 #include "Counts.h"
+#include "GlyphSpans.h"
 #include "PlayState.h"
 #include "StoredValues.h"
 
@@ -30,6 +31,18 @@ QBrush FadingBrush(const PlayState &e, const QColor &colour)
     fade.setColorAt(0, start);
     fade.setColorAt(1, end);
     return QBrush(fade);
+}
+
+/// Calls \a visit for every k in [begin, end): the middle one first, then the middles of either half.
+template<typename Visit>
+void InMiddleOrder(int begin, int end, const Visit &visit)
+{
+    if (begin >= end)
+        return;
+    const int middle = begin + (end - begin) / 2;
+    visit(middle);
+    InMiddleOrder(begin, middle, visit);
+    InMiddleOrder(middle + 1, end, visit);
 }
 
 } // namespace
@@ -79,6 +92,8 @@ void GlyphDecoration::Build(PlayState &e)
 {
     e.strokeGlyphs.clear();
     e.shadowGlyphs.clear();
+    e.strokeSpans.clear();
+    e.shadowSpans.clear();
     NewBatch(e);
     const bool stroke = e.stroke == 1;
     const bool shadow = e.shadowOn == 1 && e.shadowStyle >= 0 && e.shadowStyle < Counts::ShadowStyles;
@@ -94,6 +109,8 @@ void GlyphDecoration::Build(PlayState &e)
             e.shadowGlyphs.append(glyph.isEmpty() ? QPainterPath()
                                                   : ShadowOf(stroke ? grown : glyph, e.shadowStyle, unit));
     }
+    e.strokeSpans.resize(e.strokeGlyphs.size());
+    e.shadowSpans.resize(e.shadowGlyphs.size());
 }
 
 void GlyphDecoration::AppendPlaced(QPainterPath &path, const QPainterPath &outline, const QTransform *t,
@@ -110,14 +127,20 @@ void GlyphDecoration::AppendPlaced(QPainterPath &path, const QPainterPath &outli
 
 void GlyphDecoration::Place(PlayState &e, int i, const QTransform *t, double x, double y)
 {
-    if (i >= 0 && i < e.strokeGlyphs.size())
-        AppendPlaced(e.strokePath, e.strokeGlyphs.at(i), t, x, y);
-    if (i >= 0 && i < e.shadowGlyphs.size())
-        AppendPlaced(e.shadowPath, e.shadowGlyphs.at(i), t, x, y);
+    if (e.decorationCount == e.decorationPlaces.size())
+        e.decorationPlaces.append(PlayState::DecorationPlace());
+    PlayState::DecorationPlace &place = e.decorationPlaces[e.decorationCount++];
+    place.glyph = i;
+    place.x = x;
+    place.y = y;
+    place.transformed = t != nullptr;
+    if (t)
+        place.transform = *t;
 }
 
 void GlyphDecoration::NewBatch(PlayState &e)
 {
+    e.decorationCount = 0;
     e.strokePath.clear();
     e.shadowPath.clear();
 }
@@ -125,13 +148,14 @@ void GlyphDecoration::NewBatch(PlayState &e)
 void GlyphDecoration::DrawUnder(PlayState &e)
 {
     QPainter *painter = e.painter;
-    if ((e.shadowPath.isEmpty() && e.strokePath.isEmpty()) || !painter || !painter->isActive())
+    if (e.decorationCount == 0 || (e.shadowGlyphs.isEmpty() && e.strokeGlyphs.isEmpty()) || !painter ||
+        !painter->isActive())
         return;
     const QBrush brush = painter->brush();
     const QPen pen = painter->pen();
     const qreal opacity = painter->opacity();
 
-    if (!e.shadowPath.isEmpty()) {
+    if (!e.shadowGlyphs.isEmpty()) {
         QBrush shade = CharacterFill::ShadowBrush(e);
         if (e.shadowStyle == ShadowStyle::AheadShadow)
             painter->setOpacity(opacity * SoftOpacity);
@@ -149,20 +173,94 @@ void GlyphDecoration::DrawUnder(PlayState &e)
             painter->setBrush(shade);
             painter->setPen(Qt::NoPen);
         }
-        e.shadowPath.setFillRule(Qt::WindingFill);
-        painter->drawPath(e.shadowPath);
+        DrawLayer(e, e.shadowGlyphs, e.shadowSpans, e.shadowPath);
         painter->setOpacity(opacity);
     }
-    // The decorations of neighbouring letters overlap, and their outlines (united paths) turn the
-    // same way: non-zero winding fills the overlap rather than cutting it out.
-    if (!e.strokePath.isEmpty()) {
+    if (!e.strokeGlyphs.isEmpty()) {
         painter->setBrush(QBrush(e.strokePen.color()));
         painter->setPen(Qt::NoPen);
-        e.strokePath.setFillRule(Qt::WindingFill);
-        painter->drawPath(e.strokePath);
+        DrawLayer(e, e.strokeGlyphs, e.strokeSpans, e.strokePath);
     }
     painter->setBrush(brush);
     painter->setPen(pen);
+}
+
+bool GlyphDecoration::LaysRuns(const PlayState &e)
+{
+    // Runs are what this painter would fill only when it fills in an opaque plain colour that
+    // simply replaces the pixels, straight onto the frame.
+    const QPainter *painter = e.painter;
+    const QBrush &brush = painter->brush();
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 &&
+           painter->pen().style() == Qt::NoPen && painter->opacity() == 1.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver && !painter->hasClipping() &&
+           painter->deviceTransform().type() == QTransform::TxNone &&
+           !painter->testRenderHint(QPainter::Antialiasing) && painter->device() == &e.frame &&
+           e.frame.format() == QImage::Format_ARGB32 && e.frame.isDetached();
+}
+
+bool GlyphDecoration::LaidAsRuns(PlayState &e, const QVector<QPainterPath> &outlines,
+                                 QVector<GlyphSpans> &spans)
+{
+    if (!LaysRuns(e))
+        return false;
+    // Every placed outline must lay exactly its runs, and all of one turn, for the runs together to
+    // cover what the path would.
+    const QSize frameSize = e.frame.size();
+    int turn = 0;
+    for (int k = 0; k < e.decorationCount; ++k) {
+        const PlayState::DecorationPlace &place = e.decorationPlaces.at(k);
+        const int i = place.glyph;
+        if (i < 0 || i >= outlines.size() || outlines.at(i).isEmpty())
+            continue;
+        const int x = int(place.x);
+        const int y = int(place.y);
+        if (place.transformed || x != place.x || y != place.y || i >= spans.size())
+            return false;
+        if (!spans.at(i).IsBuilt())
+            spans[i] = GlyphSpans::Of(outlines.at(i));
+        const GlyphSpans &glyph = spans.at(i);
+        if (!glyph.FitsAt(x, y, frameSize) || (turn != 0 && glyph.Turn() != 0 && glyph.Turn() != turn))
+            return false;
+        if (glyph.Turn() != 0)
+            turn = glyph.Turn();
+    }
+    const QRgb colour = e.painter->brush().color().rgba();
+    for (int k = 0; k < e.decorationCount; ++k) {
+        const PlayState::DecorationPlace &place = e.decorationPlaces.at(k);
+        const int i = place.glyph;
+        if (i >= 0 && i < outlines.size() && !outlines.at(i).isEmpty())
+            spans.at(i).FillAt(e.frame, int(place.x), int(place.y), colour);
+    }
+    return true;
+}
+
+void GlyphDecoration::DrawLayer(PlayState &e, const QVector<QPainterPath> &outlines,
+                                QVector<GlyphSpans> &spans, QPainterPath &path)
+{
+    if (LaidAsRuns(e, outlines, spans))
+        return;
+    path.clear();
+    const auto add = [&](int k) {
+        const PlayState::DecorationPlace &place = e.decorationPlaces.at(k);
+        if (place.glyph >= 0 && place.glyph < outlines.size())
+            AppendPlaced(path, outlines.at(place.glyph), place.transformed ? &place.transform : nullptr,
+                         place.x, place.y);
+    };
+    // Filled as one path, the outlines go in an order that keeps the painter's per-row sorting of
+    // edges short: the middle glyph first, then the middles of either half, and so on. A fill
+    // covers the same pixels in any order; a pen (a hollow letter's shadow) keeps the given one.
+    if (e.painter->pen().style() == Qt::NoPen)
+        InMiddleOrder(0, e.decorationCount, add);
+    else
+        for (int k = 0; k < e.decorationCount; ++k)
+            add(k);
+    if (path.isEmpty())
+        return;
+    // The decorations of neighbouring letters overlap, and their outlines (united paths) turn the
+    // same way: non-zero winding fills the overlap rather than cutting it out.
+    path.setFillRule(Qt::WindingFill);
+    e.painter->drawPath(path);
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QVector>
 
 class QTransform;
 
 namespace Ro::RNodeAnimationText {
 
+class GlyphSpans;
 class PlayState;
 
 // The stroke and the shadow of the glyphs. Each glyph's stroke band and shadow shape are built once
@@ -26,6 +28,12 @@ class PlayState;
 //                        over three quarters of the line height (the darkened picture or gradient
 //                        fills at half opacity).
 // With a stroke the shadow is that of the stroked letter.
+//
+// Each frame's batch keeps where it places every glyph. When the painter fills a layer (the shadows,
+// or the stroke bands) in an opaque plain colour and every glyph of the batch sits whole-pixel,
+// unturned and inside the frame, the layer is laid as the glyphs' pixel runs (GlyphSpans): the same
+// pixels the path would cover, at a fraction of the cost of scanning the outlines every frame.
+// Otherwise the layer is filled as one path.
 class GlyphDecoration
 {
 public:
@@ -53,6 +61,17 @@ public:
     /// Adds \a outline to \a path, mapped through \a t (may be null), then moved by (x, y).
     static void AppendPlaced(QPainterPath &path, const QPainterPath &outline, const QTransform *t, double x,
                              double y);
+
+private:
+    /// Whether the painter's paint, as set, lets runs stand for a fill of the outlines.
+    static bool LaysRuns(const PlayState &e);
+    /// Lays the batch's \a outlines as their runs (found in \a spans on first use) if every one of
+    /// them covers exactly its runs where it is placed; false, having drawn nothing, otherwise.
+    static bool LaidAsRuns(PlayState &e, const QVector<QPainterPath> &outlines, QVector<GlyphSpans> &spans);
+    /// Draws the batch's \a outlines with the painter's brush and pen: as runs where they can all
+    /// be, otherwise as one path (\a path keeps its memory for the next frame).
+    static void DrawLayer(PlayState &e, const QVector<QPainterPath> &outlines, QVector<GlyphSpans> &spans,
+                          QPainterPath &path);
 };
 
 } // namespace Ro::RNodeAnimationText

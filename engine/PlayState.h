@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlyphSpans.h"
 #include "NeonFrameCopy.h"
 
 #include <QBrush>
@@ -128,10 +129,26 @@ public:
     int colourRunCount = 0;
     QVector<QPainterPath> strokeGlyphs; ///< per glyph, empty without a stroke
     QVector<QPainterPath> shadowGlyphs; ///< per glyph, empty without a shadow
-    QPainterPath strokePath;            ///< the batch's placed stroke bands
-    QPainterPath shadowPath;            ///< the batch's placed shadows
-    QColor shadowColour;                ///< the plain fill's shadow tone
-    QBrush shadowPictureBrush;          ///< the picture fill darkened, with a shadow
+    /// Where the batch places each glyph's decoration; the first decorationCount are in use, the
+    /// rest keep their memory for the next frame.
+    struct DecorationPlace
+    {
+        int glyph = 0;
+        double x = 0;
+        double y = 0;
+        bool transformed = false;
+        QTransform transform;
+    };
+    QVector<DecorationPlace> decorationPlaces;
+    int decorationCount = 0;
+    /// The pixels of each glyph's stroke band and shadow, found the first time a plain opaque colour
+    /// draws them at a whole-pixel place (GlyphDecoration); empty until then.
+    QVector<GlyphSpans> strokeSpans;
+    QVector<GlyphSpans> shadowSpans;
+    QPainterPath strokePath;   ///< the batch's stroke bands that are not laid as runs
+    QPainterPath shadowPath;   ///< the batch's shadows that are not laid as runs
+    QColor shadowColour;       ///< the plain fill's shadow tone
+    QBrush shadowPictureBrush; ///< the picture fill darkened, with a shadow
 
     /// Pseudo-random numbers of the effects that jitter. Every engine starts from the same seed, so
     /// a recording of a node plays the same jitter every time; re-seed it for another.

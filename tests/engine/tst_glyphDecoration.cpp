@@ -7,13 +7,17 @@
 #include "Counts.h"
 #include "EffectSteps.h"
 #include "GlyphDecoration.h"
+#include "GlyphSpans.h"
 #include "StoredValues.h"
 #include "animationRealization.h"
 
 #include <RAppConfig.h>
 #include <RList.h>
 
+#include <QPainter>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Ro::RNodeAnimationText;
 using Ro::RAppConfig;
@@ -178,6 +182,8 @@ private slots:
     void damagedShadowSettingsDrawNoShadow();
     void decorationMovesWithEveryEffect_data();
     void decorationMovesWithEveryEffect();
+    void laidRunsMatchTheFilledPath_data();
+    void laidRunsMatchTheFilledPath();
 };
 
 void tst_glyphDecoration::eachCharacterInItsColour()
@@ -476,6 +482,101 @@ void tst_glyphDecoration::decorationMovesWithEveryEffect()
     }
     QVERIFY(strokeFrames > 0);
     QVERIFY(shadowFrames > 0);
+}
+
+void tst_glyphDecoration::laidRunsMatchTheFilledPath_data()
+{
+    QTest::addColumn<int>("stroke");
+    QTest::addColumn<int>("shadowOn");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("hollow");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("pixelSize");
+    const QVector<QPair<QSize, int>> sizes = {
+        {QSize(128, 32), 14}, {QSize(256, 64), 30}, {QSize(200, 100), 50}};
+    for (const auto &size : sizes) {
+        const QByteArray at = QByteArray::number(size.first.height());
+        QTest::newRow(("stroke " + at).constData()) << 1 << 0 << 0 << 0 << size.first << size.second;
+        QTest::newRow(("hollow stroke " + at).constData()) << 1 << 0 << 0 << 1 << size.first << size.second;
+        for (int style : {int(ShadowStyle::ParallelProjection), int(ShadowStyle::BackShadow),
+                          int(ShadowStyle::StereoEffect)}) {
+            const QByteArray name = "shadow " + QByteArray::number(style) + " " + at;
+            QTest::newRow(name.constData()) << 0 << 1 << style << 0 << size.first << size.second;
+            QTest::newRow(("stroke + " + name).constData())
+                << 1 << 1 << style << 0 << size.first << size.second;
+        }
+    }
+}
+
+void tst_glyphDecoration::laidRunsMatchTheFilledPath()
+{
+    QFETCH(int, stroke);
+    QFETCH(int, shadowOn);
+    QFETCH(int, style);
+    QFETCH(int, hollow);
+    QFETCH(QSize, area);
+    QFETCH(int, pixelSize);
+    Settings s;
+    s.text = QStringLiteral("AaBgjQ@%&Wy,.|-_08i j");
+    s.stroke = stroke;
+    s.shadowOn = shadowOn;
+    s.shadowStyle = style;
+    s.hollow = hollow;
+    s.area = area;
+    s.pixelSize = pixelSize;
+    Scene scene(s);
+    scene.Start();
+    animationRealization &e = scene.engine;
+    const int glyphs = e.text.size();
+    const int u = scene.Unit();
+    // Whole-pixel places inside the frame lay runs; an identity transform takes the same places
+    // through the filled path. Every other round some places run off the edges: the whole layer
+    // is then a path.
+    const auto draw = [&](const QVector<QPoint> &places, const QTransform *t) {
+        e.frame.fill(0);
+        e.painter->begin(&e.frame);
+        e.NewBatch();
+        for (int k = 0; k < places.size(); ++k)
+            e.PlaceDecoration(k % glyphs, t, places.at(k).x(), places.at(k).y());
+        e.DrawDecorationUnder();
+        e.painter->end();
+        return e.frame.copy();
+    };
+    const auto fits = [&](const QVector<QPoint> &places) {
+        for (int k = 0; k < places.size(); ++k) {
+            const int i = k % glyphs;
+            const QVector<GlyphSpans> &spans = shadowOn == 1 ? e.shadowSpans : e.strokeSpans;
+            if (e.text.at(i) != QLatin1Char(' ') &&
+                !spans.value(i).FitsAt(places.at(k).x(), places.at(k).y(), e.frame.size()))
+                return false;
+        }
+        return true;
+    };
+    QRandomGenerator random(7);
+    const QTransform identity;
+    int laidRounds = 0;
+    for (int round = 0; round < 40; ++round) {
+        const bool inside = round % 2 == 0;
+        QVector<QPoint> places;
+        for (int k = 0; k < glyphs; ++k) {
+            if (inside)
+                places.append(
+                    QPoint(random.bounded(0, area.width() - 2 * pixelSize),
+                           random.bounded(pixelSize + 5 * u, area.height() - pixelSize * 3 / 10 - 5 * u)));
+            else
+                places.append(QPoint(random.bounded(-pixelSize, area.width() + 4),
+                                     random.bounded(-4, area.height() + pixelSize)));
+        }
+        const QImage laid = draw(places, nullptr);
+        laidRounds += fits(places);
+        const QImage filled = draw(places, &identity);
+        QVERIFY(Count(filled, Stroke) + Count(filled, CharacterFill::Darker(QColor(Fill)).rgb()) > 0);
+        QVERIFY2(laid == filled, qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+    // The glyphs of these fonts lay runs wherever they fit.
+    // Where the runs are certain to be laid, they were: the comparison is not of two paths only.
+    if (stroke == 1 && hollow == 0 && area.height() == 32)
+        QVERIFY(laidRounds > 0);
 }
 
 QTEST_MAIN(tst_glyphDecoration)
