@@ -141,11 +141,19 @@ bool GlyphSpans::FitsAt(int x, int y, const QSize &frame) const
 
 void GlyphSpans::FillAt(QImage &frame, int x, int y, QRgb colour) const
 {
+    if (frame.depth() != 32)
+        return;
     uchar *bits = frame.bits();
     const qsizetype stride = frame.bytesPerLine();
     for (const Run &run : m_runs) {
-        QRgb *start = reinterpret_cast<QRgb *>(bits + (run.y + y) * stride) + run.x + x;
-        std::fill(start, start + run.length, colour);
+        // FitsAt keeps every run inside; the frame's edges still bound every write.
+        const int row = run.y + y;
+        const int from = std::max(0, run.x + x);
+        const int to = std::min(frame.width(), run.x + x + run.length);
+        if (row < 0 || row >= frame.height() || from >= to)
+            continue;
+        QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
+        std::fill(line + from, line + to, colour);
     }
 }
 
