@@ -141,8 +141,6 @@ void GlyphDecoration::Place(PlayState &e, int i, const QTransform *t, double x, 
 void GlyphDecoration::NewBatch(PlayState &e)
 {
     e.decorationCount = 0;
-    e.strokePath.clear();
-    e.shadowPath.clear();
 }
 
 void GlyphDecoration::DrawUnder(PlayState &e)
@@ -173,13 +171,13 @@ void GlyphDecoration::DrawUnder(PlayState &e)
             painter->setBrush(shade);
             painter->setPen(Qt::NoPen);
         }
-        DrawLayer(e, e.shadowGlyphs, e.shadowSpans, e.shadowPath);
+        DrawLayer(e, e.shadowGlyphs, e.shadowSpans);
         painter->setOpacity(opacity);
     }
     if (!e.strokeGlyphs.isEmpty()) {
         painter->setBrush(QBrush(e.strokePen.color()));
         painter->setPen(Qt::NoPen);
-        DrawLayer(e, e.strokeGlyphs, e.strokeSpans, e.strokePath);
+        DrawLayer(e, e.strokeGlyphs, e.strokeSpans);
     }
     painter->setBrush(brush);
     painter->setPen(pen);
@@ -236,10 +234,11 @@ bool GlyphDecoration::LaidAsRuns(PlayState &e, const QVector<QPainterPath> &outl
 }
 
 void GlyphDecoration::DrawLayer(PlayState &e, const QVector<QPainterPath> &outlines,
-                                QVector<GlyphSpans> &spans, QPainterPath &path)
+                                QVector<GlyphSpans> &spans)
 {
     if (LaidAsRuns(e, outlines, spans))
         return;
+    QPainterPath &path = e.decorationPath;
     path.clear();
     const auto add = [&](int k) {
         const PlayState::DecorationPlace &place = e.decorationPlaces.at(k);

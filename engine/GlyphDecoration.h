@@ -69,9 +69,8 @@ private:
     /// them covers exactly its runs where it is placed; false, having drawn nothing, otherwise.
     static bool LaidAsRuns(PlayState &e, const QVector<QPainterPath> &outlines, QVector<GlyphSpans> &spans);
     /// Draws the batch's \a outlines with the painter's brush and pen: as runs where they can all
-    /// be, otherwise as one path (\a path keeps its memory for the next frame).
-    static void DrawLayer(PlayState &e, const QVector<QPainterPath> &outlines, QVector<GlyphSpans> &spans,
-                          QPainterPath &path);
+    /// be, otherwise as one path.
+    static void DrawLayer(PlayState &e, const QVector<QPainterPath> &outlines, QVector<GlyphSpans> &spans);
 };
 
 } // namespace Ro::RNodeAnimationText

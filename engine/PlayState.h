@@ -145,8 +145,8 @@ public:
     /// draws them at a whole-pixel place (GlyphDecoration); empty until then.
     QVector<GlyphSpans> strokeSpans;
     QVector<GlyphSpans> shadowSpans;
-    QPainterPath strokePath;   ///< the batch's stroke bands that are not laid as runs
-    QPainterPath shadowPath;   ///< the batch's shadows that are not laid as runs
+    /// A layer of the batch filled as one path; it keeps its memory for the next layer and frame.
+    QPainterPath decorationPath;
     QColor shadowColour;       ///< the plain fill's shadow tone
     QBrush shadowPictureBrush; ///< the picture fill darkened, with a shadow
 
