@@ -53,7 +53,11 @@ QFont styled(QFont font, const QTextCharFormat &format)
 
 QFont metricsFont(const QTextCharFormat &format, CharacterRecords::Reading reading, int *points)
 {
-    QFont font(CharacterRecords::FontFamily(format));
+    // A character without a family of its own shows in the default font: its outline's font
+    // (QTextCharFormat::font()) starts from it. QFont("") would be the font database's first family,
+    // whichever that is on the machine.
+    const QString family = CharacterRecords::FontFamily(format);
+    QFont font = family.isEmpty() ? QFont() : QFont(family);
     // Markup sized in pixels: measure what the editor and the glyph outlines show. A span's pixel
     // size wins over a point size it inherits (from the document's body, say), as in Qt's own font.
     const int pixels = format.hasProperty(QTextFormat::FontPixelSize) ? format.font().pixelSize() : -1;

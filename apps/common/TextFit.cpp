@@ -34,8 +34,9 @@ struct LineMetrics
 
 QFont TextFit::Font(const Request &request, int points)
 {
-    // Built as the panel builds the font of its records.
-    QFont font(request.family);
+    // Built as the panel builds the font of its records: without a family, the default font (not
+    // QFont(""), which is the font database's first family).
+    QFont font = request.family.isEmpty() ? QFont() : QFont(request.family);
     font.setPointSize(points);
     font.setWeight(request.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(request.italic);

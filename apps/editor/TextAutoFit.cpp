@@ -62,7 +62,7 @@ TextFit::Request TextAutoFit::RequestFor(Ro::RNode *item)
     else
         request.effect = item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect));
     // The font of the first character stands for the whole text; a character without a family of
-    // its own shows in the default font, which QFont picks for an empty family as well.
+    // its own shows in the default font, which TextFit takes for an empty family.
     const Ro::RList *records = item->GetList(QLatin1String(Attr::TextAttribute));
     if (records && records->Count() > 0) {
         const Ro::RList::Item &first = *records->Items().constFirst();

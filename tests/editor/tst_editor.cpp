@@ -431,11 +431,13 @@ void tst_Editor::aNewItemsTextKeepsFitting()
     QTextEdit *edit = PanelEdit();
     auto *pages = window->findChild<QLabel *>(QStringLiteral("pages_label"));
 
-    // Typed in a new item, the text grows to the largest size that keeps it on one page of the
-    // 128 x 32 area ("wave" moves it up and down) once the typing pauses.
+    // Typed in a new item, the text grows from the typing size to the largest size that keeps it on
+    // one page of the 128 x 32 area ("wave" moves it up and down) once the typing pauses: the size
+    // TextFit finds for the default font, whichever font that is on the machine.
     QTest::keyClicks(edit, QStringLiteral("Hi"));
-    QTRY_VERIFY(Sizes(item).size() == 1 && *Sizes(item).cbegin() > 20);
+    QTRY_VERIFY(Sizes(item).size() == 1 && *Sizes(item).cbegin() > TextFit::MinimumPoints + 5);
     const int large = *Sizes(item).cbegin();
+    QCOMPARE(large, TextFit::Choose(TextAutoFit::RequestFor(item)).points);
     QCOMPARE(PanelChild<QComboBox>(PanelObjectName::Fontsize)->currentText(), QString::number(large));
     QTRY_COMPARE(pages->text(), QStringLiteral("1 page"));
 
