@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -186,7 +188,7 @@ bool VideoWriter::Start(int firstDurationMs)
 
     result = avio_open(&s.format->pb, fileName.constData(), AVIO_FLAG_WRITE);
     if (result < 0)
-        return Fail(tr("cannot write %1: %2").arg(s.file.fileName(), Reason(result)));
+        return Fail(Reason(result));
     AVDictionary *muxing = nullptr;
     if (mp4) {
         // The index goes first, so that a browser can play the file while it loads.
@@ -196,7 +198,7 @@ bool VideoWriter::Start(int firstDurationMs)
     result = avformat_write_header(s.format, &muxing);
     av_dict_free(&muxing);
     if (result < 0)
-        return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
+        return Fail(Reason(result));
 
     s.scaler = sws_getContext(c->width, c->height, AV_PIX_FMT_BGRA, c->width, c->height, AV_PIX_FMT_YUV420P,
                               SWS_AREA | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr);
@@ -270,7 +272,7 @@ bool VideoWriter::Drain()
         s.packet->stream_index = s.stream->index;
         result = av_interleaved_write_frame(s.format, s.packet);
         if (result < 0)
-            return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
+            return Fail(Reason(result));
     }
 }
 
@@ -288,10 +290,10 @@ bool VideoWriter::Close()
         return false;
     result = av_write_trailer(s.format);
     if (result < 0)
-        return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
+        return Fail(Reason(result));
     result = avio_closep(&s.format->pb);
     if (result < 0)
-        return Fail(tr("cannot write %1: %2").arg(m_path, Reason(result)));
+        return Fail(Reason(result));
     // The video keeps the permissions of the file it replaces, or those of a new file, and replaces
     // it in one step.
     const QFileDevice::Permissions permissions =
@@ -299,7 +301,7 @@ bool VideoWriter::Close()
     s.file.setPermissions(permissions);
     if (std::rename(QFile::encodeName(s.file.fileName()).constData(),
                     QFile::encodeName(m_path).constData()) != 0)
-        return Fail(tr("cannot write %1").arg(m_path));
+        return Fail(QString::fromLocal8Bit(std::strerror(errno)));
     s.file.setAutoRemove(false);
     m_session.reset();
     return true;

@@ -112,13 +112,20 @@ bool WebpWriter::Close()
         !WebPAnimEncoderAssemble(m_encoder->encoder, &data))
         return Fail(tr("cannot assemble the animation: %1")
                         .arg(QString::fromUtf8(WebPAnimEncoderGetError(m_encoder->encoder))));
+    // Written in pieces that go through the file's buffer, and flushed before the commit: a write
+    // that fails tells the system's reason only at the flush that follows it (a single large write
+    // bypasses the buffer and loses the reason), and the commit would forget it.
     QSaveFile &file = m_encoder->file;
-    const bool written =
-        file.write(reinterpret_cast<const char *>(data.bytes), qint64(data.size)) == qint64(data.size) &&
-        file.commit();
+    constexpr qint64 Piece = 4096;
+    bool written = true;
+    for (qint64 at = 0; written && at < qint64(data.size); at += Piece) {
+        const qint64 length = qMin(Piece, qint64(data.size) - at);
+        written = file.write(reinterpret_cast<const char *>(data.bytes) + at, length) == length;
+    }
+    const bool flushed = file.flush();
     WebPDataClear(&data);
-    if (!written)
-        return Fail(tr("cannot write %1: %2").arg(m_path, file.errorString()));
+    if (!written || !flushed || !file.commit())
+        return Fail(file.errorString());
     m_encoder.reset();
     return true;
 }

@@ -32,6 +32,8 @@ public:
     bool Close();
     /// Drops everything; the file at the path stays as it was.
     void Abort();
+    /// Why the last call failed: a whole message when Open() failed, the reason alone (the system's
+    /// or the library's) when AddFrame() or Close() did, for a message that names the file.
     QString ErrorString() const { return m_error; }
 
 private:

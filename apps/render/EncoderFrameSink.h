@@ -2,9 +2,12 @@
 
 #include "FrameSink.h"
 
+#include <QFileInfo>
+
 // Writes the frames into one file through an encoder: the host kit's GIF writer, or the WebP and
 // video writers of apps/media. Each opens a path for pictures of one size, takes frames with their
-// times and puts the file in place only when it is closed, as a sink promises.
+// times and puts the file in place only when it is closed, as a sink promises. A missing directory
+// of the path is made first, and goes again when the file does not arrive.
 template<typename Encoder>
 class EncoderFrameSink : public FrameSink
 {
@@ -15,11 +18,35 @@ public:
         , m_halvesChroma(halvesChroma)
     {}
 
-    bool Begin(const QSize &size) override { return m_encoder.Open(m_path, size); }
+    bool Begin(const QSize &size) override
+    {
+        m_directoryError.clear();
+        if (!MakeDirectory(QFileInfo(m_path).path(), &m_directoryError))
+            return false;
+        if (m_encoder.Open(m_path, size))
+            return true;
+        RemoveMadeDirectories();
+        return false;
+    }
     bool AddFrame(const QImage &frame, int delayMs) override { return m_encoder.AddFrame(frame, delayMs); }
-    bool Finish() override { return m_encoder.Close(); }
-    void Abort() override { m_encoder.Abort(); }
-    QString ErrorString() const override { return m_encoder.ErrorString(); }
+    bool Finish() override
+    {
+        if (!m_encoder.Close()) {
+            RemoveMadeDirectories();
+            return false;
+        }
+        KeepMadeDirectories();
+        return true;
+    }
+    void Abort() override
+    {
+        m_encoder.Abort();
+        RemoveMadeDirectories();
+    }
+    QString ErrorString() const override
+    {
+        return m_directoryError.isEmpty() ? m_encoder.ErrorString() : m_directoryError;
+    }
     QString Description() const override { return m_path; }
     bool HalvesChroma() const override { return m_halvesChroma; }
 
@@ -27,4 +54,5 @@ private:
     QString m_path;
     bool m_halvesChroma;
     Encoder m_encoder;
+    QString m_directoryError;
 };

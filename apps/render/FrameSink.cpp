@@ -9,8 +9,14 @@
 #include <GifWriter.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *error)
 {
@@ -45,4 +51,40 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
                     "FILE.webm, DIR/ or NAME_%04d.png")
                      .arg(path);
     return nullptr;
+}
+
+bool FrameSink::MakeDirectory(const QString &directory, QString *error)
+{
+    const QString path = QFileInfo(directory).absoluteFilePath();
+    QStringList missing;
+    for (QString dir = path; !QFileInfo::exists(dir);) {
+        missing.prepend(dir);
+        const QString parent = QFileInfo(dir).absolutePath();
+        if (parent == dir)
+            break;
+        dir = parent;
+    }
+    for (const QString &dir : qAsConst(missing)) {
+        if (::mkdir(QFile::encodeName(dir).constData(), 0777) != 0) {
+            *error =
+                tr("cannot create the directory %1: %2")
+                    .arg(QDir::toNativeSeparators(directory), QString::fromLocal8Bit(std::strerror(errno)));
+            RemoveMadeDirectories();
+            return false;
+        }
+        m_madeDirectories << dir;
+    }
+    if (!QFileInfo(path).isDir()) {
+        *error =
+            tr("cannot create the directory %1: %2")
+                .arg(QDir::toNativeSeparators(directory), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        return false;
+    }
+    return true;
+}
+
+void FrameSink::RemoveMadeDirectories()
+{
+    while (!m_madeDirectories.isEmpty())
+        QDir().rmdir(m_madeDirectories.takeLast());
 }

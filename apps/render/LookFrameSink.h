@@ -20,6 +20,7 @@ public:
     void Abort() override { m_target->Abort(); }
     QString ErrorString() const override { return m_target->ErrorString(); }
     QString Description() const override { return m_target->Description(); }
+    QString FailedFile() const override { return m_target->FailedFile(); }
     bool HalvesChroma() const override { return m_target->HalvesChroma(); }
 
 private:

@@ -1,7 +1,10 @@
 #include "PngFrameSink.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QRegularExpression>
 
 namespace {
@@ -34,17 +37,24 @@ bool PngFrameSink::Fail(const QString &message)
     return false;
 }
 
+bool PngFrameSink::FailOn(const QString &name, const QString &reason)
+{
+    if (m_error.isEmpty())
+        m_failedFile = m_pattern.left(m_pattern.size() - QFileInfo(m_pattern).fileName().size()) + name;
+    return Fail(reason);
+}
+
 bool PngFrameSink::Begin(const QSize &size)
 {
     Q_UNUSED(size)
     Abort();
     m_error.clear();
+    m_failedFile = m_pattern;
     m_directory = QFileInfo(m_pattern).absolutePath();
     // Directories made here go again when the frames do not arrive.
-    for (QString dir = m_directory; !QFileInfo::exists(dir); dir = QFileInfo(dir).absolutePath())
-        m_createdDirectories.prepend(dir);
-    if (!QDir().mkpath(m_directory) || !QFileInfo(m_directory).isDir())
-        return Fail(tr("cannot create the directory %1").arg(m_directory));
+    QString error;
+    if (!MakeDirectory(QFileInfo(m_pattern).path(), &error))
+        return Fail(error);
     m_staging = std::make_unique<QTemporaryDir>(
         QDir(m_directory).filePath(QStringLiteral(".animtext-render-XXXXXX")));
     if (!m_staging->isValid())
@@ -58,8 +68,17 @@ bool PngFrameSink::AddFrame(const QImage &frame, int delayMs)
     if (!m_staging)
         return false;
     const QString name = FileName(int(m_names.size()));
-    if (!frame.save(QDir(m_staging->path()).filePath(name), "PNG"))
-        return Fail(tr("cannot write %1 in %2").arg(name, m_directory));
+    // Encoded in memory and written unbuffered, so that every failed write is seen: QImage::save()
+    // reports success when the disk fills while its buffer is flushed at close.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "png");
+    if (!encoder.write(frame))
+        return FailOn(name, encoder.errorString());
+    QFile file(QDir(m_staging->path()).filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(png) != png.size())
+        return FailOn(name, file.errorString());
     m_names << name;
     return true;
 }
@@ -75,18 +94,21 @@ bool PngFrameSink::Finish()
     QStringList moved;
     for (const QString &name : qAsConst(m_names)) {
         const QString to = target.filePath(name);
-        const bool ok =
-            (!QFileInfo::exists(to) || QFile::remove(to)) && QFile::rename(staging.filePath(name), to);
+        QFile existing(to);
+        QFile frame(staging.filePath(name));
+        const bool ok = (!existing.exists() || existing.remove()) && frame.rename(to);
         if (!ok) {
             // A half-moved set of frames is taken back.
             for (const QString &file : qAsConst(moved))
                 QFile::remove(file);
-            return Fail(tr("cannot write %1").arg(to));
+            const QString reason =
+                existing.error() != QFileDevice::NoError ? existing.errorString() : frame.errorString();
+            return FailOn(name, reason);
         }
         moved << to;
     }
     m_staging.reset();
-    m_createdDirectories.clear();
+    KeepMadeDirectories();
     m_names.clear();
     return true;
 }
@@ -95,11 +117,5 @@ void PngFrameSink::Abort()
 {
     m_staging.reset();
     m_names.clear();
-    RemoveCreatedDirectories();
-}
-
-void PngFrameSink::RemoveCreatedDirectories()
-{
-    while (!m_createdDirectories.isEmpty())
-        QDir().rmdir(m_createdDirectories.takeLast());
+    RemoveMadeDirectories();
 }

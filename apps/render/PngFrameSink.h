@@ -25,18 +25,20 @@ public:
     void Abort() override;
     QString ErrorString() const override { return m_error; }
     QString Description() const override { return m_pattern; }
+    QString FailedFile() const override { return m_failedFile; }
 
     /// The file name of frame \a index.
     QString FileName(int index) const;
 
 private:
     bool Fail(const QString &message);
-    void RemoveCreatedDirectories();
+    /// Fails with the system's \a reason for the frame file \a name.
+    bool FailOn(const QString &name, const QString &reason);
 
     QString m_pattern;
     QString m_directory;
-    QStringList m_createdDirectories; ///< made by Begin(), deepest last
     std::unique_ptr<QTemporaryDir> m_staging;
     QStringList m_names;
     QString m_error;
+    QString m_failedFile;
 };

@@ -101,8 +101,6 @@ int RenderCommand::Run(const QStringList &arguments)
     if (sink) {
         if (!ApplyLook(&sink, player.WindowSize(), &error))
             return Fail(error);
-        if (m_options.out.isEmpty())
-            QDir().mkpath(QFileInfo(outPath).absolutePath());
         VideoWriter::ShowLibraryMessages(m_options.verbose);
         if (!sink->Begin(player.WindowSize()))
             return Fail(sink->ErrorString());
@@ -157,11 +155,11 @@ int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
         progress.Finish();
         if (Interruption::Requested())
             return Interrupted(sink);
-        return Fail(tr("cannot write %1: %2").arg(sink->Description(), error));
+        return Fail(tr("cannot write %1: %2").arg(sink->FailedFile(), error));
     }
     progress.Finish();
     if (!sink->Finish())
-        return Fail(tr("cannot write %1: %2").arg(sink->Description(), sink->ErrorString()));
+        return Fail(tr("cannot write %1: %2").arg(sink->FailedFile(), sink->ErrorString()));
     PrintNotes();
     if (!m_options.quiet) {
         const QSize size = player.WindowSize();

@@ -482,6 +482,10 @@
         <source>%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ or NAME_%04d.png</source>
         <translation>%1: تعذّر تحديد صيغة الإخراج؛ استخدم FILE.gif أو FILE.webp أو FILE.mp4 أو FILE.webm أو DIR/ أو NAME_%04d.png</translation>
     </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>يتعذر إنشاء المجلد %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NameCatalog</name>
@@ -1014,24 +1018,12 @@ nothing is left half-written.
 <context>
     <name>PngFrameSink</name>
     <message>
-        <source>cannot create the directory %1</source>
-        <translation>يتعذر إنشاء المجلد %1</translation>
-    </message>
-    <message>
         <source>cannot write in %1: %2</source>
         <translation>تتعذر الكتابة في %1: %2</translation>
     </message>
     <message>
-        <source>cannot write %1 in %2</source>
-        <translation>تتعذر كتابة %1 في %2</translation>
-    </message>
-    <message>
         <source>no frames</source>
         <translation>لا توجد إطارات</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>تتعذر كتابة %1</translation>
     </message>
 </context>
 <context>
@@ -1472,10 +1464,6 @@ nothing is left half-written.
     <message>
         <source>no frames</source>
         <translation>لا توجد إطارات</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>تتعذر كتابة %1</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,10 @@
         <source>%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ or NAME_%04d.png</source>
         <translation>%1: das Ausgabeformat ist nicht erkennbar; FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ oder NAME_%04d.png verwenden</translation>
     </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>das Verzeichnis %1 kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>NameCatalog</name>
@@ -1018,24 +1022,12 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
 <context>
     <name>PngFrameSink</name>
     <message>
-        <source>cannot create the directory %1</source>
-        <translation>das Verzeichnis %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>cannot write in %1: %2</source>
         <translation>in %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>cannot write %1 in %2</source>
-        <translation>%1 kann nicht in %2 geschrieben werden</translation>
-    </message>
-    <message>
         <source>no frames</source>
         <translation>keine Bilder</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1456,10 +1448,6 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
     <message>
         <source>no frames</source>
         <translation>keine Bilder</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,10 @@
         <source>%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ or NAME_%04d.png</source>
         <translation>%1: no se reconoce el formato de salida; use FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ o NAME_%04d.png</translation>
     </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NameCatalog</name>
@@ -1017,24 +1021,12 @@ nothing is left half-written.
 <context>
     <name>PngFrameSink</name>
     <message>
-        <source>cannot create the directory %1</source>
-        <translation>no se puede crear la carpeta %1</translation>
-    </message>
-    <message>
         <source>cannot write in %1: %2</source>
         <translation>no se puede escribir en %1: %2</translation>
     </message>
     <message>
-        <source>cannot write %1 in %2</source>
-        <translation>no se puede escribir %1 en %2</translation>
-    </message>
-    <message>
         <source>no frames</source>
         <translation>ningún fotograma</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>no se puede escribir %1</translation>
     </message>
 </context>
 <context>
@@ -1455,10 +1447,6 @@ nothing is left half-written.
     <message>
         <source>no frames</source>
         <translation>ningún fotograma</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>no se puede escribir %1</translation>
     </message>
 </context>
 <context>

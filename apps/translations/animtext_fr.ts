@@ -474,6 +474,10 @@
         <source>%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ or NAME_%04d.png</source>
         <translation>%1&#xa0;: format de sortie inconnu&#x202f;; utilisez FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ ou NAME_%04d.png</translation>
     </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>impossible de créer le dossier %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NameCatalog</name>
@@ -1020,24 +1024,12 @@ nothing is left half-written.
 <context>
     <name>PngFrameSink</name>
     <message>
-        <source>cannot create the directory %1</source>
-        <translation>impossible de créer le dossier %1</translation>
-    </message>
-    <message>
         <source>cannot write in %1: %2</source>
         <translation>impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>cannot write %1 in %2</source>
-        <translation>impossible d’écrire %1 dans %2</translation>
-    </message>
-    <message>
         <source>no frames</source>
         <translation>aucune image</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>impossible d’écrire %1</translation>
     </message>
 </context>
 <context>
@@ -1458,10 +1450,6 @@ nothing is left half-written.
     <message>
         <source>no frames</source>
         <translation>aucune image</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>impossible d’écrire %1</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,10 @@
         <source>%1: cannot tell the output format; use FILE.gif, FILE.webp, FILE.mp4, FILE.webm, DIR/ or NAME_%04d.png</source>
         <translation>%1：无法判断输出格式；请使用 FILE.gif、FILE.webp、FILE.mp4、FILE.webm、DIR/ 或 NAME_%04d.png</translation>
     </message>
+    <message>
+        <source>cannot create the directory %1: %2</source>
+        <translation>无法创建目录 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>NameCatalog</name>
@@ -984,24 +988,12 @@ nothing is left half-written.
 <context>
     <name>PngFrameSink</name>
     <message>
-        <source>cannot create the directory %1</source>
-        <translation>无法创建目录 %1</translation>
-    </message>
-    <message>
         <source>cannot write in %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <source>cannot write %1 in %2</source>
-        <translation>无法在 %2 中写入 %1</translation>
-    </message>
-    <message>
         <source>no frames</source>
         <translation>没有帧</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>
@@ -1417,10 +1409,6 @@ nothing is left half-written.
     <message>
         <source>no frames</source>
         <translation>没有帧</translation>
-    </message>
-    <message>
-        <source>cannot write %1</source>
-        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>

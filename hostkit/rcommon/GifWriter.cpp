@@ -21,6 +21,14 @@ int WriteToFile(GifFileType *gif, const GifByteType *data, int length)
     return file->write(reinterpret_cast<const char *>(data), length) == length ? length : 0;
 }
 
+// Why a write to \a file failed. A failed buffered write leaves Qt's message empty ("Unknown
+// error"); the flush that follows reports the system's reason ("No space left on device").
+QString WriteFailure(QSaveFile &file)
+{
+    file.flush();
+    return file.errorString();
+}
+
 QString GifError(int code)
 {
     const char *text = GifErrorString(code);
@@ -105,7 +113,7 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
                                 p.frame.indices.size()) != GIF_ERROR;
     GifFreeMapObject(map);
     if (!ok)
-        return Fail(file.error() != QFileDevice::NoError ? file.errorString() : GifError(gif->Error));
+        return Fail(file.error() != QFileDevice::NoError ? WriteFailure(file) : GifError(gif->Error));
     return true;
 }
 
@@ -215,12 +223,16 @@ bool GifWriter::Close()
     const int result = EGifCloseFile(d->gif, &code);
     d->gif = nullptr;
     if (result == GIF_ERROR) {
-        d->Fail(d->file.error() != QFileDevice::NoError ? d->file.errorString() : GifError(code));
+        d->Fail(d->file.error() != QFileDevice::NoError ? WriteFailure(d->file) : GifError(code));
         d->Discard();
         return false;
     }
-    if (!d->file.commit())
-        return d->Fail(QStringLiteral("cannot write %1: %2").arg(d->file.fileName(), d->file.errorString()));
+    // Flushed before the commit, which would forget why the last bytes did not reach the disk.
+    if (!d->file.flush() || !d->file.commit()) {
+        d->Fail(d->file.errorString());
+        d->Discard();
+        return false;
+    }
     return true;
 }
 

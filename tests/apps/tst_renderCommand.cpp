@@ -771,8 +771,9 @@ void tst_RenderCommand::errorsLeaveNothingBehind_data()
     row("missing program", {"--program", "@/missing.xml"}, "missing.xml");
     row("damaged program", {"--program", "@/notes.txt"}, "notes.txt");
     row("program and text", text + QStringList{"--program", "@/notes.txt"}, "--program");
-    row("unwritable GIF", text + QStringList{"--out", "@/notes.txt/out.gif"}, "out.gif");
-    row("unwritable PNG directory", text + QStringList{"--out", "@/notes.txt/frames/"}, "frames");
+    row("unwritable GIF", text + QStringList{"--out", "@/notes.txt/out.gif"}, "@/notes.txt: Not a directory");
+    row("unwritable PNG directory", text + QStringList{"--out", "@/notes.txt/frames/"},
+        "@/notes.txt/frames: Not a directory");
     row("unknown output format", text + QStringList{"--out", "@/out.txt"}, "out.txt");
     row("PNG without pattern", text + QStringList{"--out", "@/out.png"}, "out.png");
     row("pattern with two numbers", text + QStringList{"--out", "@/f%d-%d.png"}, "f%d-%d.png");

@@ -43,6 +43,10 @@ private slots:
     void ledLookIsTheEditorsRoutine();
     void lookOptionsAreChecked_data();
     void lookOptionsAreChecked();
+    void aFullDiskIsToldAndLeavesNothing_data();
+    void aFullDiskIsToldAndLeavesNothing();
+    void missingDirectoriesAreMadeForEveryFormat_data();
+    void missingDirectoriesAreMadeForEveryFormat();
 
 private:
     RenderRun::Result Run(const QStringList &arguments) const
@@ -376,8 +380,12 @@ void tst_RenderOutputs::lookOptionsAreChecked_data()
     QTest::newRow("dots need zoom 3") << QStringList{"--zoom", "2", "--led-look"} << "--led-look";
     QTest::newRow("output too large") << QStringList{"-a", "4096x64", "--zoom", "3"} << "12288x192";
     QTest::newRow("too large for dots") << QStringList{"-a", "4096x64", "--led-look"} << "--led-look";
-    QTest::newRow("unwritable WebP") << QStringList{"-o", "@/notes.txt/out.webp"} << "out.webp";
-    QTest::newRow("unwritable video") << QStringList{"-o", "@/notes.txt/out.mp4"} << "out.mp4";
+    QTest::newRow("unwritable WebP") << QStringList{"-o", "@/notes.txt/out.webp"}
+                                     << "notes.txt: Not a directory";
+    QTest::newRow("unwritable video")
+        << QStringList{"-o", "@/notes.txt/out.mp4"} << "notes.txt: Not a directory";
+    QTest::newRow("unwritable PNG") << QStringList{"-o", "@/notes.txt/frames/"}
+                                    << "notes.txt/frames: Not a directory";
 }
 
 void tst_RenderOutputs::lookOptionsAreChecked()
@@ -399,6 +407,96 @@ void tst_RenderOutputs::lookOptionsAreChecked()
     QVERIFY2(!line.contains(QLatin1Char('\n')) && line.contains(named), qPrintable(line));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("notes.txt")});
+}
+
+void tst_RenderOutputs::aFullDiskIsToldAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("failedFile"); ///< how the message names the file, up to the reason
+
+    QTest::newRow("GIF") << "a.gif"
+                         << "a.gif";
+    QTest::newRow("WebP") << "b.webp"
+                          << "b.webp";
+    QTest::newRow("MP4") << "c.mp4"
+                         << "c.mp4";
+    QTest::newRow("WebM") << "w.webm"
+                          << "w.webm";
+    QTest::newRow("PNG directory") << "d/"
+                                   << "d/frame_0";
+    QTest::newRow("PNG pattern") << "e_%04d.png"
+                                 << "e_0";
+    QTest::newRow("PNG in an existing directory") << "old/"
+                                                  << "old/frame_0";
+    QTest::newRow("GIF in new directories") << "new/er/a.gif"
+                                            << "new/er/a.gif";
+}
+
+// The output goes to a small file system that fills up while it is written (a tmpfs mounted in a
+// mount namespace of the run's own): one line naming the file and the system's reason, exit 2, and
+// nothing of the output left, while what was there before stays.
+void tst_RenderOutputs::aFullDiskIsToldAndLeavesNothing()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, failedFile);
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        QSKIP("no unshare here to make a small file system of the test's own");
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=160k tmpfs \"$1\" || exit 90\n"
+        "cd \"$1\" && mkdir old && echo kept > old/keep.png && echo kept > keep.txt || exit 91\n"
+        "QT_QPA_PLATFORM=offscreen \"$2\" -t \"Disk full test\" --frames 200 -q -o \"$3\"\n"
+        "echo \"exit=$?\"\n"
+        "find . -mindepth 1 | sort\n");
+    // Mounting needs root in the namespace: a user namespace of the run's own gives it to anyone.
+    QProcess run;
+    run.setProcessChannelMode(QProcess::SeparateChannels);
+    run.start(unshare, {"--map-root-user", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
+                        mountPoint.path(), QStringLiteral(ANIMTEXT_RENDER_PATH), output});
+    QVERIFY(run.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError()).trimmed();
+    if (run.exitCode() == 90 || (run.exitCode() != 0 && !out.contains(QLatin1String("exit="))))
+        QSKIP(qPrintable(QStringLiteral("no mount namespace for the test here: ") + err));
+
+    QVERIFY2(out.startsWith(QLatin1String("exit=2\n")), qPrintable(out + err));
+    QVERIFY2(!err.contains(QLatin1Char('\n')), qPrintable(err));
+    QVERIFY2(err.startsWith(QStringLiteral("animtext-render: cannot write ") + failedFile), qPrintable(err));
+    QVERIFY2(err.endsWith(QLatin1String(": No space left on device")), qPrintable(err));
+    QVERIFY2(err.count(QLatin1String("cannot write")) == 1, qPrintable(err));
+    QCOMPARE(out.mid(out.indexOf(QLatin1Char('\n')) + 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList({"./keep.txt", "./old", "./old/keep.png"}));
+}
+
+void tst_RenderOutputs::missingDirectoriesAreMadeForEveryFormat_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("GIF") << "a/b/out.gif"
+                         << "a/b/out.gif";
+    QTest::newRow("WebP") << "a/b/out.webp"
+                          << "a/b/out.webp";
+    QTest::newRow("MP4") << "a/b/out.mp4"
+                         << "a/b/out.mp4";
+    QTest::newRow("PNG directory") << "a/b/"
+                                   << "a/b/frame_0001.png";
+    QTest::newRow("PNG pattern") << "a/b/f_%02d.png"
+                                 << "a/b/f_01.png";
+}
+
+void tst_RenderOutputs::missingDirectoriesAreMadeForEveryFormat()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const RenderRun::Result result =
+        RenderRun::Run({"-t", "AB", "-q", "--frames", "2", "-o", output}, dir.path());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QVERIFY(QFileInfo(dir.filePath(written)).isFile());
 }
 
 QTEST_MAIN(tst_RenderOutputs)
