@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+#include <unistd.h>
+
 // The outputs to share, read back by decoders that are not ours: animated WebP by Qt's image
 // reader (or libwebp's demuxer where Qt has no WebP plug-in), MP4 and WebM by FFmpeg's ffprobe and
 // ffmpeg. Each is compared with the PNG frames of the same command: frame count, the time of every
@@ -450,11 +452,15 @@ void tst_RenderOutputs::aFullDiskIsToldAndLeavesNothing()
         "QT_QPA_PLATFORM=offscreen \"$2\" -t \"Disk full test\" --frames 200 -q -o \"$3\"\n"
         "echo \"exit=$?\"\n"
         "find . -mindepth 1 | sort\n");
-    // Mounting needs root in the namespace: a user namespace of the run's own gives it to anyone.
+    // Mounting needs root in the namespace: root has it, anyone else gets it in a user namespace of
+    // the run's own (which a chroot does not allow, so root goes without one).
+    QStringList namespaces{"--mount", "--propagation", "private"};
+    if (::geteuid() != 0)
+        namespaces.prepend(QStringLiteral("--map-root-user"));
     QProcess run;
     run.setProcessChannelMode(QProcess::SeparateChannels);
-    run.start(unshare, {"--map-root-user", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
-                        mountPoint.path(), QStringLiteral(ANIMTEXT_RENDER_PATH), output});
+    run.start(unshare, namespaces + QStringList{"sh", "-c", script, "sh", mountPoint.path(),
+                                                QStringLiteral(ANIMTEXT_RENDER_PATH), output});
     QVERIFY(run.waitForFinished(120000));
     const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(run.readAllStandardError()).trimmed();
