@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace Attr = Ro::RNodeAnimationText::Attr;
@@ -27,11 +29,13 @@ constexpr int SmallestPointSize = TextFit::MinimumPoints; // the panel's size li
 // What the panel's editor keeps of a typed text.
 constexpr int MaximumTextLength = Ro::RNodeAnimationText::Counts::TextLength;
 
-// The fit of \a s typed in the family \a family into \a node, whose motion is already chosen.
-TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QString &family)
+// The fit of the text \a text of \a s, in the family \a family, into \a node, whose motion is
+// already chosen.
+TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QString &text,
+                            const QString &family)
 {
     TextFit::Request request;
-    request.text = s.text;
+    request.text = text;
     request.text.remove(QLatin1Char('\n'));
     request.text.remove(QLatin1Char('\r'));
     request.text.truncate(MaximumTextLength);
@@ -47,6 +51,20 @@ TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QStrin
     else
         request.effect = node->GetAttributeToInt(QLatin1String(Attr::AnimationEffect));
     return request;
+}
+
+// Whether some character of \a document has a size of its own, in points or pixels.
+bool HasSizedText(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.hasProperty(QTextFormat::FontPointSize) ||
+                format.hasProperty(QTextFormat::FontPixelSize))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -187,7 +205,9 @@ bool SceneBuilder::ChooseFill(Ro::RNode *node, const ItemSettings &s)
 {
     switch (s.fill) {
     case ItemSettings::Fill::Default:
-        return true;
+        // Rich text shows each character in its own colour: the plain fill, not the gradient the
+        // panel starts with.
+        return s.html.isEmpty() || Check(PanelObjectName::CheckDazzle, false);
     case ItemSettings::Fill::Plain:
         return Check(PanelObjectName::CheckDazzle, false);
     case ItemSettings::Fill::Gradient:
@@ -266,9 +286,11 @@ bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
         if (!Select(PanelObjectName::FontComboBox, index))
             return false;
     }
+    // Rich text that sizes none of its characters is fitted as plain text is.
     int points = s.fontSize;
-    if (points == 0 && !rich) {
-        m_fit = TextFit::Choose(FitRequest(node, s, fonts->currentText()));
+    if (points == 0 && (!rich || !HasSizedText(edit->document()))) {
+        m_fit =
+            TextFit::Choose(FitRequest(node, s, rich ? edit->toPlainText() : s.text, fonts->currentText()));
         m_fitted = true;
         points = m_fit.points;
     }

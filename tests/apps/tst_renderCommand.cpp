@@ -448,6 +448,10 @@ void tst_RenderCommand::optionsReachTheItem_data()
          "TextAttribute.italic=1", "TextAttribute.underline=1", "IntervalSpace=3"});
     row("rich text", {"--html", "<b>Bold</b> text", "--font-size", "12"},
         {"Text=Bold text", "TextAttribute.bold=1", "TextAttribute.fontSize=12"});
+    row("rich text shows its own colours", {"--html", "<span style=\"color:#ff0000\">R</span>G"},
+        {"CheckDazzle=0", "TextAttribute.Color=-65536"});
+    row("rich text keeps its own size", {"--html", "<span style=\"font-size:13pt\">Ab</span>"},
+        {"TextAttribute.fontSize=13"});
     row("line breaks are taken out", {"--text", "two\nlines"}, {"Text=twolines"});
     // Twelve points are sixteen pixels with either Qt: a W of DejaVu Sans 16 wide, its line 15 + 4.
     row("points at 96 per inch", {"--text", "W", "-f", "DejaVu Sans", "--font-size", "12"},
@@ -481,6 +485,9 @@ void tst_RenderCommand::defaultSizeIsTheLargestThatFits_data()
     QTest::newRow("Hello LED, word for word")
         << QStringList{"-t", "Hello LED", "-e", "word for word"} << true;
     QTest::newRow("OPEN 24/7, wave") << QStringList{"-t", "OPEN 24/7", "-e", "wave", "-a", "128x32"} << true;
+    // Rich text that sizes none of its characters is fitted as plain text is.
+    QTest::newRow("rich text, wave")
+        << QStringList{"--html", "<span style=\"color:#ff0000\">Plain</span> words", "-a", "128x32"} << true;
 }
 
 void tst_RenderCommand::defaultSizeIsTheLargestThatFits()
