@@ -144,6 +144,11 @@ int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
                              .arg(Seconds(duration), Seconds(RenderOptions::DefaultCapMs))
                       << '\n';
             duration = RenderOptions::DefaultCapMs;
+        } else if (duration > RenderOptions::LongRenderMs && !m_options.quiet) {
+            m_err << "animtext-render: "
+                  << tr("rendering %1 s, the program's first full play (--seconds chooses another length)")
+                         .arg(Seconds(duration))
+                  << '\n';
         }
     }
     if (duration <= 0)

@@ -8,7 +8,10 @@
 // Everything one run of animtext-render is asked to do.
 struct RenderOptions
 {
-    static constexpr int DefaultCapMs = 60000;
+    /// Without --frames or --seconds the render covers the program's first full play, up to this.
+    static constexpr int DefaultCapMs = 600000;
+    /// A default render longer than this is announced before it starts.
+    static constexpr int LongRenderMs = 60000;
     /// A chosen zoom makes outputs to share about this wide.
     static constexpr int ShareWidth = 1024;
     /// No output side beyond this (the formats' and players' limits lie above it).

@@ -813,6 +813,7 @@ out/demo.gif.
                          enough (&quot;word&quot; is &quot;Word for word output&quot;); --list-effects
                          tells what each one looks like
       --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3
+                         (spaces at the end of the text part a ticker&apos;s passes)
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)
       --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1
                          (default 5)
@@ -824,6 +825,7 @@ out/demo.gif.
                          علامات الترقيم، ويكفي مطلع لا لبس فيه («word» هو «Word
                          for word output»)؛ ويصف --list-effects شكل كل تأثير
       --continuous DIR   حركة مستمرة بدلًا منه: left أو right أو up أو down أو
+                         (المسافات في نهاية النص تفصل بين دورات الشريط المتحرك)
                          من 0 إلى 3
       --speed SPEED      1/5 أو 1/4 أو 1/3 أو 1/2 أو 1 أو 2 أو 3 أو 4 أو 5
                          (الافتراضي 1)
@@ -901,7 +903,7 @@ nothing is left half-written.
       --seconds SECONDS  render this long
                          Without either, the program plays once as a controller
                          schedules it (each item for its play duration, the areas side
-                         by side), capped at 60 seconds.
+                         by side), capped at 600 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
   -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
@@ -926,7 +928,7 @@ nothing is left half-written.
       --seconds SECONDS  العرض لهذه المدة
                          ومن دون أيٍّ منهما يُشغَّل البرنامج مرة واحدة كما
                          تجدوله وحدة التحكم (كل عنصر طوال مدة تشغيله، والمناطق
-                         جنبًا إلى جنب)، بحد أقصى 60 ثانية.
+                         جنبًا إلى جنب)، بحد أقصى 600 ثانية.
                          الإطار الواحد نبضة واحدة من المشغّل: 66 مللي ثانية، أو
                          33 مللي ثانية حين يتحرك عنصر يمينًا أو يسارًا حركة
                          مستمرة.
@@ -1371,6 +1373,10 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>خلفيات النيون (--neon):</translation>
+    </message>
+    <message>
+        <source>rendering %1 s, the program&apos;s first full play (--seconds chooses another length)</source>
+        <translation>سيُعرض %1 ث، أول تشغيل كامل للبرنامج (اختر مدة أخرى بـ --seconds)</translation>
     </message>
 </context>
 <context>

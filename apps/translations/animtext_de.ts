@@ -801,6 +801,7 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
                          enough (&quot;word&quot; is &quot;Word for word output&quot;); --list-effects
                          tells what each one looks like
       --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3
+                         (spaces at the end of the text part a ticker&apos;s passes)
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)
       --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1
                          (default 5)
@@ -813,6 +814,7 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
                          genügt („word“ ist „Word for word output“);
                          --list-effects sagt, wie jeder aussieht
       --continuous DIR   stattdessen eine Endlosbewegung: left, right, up, down
+                         (Leerzeichen am Textende trennen die Durchläufe eines Tickers)
                          oder 0 bis 3
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 oder 5 (Vorgabe 1)
       --hold SECONDS     wie lange der fertige Text stehen bleibt, 0 bis 100 in
@@ -893,7 +895,7 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
       --seconds SECONDS  render this long
                          Without either, the program plays once as a controller
                          schedules it (each item for its play duration, the areas side
-                         by side), capped at 60 seconds.
+                         by side), capped at 600 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
   -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
@@ -922,7 +924,7 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
       --seconds SECONDS  so lange rendern
                          Ohne beides spielt das Programm einmal ab, wie ein
                          Controller es plant (jedes Element für seine
-                         Spieldauer, die Bereiche nebeneinander), höchstens 60
+                         Spieldauer, die Bereiche nebeneinander), höchstens 600
                          Sekunden.
                          Ein Bild ist ein Takt des Players: 66 ms, oder 33 ms,
                          wenn sich ein Element endlos nach links oder rechts
@@ -1355,6 +1357,10 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>Neon-Hintergründe (--neon):</translation>
+    </message>
+    <message>
+        <source>rendering %1 s, the program&apos;s first full play (--seconds chooses another length)</source>
+        <translation>%1 s werden gerendert, der erste vollständige Durchlauf des Programms (--seconds wählt eine andere Länge)</translation>
     </message>
 </context>
 <context>

@@ -801,6 +801,7 @@ opciones, genera un programa de demostración en out/demo.gif.
                          enough (&quot;word&quot; is &quot;Word for word output&quot;); --list-effects
                          tells what each one looks like
       --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3
+                         (spaces at the end of the text part a ticker&apos;s passes)
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)
       --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1
                          (default 5)
@@ -813,6 +814,7 @@ opciones, genera un programa de demostración en out/demo.gif.
                          inequívoco («word» es «Word for word output»);
                          --list-effects explica cómo se ve cada uno
       --continuous DIR   un movimiento continuo en su lugar: left, right, up,
+                         (los espacios al final del texto separan las pasadas de un rótulo)
                          down o de 0 a 3
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 o 5 (por omisión 1)
       --hold SECONDS     cuánto tiempo permanece el texto terminado, de 0 a 100
@@ -892,7 +894,7 @@ nothing is left half-written.
       --seconds SECONDS  render this long
                          Without either, the program plays once as a controller
                          schedules it (each item for its play duration, the areas side
-                         by side), capped at 60 seconds.
+                         by side), capped at 600 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
   -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
@@ -922,7 +924,7 @@ nothing is left half-written.
                          Sin ninguno de los dos, el programa se reproduce una
                          vez tal como lo programa un controlador (cada elemento
                          durante su duración, las áreas una junto a otra), con
-                         un máximo de 60 segundos.
+                         un máximo de 600 segundos.
                          Un fotograma es un tic del reproductor: 66 ms, o 33 ms
                          cuando un elemento se mueve de forma continua a la
                          izquierda o a la derecha.
@@ -1354,6 +1356,10 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>Fondos de neón (--neon):</translation>
+    </message>
+    <message>
+        <source>rendering %1 s, the program&apos;s first full play (--seconds chooses another length)</source>
+        <translation>se procesan %1 s, la primera reproducción completa del programa (--seconds elige otra duración)</translation>
     </message>
 </context>
 <context>

@@ -801,6 +801,7 @@ produit un programme de démonstration dans out/demo.gif.
                          enough (&quot;word&quot; is &quot;Word for word output&quot;); --list-effects
                          tells what each one looks like
       --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3
+                         (spaces at the end of the text part a ticker&apos;s passes)
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)
       --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1
                          (default 5)
@@ -813,6 +814,7 @@ produit un programme de démonstration dans out/demo.gif.
                          («&#xa0;word&#xa0;» désigne «&#xa0;Word for word output&#xa0;»)&#x202f;;
                          --list-effects décrit l’aspect de chacun
       --continuous DIR   un mouvement continu à la place&#xa0;: left, right, up, down
+                         (des espaces en fin de texte séparent les passages d’un défilement)
                          ou 0 à 3
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 ou 5 (par défaut 1)
       --hold SECONDS     durée pendant laquelle le texte terminé reste affiché,
@@ -894,7 +896,7 @@ nothing is left half-written.
       --seconds SECONDS  render this long
                          Without either, the program plays once as a controller
                          schedules it (each item for its play duration, the areas side
-                         by side), capped at 60 seconds.
+                         by side), capped at 600 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
   -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
@@ -924,7 +926,7 @@ nothing is left half-written.
                          Sans l’une ni l’autre, le programme est joué une fois
                          comme un contrôleur le planifie (chaque élément pendant
                          sa durée de lecture, les zones côte à côte), dans la
-                         limite de 60 secondes.
+                         limite de 600 secondes.
                          Une image est un tic du lecteur&#xa0;: 66 ms, ou 33 ms quand
                          un élément se déplace en continu vers la gauche ou la
                          droite.
@@ -1357,6 +1359,10 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>Fonds néon (--neon)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>rendering %1 s, the program&apos;s first full play (--seconds chooses another length)</source>
+        <translation>rendu de %1 s, la première lecture complète du programme (--seconds choisit une autre durée)</translation>
     </message>
 </context>
 <context>

@@ -797,6 +797,7 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
                          enough (&quot;word&quot; is &quot;Word for word output&quot;); --list-effects
                          tells what each one looks like
       --continuous DIR   a continuous motion instead: left, right, up, down or 0 to 3
+                         (spaces at the end of the text part a ticker&apos;s passes)
       --speed SPEED      1/5, 1/4, 1/3, 1/2, 1, 2, 3, 4 or 5 (default 1)
       --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1
                          (default 5)
@@ -807,6 +808,7 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
                          大小写、空格和标点，只要开头唯一即可（“word”即“Word for
                          word output”）；--list-effects 说明每种效果的样子
       --continuous DIR   改用连续移动：left、right、up、down 或 0 到 3
+                         （文本末尾的空格可分隔滚动字幕的各次循环）
       --speed SPEED      1/5、1/4、1/3、1/2、1、2、3、4 或 5（默认 1）
       --hold SECONDS     文字完整显示后停留的时间，0 到 100，步长 0.1（默认 5）
       --times COUNT      项目播放的次数，1 到 99（默认 1）
@@ -879,7 +881,7 @@ nothing is left half-written.
       --seconds SECONDS  render this long
                          Without either, the program plays once as a controller
                          schedules it (each item for its play duration, the areas side
-                         by side), capped at 60 seconds.
+                         by side), capped at 600 seconds.
                          One frame is one tick of the player: 66 ms, or 33 ms when an
                          item moves left or right continuously.
   -q, --quiet            no progress bar, notes (pages, zoom), warnings or summary line
@@ -902,7 +904,7 @@ nothing is left half-written.
       --frames COUNT     渲染 COUNT 帧
       --seconds SECONDS  渲染这么长时间
                          两者都不指定时，节目按控制器的安排播放一遍（每个项目播
-                         放其时长，各区域并排），最长 60 秒。
+                         放其时长，各区域并排），最长 600 秒。
                          一帧是播放器的一个节拍：66 毫秒；有项目连续向左或向右移
                          动时为 33 毫秒。
   -q, --quiet            不显示进度条、提示（页数、放大）、警告和总结行
@@ -1316,6 +1318,10 @@ nothing is left half-written.
     <message>
         <source>Neon backgrounds (--neon):</source>
         <translation>霓虹背景（--neon）：</translation>
+    </message>
+    <message>
+        <source>rendering %1 s, the program&apos;s first full play (--seconds chooses another length)</source>
+        <translation>正在渲染 %1 秒，即节目的第一次完整播放（可用 --seconds 选择其他时长）</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@ private slots:
     void initTestCase();
     void entranceEffectPlaysItsDuration_data();
     void entranceEffectPlaysItsDuration();
+    void aDefaultRenderShowsTheWholePlay();
     void framesFollowTheFlyIn();
     void neonBackgroundOnAndOff();
     void horizontalMotionTicksOnTheSharedClock();
@@ -293,6 +294,26 @@ void tst_RenderCommand::entranceEffectPlaysItsDuration()
     }
 }
 
+// At the default speed "Hello LED" arrives letter by letter for longer than a minute: a render
+// without --frames or --seconds shows the whole play, and says how long it is before it starts.
+void tst_RenderCommand::aDefaultRenderShowsTheWholePlay()
+{
+    const QString out = m_dir.filePath(QStringLiteral("whole.gif"));
+    const Result result = Run({"-t", "Hello LED", "-e", "0", "--no-neon", "--print-duration", "-o", out});
+    QCOMPARE(result.exitCode, 0);
+    const QRegularExpressionMatch printed =
+        QRegularExpression(QStringLiteral("Animation1: (\\d+) ms")).match(result.out);
+    QVERIFY2(printed.hasMatch(), qPrintable(result.out));
+    const int duration = printed.captured(1).toInt();
+    QVERIFY(duration > 60000);
+    QVERIFY2(
+        result.err.startsWith(QStringLiteral("animtext-render: rendering %1 s, the program's first full play")
+                                  .arg(duration / 1000.0, 0, 'f', 2)),
+        qPrintable(result.err));
+    const Gif gif = ReadGif(out);
+    QCOMPARE(std::accumulate(gif.delays.cbegin(), gif.delays.cend(), 0) / 10, (duration + 5) / 10);
+}
+
 void tst_RenderCommand::framesFollowTheFlyIn()
 {
     // "Flying in from left" at speed 5 (step 5 pixels): the first character enters at the right
@@ -486,8 +507,10 @@ void tst_RenderCommand::defaultSizeIsTheLargestThatFits_data()
         << QStringList{"-t", "Hello LED", "-e", "word for word"} << true;
     QTest::newRow("OPEN 24/7, wave") << QStringList{"-t", "OPEN 24/7", "-e", "wave", "-a", "128x32"} << true;
     // Rich text that sizes none of its characters is fitted as plain text is.
-    QTest::newRow("rich text, wave")
-        << QStringList{"--html", "<span style=\"color:#ff0000\">Plain</span> words", "-a", "128x32"} << true;
+    QTest::newRow("rich text, wave") << QStringList{"--html",
+                                                    "<span style=\"color:#ff0000\">Plain</span> words", "-a",
+                                                    "128x32"}
+                                     << true;
 }
 
 void tst_RenderCommand::defaultSizeIsTheLargestThatFits()
