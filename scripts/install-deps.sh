@@ -6,13 +6,15 @@ set -euo pipefail
 
 # giflib writes GIFs, libpng reads PNG pictures quietly, libwebp writes animated WebP, FFmpeg's
 # libraries MP4 and WebM videos. HarfBuzz shapes the text, FriBidi orders right-to-left lines.
-# The fonts: DejaVu, WenQuanYi Micro Hei for Chinese, Japanese and Korean, Lohit for Devanagari,
-# Symbola for emoji and symbols (outline fonts: colour bitmap emoji have no outlines to export).
+# The fonts: DejaVu with its italic, oblique and condensed faces (fonts-dejavu-extra: without them
+# italic text gets slanted outlines Qt makes up, not the font's own), WenQuanYi Micro Hei for
+# Chinese, Japanese and Korean, Lohit for Devanagari, Symbola for emoji and symbols (outline fonts:
+# colour bitmap emoji have no outlines to export).
 # Qt Linguist's tools compile the translations at build time; Qt's own catalogues translate its
 # standard dialogs.
 packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev libwebp-dev
           libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libharfbuzz-dev libfribidi-dev
-          fonts-dejavu-core fonts-wqy-microhei fonts-symbola fonts-lohit-deva
+          fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-symbola fonts-lohit-deva
           qttools5-dev qttools5-dev-tools qttranslations5-l10n)
 if [[ "${1:-}" == "--test" ]]; then
     # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; groff and
