@@ -36,6 +36,11 @@ public:
     /// Whether the target keeps colour at half the resolution of brightness (video in YUV 4:2:0):
     /// only an even zoom then keeps one colour per enlarged pixel.
     virtual bool HalvesChroma() const { return false; }
+    /// The size of the pictures written for frames of \a frame: a video's sides are even.
+    QSize WrittenSize(const QSize &frame) const
+    {
+        return HalvesChroma() ? QSize((frame.width() + 1) & ~1, (frame.height() + 1) & ~1) : frame;
+    }
 
     /// The sink for \a path: "name.gif" an animated GIF, "name.webp" an animated WebP, "name.mp4"
     /// or "name.webm" a video; an existing directory, or a path ending in '/', PNG files

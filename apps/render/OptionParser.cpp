@@ -133,8 +133,16 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
     m_error.clear();
     QCommandLineParser parser;
     parser.addOptions(Options());
-    if (!parser.parse(arguments))
-        return Fail(parser.errorText());
+    if (!parser.parse(arguments)) {
+        // Qt's own sentence ("Unknown option 'bogus'.") in the programs' style: lower case, no
+        // full stop, as every other line after "animtext-render: ".
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        if (error.size() > 1 && error.at(0).isUpper() && error.at(1).isLower())
+            error[0] = error.at(0).toLower();
+        return Fail(error);
+    }
     if (!parser.positionalArguments().isEmpty())
         return Fail(tr("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
 

@@ -14,6 +14,7 @@
 #include "NodeType.h"
 #include "PageSplit.h"
 #include "StoredValues.h"
+#include "TerminalWidth.h"
 #include "VideoWriter.h"
 
 #include <INodePlugin.h>
@@ -168,10 +169,11 @@ int RenderCommand::Render(OfflinePlayer &player, FrameSink *sink)
     PrintNotes();
     if (!m_options.quiet) {
         const QSize size = player.WindowSize();
+        const QSize written = sink->WrittenSize(size * m_zoom);
         const int frames = player.FrameCount(duration);
         QString summary = tr("%1: %n frames of %2x%3", nullptr, frames)
-                              .arg(sink->Description(), QString::number(size.width() * m_zoom),
-                                   QString::number(size.height() * m_zoom));
+                              .arg(sink->Description(), QString::number(written.width()),
+                                   QString::number(written.height()));
         if (m_zoom > 1 || m_options.ledLook) {
             summary += (m_options.ledLook ? tr(" (%1x%2 at %3x, LED dots)") : tr(" (%1x%2 at %3x)"))
                            .arg(size.width())
@@ -445,15 +447,17 @@ void RenderCommand::PrintLists()
 
 void RenderCommand::PrintList(const QStringList &names, int first, const QStringList &descriptions)
 {
+    // The descriptions line up on a terminal: names are padded by the columns they take there.
     int width = 0;
     for (const QString &name : names)
-        width = qMax(width, int(name.size()));
+        width = qMax(width, TerminalWidth::Columns(name));
     for (int i = 0; i < names.size(); ++i) {
         const QString description = descriptions.value(i);
         if (description.isEmpty())
             m_out << QStringLiteral("%1  %2\n").arg(i + first, 3).arg(names.at(i));
         else
-            m_out
-                << QStringLiteral("%1  %2  %3\n").arg(i + first, 3).arg(names.at(i), -width).arg(description);
+            m_out << QStringLiteral("%1  %2  %3\n")
+                         .arg(i + first, 3)
+                         .arg(TerminalWidth::Padded(names.at(i), width), description);
     }
 }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
+#include <cwchar>
+
 namespace {
 
 using Run = RenderRun::Result;
@@ -97,6 +100,24 @@ void TestProgramLanguages::rendererLists()
     for (const QString &text : expected)
         QVERIFY2(run.out.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + run.out.left(600)));
     QVERIFY2(!run.out.contains(absent), qPrintable(absent));
+
+    // The descriptions of a list start in one column of the terminal, whatever width the names'
+    // characters take there (as the C library counts it).
+    QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    const QRegularExpression entry(QStringLiteral("^ *\\d+  \\S.*?  +(\\S.*)$"));
+    QVector<QSet<int>> lists(1); // the description columns of each list, a heading between them
+    for (const QString &line : run.out.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (!match.hasMatch()) {
+            if (!lists.last().isEmpty())
+                lists.append(QSet<int>());
+            continue;
+        }
+        const std::wstring lead = line.left(match.capturedStart(1)).toStdWString();
+        lists.last().insert(::wcswidth(lead.c_str(), lead.size()));
+    }
+    for (const QSet<int> &columns : qAsConst(lists))
+        QVERIFY2(columns.size() <= 1, qPrintable(run.out));
 }
 
 void TestProgramLanguages::namesInEitherLanguage()

@@ -834,6 +834,10 @@ void tst_RenderCommand::errorsLeaveNothingBehind()
     QVERIFY2(!line.isEmpty() && !line.contains(QLatin1Char('\n')), qPrintable(result.err));
     QVERIFY2(line.startsWith(QLatin1String("animtext-render: ")), qPrintable(line));
     QVERIFY2(line.contains(named.replace(QLatin1Char('@'), dir.path())), qPrintable(line));
+    // One style for every message, Qt's own among them: lower case after the program's name, no
+    // full stop.
+    const QString message = line.mid(int(qstrlen("animtext-render: ")));
+    QVERIFY2(!message.at(0).isUpper() && !message.endsWith(QLatin1Char('.')), qPrintable(line));
     // Nothing was written: the directory holds the fixture only.
     const QStringList left =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -321,12 +321,13 @@ void tst_RenderOutputs::oddSidesGetABlackEdge()
     // H.264 in 4:2:0 needs even sides: a 65x17 picture is stored as 66x18, the extra column and
     // row black.
     const QString path = m_dir.filePath(QStringLiteral("odd.mp4"));
-    QCOMPARE(
-        Run({"-t", "Odd", "-c", "white", "-a", "65x17", "--zoom", "1", "--frames", "2", "-q", "-o", path})
-            .exitCode,
-        0);
+    const RenderRun::Result result =
+        Run({"-t", "Odd", "-c", "white", "-a", "65x17", "--zoom", "1", "--frames", "2", "-o", path});
+    QCOMPARE(result.exitCode, 0);
     const Animation video = ReadVideo(path);
     QCOMPARE(video.size, QSize(66, 18));
+    // The summary tells the size of the file.
+    QVERIFY2(result.out.contains(QLatin1String("2 frames of 66x18")), qPrintable(result.out));
     QCOMPARE(video.frames.size(), 2);
     const QImage &shown = video.frames.last();
     for (int y = 0; y < shown.height(); ++y)
