@@ -15,12 +15,15 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <initializer_list>
 
 namespace Ro::RNodeAnimationText {
 
@@ -213,6 +216,12 @@ void AnimationTextClientForm::Build(QWidget *panel)
     textEdit->setFont(font);
     gridLayout_6->addWidget(textEdit, 1, 0);
     gridLayout_7->addWidget(groupBox, 2, 0);
+
+    // Numbers show in Western digits in every language, as the controller and the program files
+    // have them; the panel's other texts follow the language.
+    for (QWidget *numbers : std::initializer_list<QWidget *>{animation_speed, continue_speed, playtimes,
+                                                             staytime, fontsize, interval_space})
+        numbers->setLocale(QLocale::c());
 
     FillChoices();
     ApplyTexts(panel);
