@@ -15,12 +15,15 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <initializer_list>
 
 namespace Ro::RNodeAnimationText {
 
@@ -29,6 +32,8 @@ namespace {
 constexpr int Unlimited = QWIDGETSIZE_MAX;
 // The font sizes offered: the smallest size of the records up to 100 points.
 constexpr int MaximumPointSize = 100;
+// The font bar's columns: the ten controls of its second row and the free column after them.
+constexpr int FontBarColumns = 11;
 
 template<typename T>
 T *named(T *object, const char *name)
@@ -126,7 +131,9 @@ void AnimationTextClientForm::Build(QWidget *panel)
     gridLayout_2->addWidget(color_gradient_button, 0, 1);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout_2->addItem(horizontalSpacer, 0, 2);
-    gridLayout_4->addLayout(gridLayout_2, 0, 1, 1, 3);
+    // The two fills share the first row with the dazzle switch; the neon background and the shadow
+    // take a row each, so that the group stays narrow enough for the editor's dock.
+    gridLayout_4->addLayout(gridLayout_2, 0, 1);
     gridLayout_3 = named(new QGridLayout, PanelObjectName::GridLayout3);
     check_picture_fills = named(new QRadioButton(style), PanelObjectName::CheckPictureFills);
     check_picture_fills->setMaximumSize(QSize(101, 16));
@@ -138,20 +145,22 @@ void AnimationTextClientForm::Build(QWidget *panel)
     gridLayout_3->addWidget(fill_picture_button, 0, 1);
     horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout_3->addItem(horizontalSpacer_2, 0, 2);
-    gridLayout_4->addLayout(gridLayout_3, 0, 4);
+    gridLayout_4->addLayout(gridLayout_3, 0, 2);
     check_neon_bg = named(new QCheckBox(style), PanelObjectName::CheckNeonBg);
     setMaximumWidth(check_neon_bg, 120);
     gridLayout_4->addWidget(check_neon_bg, 1, 0);
     neon_box = named(new QPushButton(style), PanelObjectName::NeonBox);
-    gridLayout_4->addWidget(neon_box, 1, 1);
+    gridLayout_4->addWidget(neon_box, 1, 1, 1, 2);
     // The shadow: switched on here, its style chosen beside it.
     check_shadow_effect = named(new QCheckBox(style), PanelObjectName::CheckShadowEffect);
-    gridLayout_4->addWidget(check_shadow_effect, 1, 2);
+    gridLayout_4->addWidget(check_shadow_effect, 2, 0);
     text_shadow_box = named(new QComboBox(style), PanelObjectName::TextShadowBox);
-    gridLayout_4->addWidget(text_shadow_box, 1, 3);
+    gridLayout_4->addWidget(text_shadow_box, 2, 1, 1, 2);
     gridLayout_7->addWidget(style, 1, 0);
 
-    // Text: the font bar over the editor.
+    // Text: the font bar over the editor. The bar has two rows: the font box alone beside its label,
+    // which it spans to the end, and the size and style controls under it, packed to the start. In
+    // one row the bar would be wider than the editor's dock.
     groupBox = named(new QGroupBox(panel), PanelObjectName::GroupBox);
     gridLayout_6 = named(new QGridLayout(groupBox), PanelObjectName::GridLayout6);
     gridLayout_5 = named(new QGridLayout, PanelObjectName::GridLayout5);
@@ -161,44 +170,44 @@ void AnimationTextClientForm::Build(QWidget *panel)
     fontComboBox = named(new Ro::CustomFontComboBox(groupBox), PanelObjectName::FontComboBox);
     fontComboBox->setEnabled(true);
     setMaximumWidth(fontComboBox, 99999);
-    gridLayout_5->addWidget(fontComboBox, 0, 1);
+    gridLayout_5->addWidget(fontComboBox, 0, 1, 1, FontBarColumns - 1);
     fontsize = named(new QComboBox(groupBox), PanelObjectName::Fontsize);
     setMaximumWidth(fontsize, 50);
-    gridLayout_5->addWidget(fontsize, 0, 2);
+    gridLayout_5->addWidget(fontsize, 1, 0);
     Bold = named(new QToolButton(groupBox), PanelObjectName::Bold);
     setUpStyleButton(Bold, ":/images/textbold.png");
-    gridLayout_5->addWidget(Bold, 0, 3);
+    gridLayout_5->addWidget(Bold, 1, 1);
     Italic = named(new QToolButton(groupBox), PanelObjectName::Italic);
     setUpStyleButton(Italic, ":/images/textitalic.png");
-    gridLayout_5->addWidget(Italic, 0, 4);
+    gridLayout_5->addWidget(Italic, 1, 2);
     underline = named(new QToolButton(groupBox), PanelObjectName::Underline);
     setUpStyleButton(underline, ":/images/textunder.png");
-    gridLayout_5->addWidget(underline, 0, 5);
+    gridLayout_5->addWidget(underline, 1, 3);
     setTextColor = named(new QPushButton(groupBox), PanelObjectName::SetTextColor);
-    setMaximumWidth(setTextColor, 23);
-    gridLayout_5->addWidget(setTextColor, 0, 6);
+    // The colour buttons and the stroke switch keep the width their style and text need: a limit
+    // below it cut their frames and the translated labels.
+    gridLayout_5->addWidget(setTextColor, 1, 4);
     Hollow = named(new QCheckBox(groupBox), PanelObjectName::Hollow);
-    setMaximumWidth(Hollow, 50);
-    // The label and its box just fit the cell when the box sits close to the text.
+    // The box sits close to its label, which keeps the bar's second row short.
     Hollow->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
-    gridLayout_5->addWidget(Hollow, 0, 7);
+    gridLayout_5->addWidget(Hollow, 1, 5);
     Stroke = named(new QCheckBox(groupBox), PanelObjectName::Stroke);
-    setMaximumWidth(Stroke, 50);
-    gridLayout_5->addWidget(Stroke, 0, 8);
+    gridLayout_5->addWidget(Stroke, 1, 6);
     StrokeColor = named(new QPushButton(groupBox), PanelObjectName::StrokeColor);
-    setMaximumWidth(StrokeColor, 23);
-    gridLayout_5->addWidget(StrokeColor, 0, 9);
+    gridLayout_5->addWidget(StrokeColor, 1, 7);
     interval_space = named(new QSpinBox(groupBox), PanelObjectName::IntervalSpace);
-    interval_space->setMaximumSize(QSize(36, 20));
+    // Only the height is limited: a width below the one its style asks for cut the number.
+    interval_space->setMaximumHeight(20);
     interval_space->setMinimum(-99);
     interval_space->setMaximum(99);
-    gridLayout_5->addWidget(interval_space, 0, 11);
+    gridLayout_5->addWidget(interval_space, 1, 9);
     interval_label = named(new QLabel(groupBox), PanelObjectName::IntervalLabel);
     interval_label->setMinimumSize(QSize(54, 0));
     setMaximumWidth(interval_label, 54);
-    gridLayout_5->addWidget(interval_label, 0, 10);
-    // The font box takes the width the fixed-size controls leave.
-    gridLayout_5->setColumnStretch(1, 1);
+    gridLayout_5->addWidget(interval_label, 1, 8);
+    // The last column, empty under the font box, takes the width the controls leave: the font box
+    // grows into it and the controls keep their own widths.
+    gridLayout_5->setColumnStretch(FontBarColumns - 1, 1);
     gridLayout_6->addLayout(gridLayout_5, 0, 0);
     textEdit = named(new AnimationTextEdit(groupBox), PanelObjectName::TextEdit);
     textEdit->setStyleSheet(QString());
@@ -207,6 +216,12 @@ void AnimationTextClientForm::Build(QWidget *panel)
     textEdit->setFont(font);
     gridLayout_6->addWidget(textEdit, 1, 0);
     gridLayout_7->addWidget(groupBox, 2, 0);
+
+    // Numbers show in Western digits in every language, as the controller and the program files
+    // have them; the panel's other texts follow the language.
+    for (QWidget *numbers : std::initializer_list<QWidget *>{animation_speed, continue_speed, playtimes,
+                                                             staytime, fontsize, interval_space})
+        numbers->setLocale(QLocale::c());
 
     FillChoices();
     ApplyTexts(panel);

@@ -318,6 +318,11 @@ void EditorWindow::PlaceInitially()
         size = size.boundedTo(available.size() * 9 / 10);
         move(available.center() - QPoint(size.width() / 2, size.height() / 2));
     }
+    PlaceDocks(size);
+}
+
+void EditorWindow::PlaceDocks(const QSize &size)
+{
     resize(size);
     // On a small screen the docks give way (the panel scrolls) so that the screen stays in view.
     const int panelWidth = panelHost->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -55,6 +55,10 @@ public:
     FileCommands *Files() const { return files; }
     TextAutoFit *AutoFit() const { return autoFit; }
 
+    /// Gives the window \a size and the docks their first widths within it: the tree at most a
+    /// fifth, the panel its natural width but at most two fifths, so that the screen stays in view.
+    void PlaceDocks(const QSize &size);
+
     Ro::RNode *CurrentNode() const;
     void SelectNode(Ro::RNode *node);
     /// Adds an item of \a plugin's type after the selected item, or at the end of the selected

@@ -127,30 +127,32 @@ void TestPanelForm::cells_data()
     row("staytime", "gridLayout", {3, 3, 1, 1});
     row("label_2", "gridLayout", {3, 4, 1, 1});
     row("check_dazzle", "gridLayout_4", {0, 0, 1, 1});
-    row("gridLayout_2", "gridLayout_4", {0, 1, 1, 3});
-    row("gridLayout_3", "gridLayout_4", {0, 4, 1, 1});
+    // The style group in three rows, so that it fits the editor's dock.
+    row("gridLayout_2", "gridLayout_4", {0, 1, 1, 1});
+    row("gridLayout_3", "gridLayout_4", {0, 2, 1, 1});
     row("check_neon_bg", "gridLayout_4", {1, 0, 1, 1});
-    row("neon_box", "gridLayout_4", {1, 1, 1, 1});
-    row("check_shadow_effect", "gridLayout_4", {1, 2, 1, 1});
-    row("text_shadow_box", "gridLayout_4", {1, 3, 1, 1});
+    row("neon_box", "gridLayout_4", {1, 1, 1, 2});
+    row("check_shadow_effect", "gridLayout_4", {2, 0, 1, 1});
+    row("text_shadow_box", "gridLayout_4", {2, 1, 1, 2});
     row("check_color_gradient", "gridLayout_2", {0, 0, 1, 1});
     row("color_gradient_button", "gridLayout_2", {0, 1, 1, 1});
     row("check_picture_fills", "gridLayout_3", {0, 0, 1, 1});
     row("fill_picture_button", "gridLayout_3", {0, 1, 1, 1});
     row("gridLayout_5", "gridLayout_6", {0, 0, 1, 1});
     row("textEdit", "gridLayout_6", {1, 0, 1, 1});
+    // The font bar in two rows: the font box spans the first, the other controls follow under it.
     row("label_8", "gridLayout_5", {0, 0, 1, 1});
-    row("fontComboBox", "gridLayout_5", {0, 1, 1, 1});
-    row("fontsize", "gridLayout_5", {0, 2, 1, 1});
-    row("Bold", "gridLayout_5", {0, 3, 1, 1});
-    row("Italic", "gridLayout_5", {0, 4, 1, 1});
-    row("underline", "gridLayout_5", {0, 5, 1, 1});
-    row("setTextColor", "gridLayout_5", {0, 6, 1, 1});
-    row("Hollow", "gridLayout_5", {0, 7, 1, 1});
-    row("Stroke", "gridLayout_5", {0, 8, 1, 1});
-    row("StrokeColor", "gridLayout_5", {0, 9, 1, 1});
-    row("interval_label", "gridLayout_5", {0, 10, 1, 1});
-    row("interval_space", "gridLayout_5", {0, 11, 1, 1});
+    row("fontComboBox", "gridLayout_5", {0, 1, 1, 10});
+    row("fontsize", "gridLayout_5", {1, 0, 1, 1});
+    row("Bold", "gridLayout_5", {1, 1, 1, 1});
+    row("Italic", "gridLayout_5", {1, 2, 1, 1});
+    row("underline", "gridLayout_5", {1, 3, 1, 1});
+    row("setTextColor", "gridLayout_5", {1, 4, 1, 1});
+    row("Hollow", "gridLayout_5", {1, 5, 1, 1});
+    row("Stroke", "gridLayout_5", {1, 6, 1, 1});
+    row("StrokeColor", "gridLayout_5", {1, 7, 1, 1});
+    row("interval_label", "gridLayout_5", {1, 8, 1, 1});
+    row("interval_space", "gridLayout_5", {1, 9, 1, 1});
 }
 
 void TestPanelForm::cells()
@@ -255,13 +257,14 @@ void TestPanelForm::limitsAndRanges()
     QCOMPARE(maxSize("label_8"), QSize(50, unlimited));
     QCOMPARE(maxSize("fontComboBox"), QSize(99999, unlimited));
     QCOMPARE(maxSize("fontsize"), QSize(50, unlimited));
-    for (const char *name : {"Bold", "Italic", "underline", "setTextColor", "StrokeColor"})
+    for (const char *name : {"Bold", "Italic", "underline"})
         QCOMPARE(maxSize(name), QSize(23, unlimited));
-    QCOMPARE(maxSize("Hollow"), QSize(50, unlimited));
-    QCOMPARE(maxSize("Stroke"), QSize(50, unlimited));
+    // The colour buttons, "Hollow" and "Stroke" take the width their style and text need.
+    for (const char *name : {"setTextColor", "StrokeColor", "Hollow", "Stroke"})
+        QCOMPARE(maxSize(name), QSize(unlimited, unlimited));
     QCOMPARE(maxSize("interval_label"), QSize(54, unlimited));
     QCOMPARE(h.Widget<QWidget>("interval_label")->minimumWidth(), 54);
-    QCOMPARE(maxSize("interval_space"), QSize(36, 20));
+    QCOMPARE(maxSize("interval_space"), QSize(unlimited, 20));
 
     QCOMPARE(h.Widget<QLabel>("label_5")->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     QCOMPARE(h.Widget<QLabel>("label")->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
