@@ -15,6 +15,23 @@ namespace {
 // Room around the glyph's control points for the pen, which may reach a pixel beyond them.
 constexpr int PenMargin = 2;
 
+/// to[k] |= from[k] for k in [0, n), eight pixels at a time: mask bytes are 0 or 1, so a word's
+/// OR is the OR of its bytes, and the byte loop alone would not be vectorised (the two may alias).
+void OrInto(uchar *to, const uchar *from, int n)
+{
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, to + k, 8);
+        std::memcpy(&b, from + k, 8);
+        a |= b;
+        std::memcpy(to + k, &a, 8);
+    }
+    for (; k < n; ++k)
+        to[k] |= from[k];
+}
+
 } // namespace
 
 StrokeRing StrokeRing::Of(const QPainterPath &glyph, const QPen &pen)
@@ -71,8 +88,7 @@ QRect StrokeRing::MarkAt(QVector<uchar> &mask, const QSize &frame, int x, int y)
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const uchar *from = m_pixels.constData() + (row - placed.top()) * m_size.width();
         uchar *to = mask.data() + row * frame.width();
-        for (int column = area.left(); column <= area.right(); ++column)
-            to[column] |= from[column - placed.left()];
+        OrInto(to + area.left(), from + area.left() - placed.left(), area.width());
     }
     return area;
 }
@@ -121,10 +137,10 @@ void StrokeRing::Lay(QImage &frame, const QVector<uchar> &mask, const QRect &are
         uchar *to = grown.data() + y * w;
         std::memcpy(to + left, from + left, size_t(right - left + 1));
         for (int d = 1; d <= width; ++d) {
-            for (int x = std::max(left, d); x <= right; ++x)
-                to[x] |= from[x - d];
-            for (int x = left; x <= std::min(right, w - 1 - d); ++x)
-                to[x] |= from[x + d];
+            const int start = std::max(left, d);
+            OrInto(to + start, from + start - d, right - start + 1);
+            const int end = std::min(right, w - 1 - d);
+            OrInto(to + left, from + left + d, end - left + 1);
         }
     }
     uchar *column = grown.data() + mask.size();
@@ -132,14 +148,24 @@ void StrokeRing::Lay(QImage &frame, const QVector<uchar> &mask, const QRect &are
         const int first = std::max(area.top(), y - width);
         const int last = std::min(area.bottom(), y + width);
         std::memset(column + left, 0, size_t(right - left + 1));
-        for (int k = first; k <= last; ++k) {
-            const uchar *row = grown.constData() + k * w;
-            for (int x = left; x <= right; ++x)
-                column[x] |= row[x];
-        }
+        for (int k = first; k <= last; ++k)
+            OrInto(column + left, grown.constData() + k * w + left, right - left + 1);
         const uchar *letters = mask.constData() + y * w;
         QRgb *line = reinterpret_cast<QRgb *>(frame.scanLine(y));
-        for (int x = left; x <= right; ++x)
+        int x = left;
+        // Eight pixels at a time where none of them is ring.
+        for (; x + 8 <= right + 1; x += 8) {
+            quint64 around8;
+            quint64 letters8;
+            std::memcpy(&around8, column + x, 8);
+            std::memcpy(&letters8, letters + x, 8);
+            if ((around8 & ~letters8) == 0)
+                continue;
+            for (int k = x; k < x + 8; ++k)
+                if (column[k] & ~letters[k])
+                    line[k] = colour;
+        }
+        for (; x <= right; ++x)
             if (column[x] & ~letters[x])
                 line[x] = colour;
     }
