@@ -90,7 +90,7 @@ QPainterPath GlyphDecoration::StrokedOutline(const QPainterPath &glyph, int unit
     stroker.setWidth(2 * unit + 1);
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setCapStyle(Qt::RoundCap);
-    // The glyph grown by one unit, as one outline without overlaps: the stroker's band alone is many
+    // The glyph grown, as one outline without overlaps: the stroker's band alone is many
     // overlapping pieces, several times dearer to fill than the glyph.
     return stroker.createStroke(glyph).united(glyph);
 }

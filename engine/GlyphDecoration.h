@@ -12,7 +12,7 @@ namespace Ro::RNodeAnimationText {
 class GlyphSpans;
 class PlayState;
 
-// The stroke and the shadow of the glyphs. Each glyph's stroke band and shadow shape are built once
+// The stroke and the shadow of the glyphs. Each glyph's grown outline and shadow shape are built once
 // when a node starts to play, in the glyph's own coordinates, so that they are placed with the glyph
 // through every transform an effect gives it, and drawn under the glyphs of their batch.
 //
@@ -21,9 +21,9 @@ class PlayState;
 // The stroke, in "StrokeColor", is the ring of whole pixels around the letters as drawn: every
 // pixel outside them within one unit (steps to any of the 8 neighbours) of a pixel they light
 // (StrokeRing), so that it closes at every size; the letters are drawn over it and keep their shape,
-// and a hollow letter keeps its inside empty and shows its thin fill outline inside the ring. Its
-// outline grown by one unit (StrokedOutline) stays what a shadow of a stroked letter is cast from,
-// and what a painter that does not draw onto the frame fills. The shadows, in a darker tone of the fill
+// and a hollow letter keeps its inside empty and shows its thin fill outline inside the ring. The
+// glyph grown by a unit and a half pixel (StrokedOutline) stays what a shadow of a stroked letter is cast
+// from, and what a painter that does not draw onto the frame fills. The shadows, in a darker tone of the fill
 // (CharacterFill::ShadowBrush):
 //   Parallel Projection  a hard copy two units down and right;
 //   Ahead Shadow         a soft copy (half opacity) ahead in the reading direction: three units right,
@@ -54,13 +54,13 @@ public:
     /// \a glyph with every point on the painter's 1/64-pixel grid.
     static QPainterPath OnPixelGrid(const QPainterPath &glyph);
 
-    /// Builds the stroke bands and shadow shapes of the engine's glyphs for its settings ("Stroke"
+    /// Builds the grown outlines and shadow shapes of the engine's glyphs for its settings ("Stroke"
     /// 1, "CheckShadowEffect" 1 with a style of the list); both lists stay empty when off.
     static void Build(PlayState &e);
-    /// Adds the stroke band and the shadow of glyph \a i, mapped through \a t (may be null) and moved
+    /// Adds the stroke and the shadow of glyph \a i, mapped through \a t (may be null) and moved
     /// so that the glyph's origin lands at (x, y), to the frame's batch.
     static void Place(PlayState &e, int i, const QTransform *t, double x, double y);
-    /// Draws the batch's shadow, then its stroke band; leaves the painter's brush, pen and opacity
+    /// Draws the batch's shadow, then its stroke ring; leaves the painter's brush, pen and opacity
     /// as it found them.
     static void DrawUnder(PlayState &e);
     /// Forgets the letters of the frame's earlier batches: the frame starts again.

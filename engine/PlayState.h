@@ -52,7 +52,7 @@ public:
     void ApplyCharacterPaint(int index);
     /// Sets the painter's brush and pen for a run of plain-fill characters in \a colour.
     void ApplyRunColour(const QColor &colour);
-    /// Adds the stroke band and shadow of glyph \a i, placed as the glyph is, to the batch.
+    /// Adds the stroke and shadow of glyph \a i, placed as the glyph is, to the batch.
     void PlaceDecoration(int i, const QTransform *t, double x, double y);
     /// Draws the batch's shadow and stroke under the glyphs about to be drawn.
     void DrawDecorationUnder();
