@@ -5,9 +5,13 @@
 #include "GlyphSpans.h"
 #include "PlayState.h"
 #include "StoredValues.h"
+#include "StrokeRing.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
+
+#include <cmath>
+#include <cstring>
 
 namespace Ro::RNodeAnimationText {
 
@@ -17,6 +21,7 @@ constexpr int UnitDivisor = 32;
 constexpr int MaximumUnit = 16;
 constexpr int StereoCopies = 4;
 constexpr qreal SoftOpacity = 0.5;
+constexpr qreal GridSteps = 64; // the painter's 1/64 pixel
 
 // Where a reflection fades out: 0.75 line heights below the baseline of the current line's first
 // character at rest.
@@ -80,19 +85,32 @@ QPainterPath GlyphDecoration::StrokedOutline(const QPainterPath &glyph, int unit
     if (glyph.isEmpty())
         return QPainterPath();
     QPainterPathStroker stroker;
-    stroker.setWidth(2 * unit);
+    // Half a pixel beyond the unit: the ring's outermost pixels have their centres up to there, and
+    // the shadow of a stroked letter is that of the letter with its ring.
+    stroker.setWidth(2 * unit + 1);
     stroker.setJoinStyle(Qt::RoundJoin);
     stroker.setCapStyle(Qt::RoundCap);
-    // The glyph grown by one unit, as one outline without overlaps: the stroker's band alone is many
+    // The glyph grown, as one outline without overlaps: the stroker's band alone is many
     // overlapping pieces, several times dearer to fill than the glyph.
     return stroker.createStroke(glyph).united(glyph);
+}
+
+QPainterPath GlyphDecoration::OnPixelGrid(const QPainterPath &glyph)
+{
+    QPainterPath snapped = glyph;
+    for (int k = 0; k < snapped.elementCount(); ++k) {
+        const QPainterPath::Element &point = snapped.elementAt(k);
+        snapped.setElementPositionAt(k, std::round(point.x * GridSteps) / GridSteps,
+                                     std::round(point.y * GridSteps) / GridSteps);
+    }
+    return snapped;
 }
 
 void GlyphDecoration::Build(PlayState &e)
 {
     e.strokeGlyphs.clear();
     e.shadowGlyphs.clear();
-    e.strokeSpans.clear();
+    e.strokeRings.clear();
     e.shadowSpans.clear();
     NewBatch(e);
     const bool stroke = e.stroke == 1;
@@ -100,6 +118,13 @@ void GlyphDecoration::Build(PlayState &e)
     if (!stroke && !shadow)
         return;
     const int unit = Unit(e.areaSize.height());
+    // With a stroke the letters are drawn from their outlines put on the painter's 1/64-pixel grid,
+    // which moves no edge by more than 1/128 pixel: moved by whole pixels they then keep their
+    // pixels, so that each glyph's pixels, found once, mark the ring's letters at a fraction of the
+    // cost of filling them again every frame (StrokeRing).
+    if (stroke)
+        for (QPainterPath &glyph : e.glyphPaths)
+            glyph = OnPixelGrid(glyph);
     for (const QPainterPath &glyph : qAsConst(e.glyphPaths)) {
         const QPainterPath grown = stroke ? StrokedOutline(glyph, unit) : QPainterPath();
         // A hollow letter stays empty inside: its stroke is the ring outside its outline.
@@ -109,7 +134,7 @@ void GlyphDecoration::Build(PlayState &e)
             e.shadowGlyphs.append(glyph.isEmpty() ? QPainterPath()
                                                   : ShadowOf(stroke ? grown : glyph, e.shadowStyle, unit));
     }
-    e.strokeSpans.resize(e.strokeGlyphs.size());
+    e.strokeRings.resize(e.strokeGlyphs.size());
     e.shadowSpans.resize(e.shadowGlyphs.size());
 }
 
@@ -136,6 +161,14 @@ void GlyphDecoration::Place(PlayState &e, int i, const QTransform *t, double x, 
     place.transformed = t != nullptr;
     if (t)
         place.transform = *t;
+}
+
+void GlyphDecoration::NewFrame(PlayState &e)
+{
+    // The mask keeps the letters of every batch of the frame, so that the ring of a later batch
+    // leaves the letters drawn before it alone.
+    if (!e.strokeGlyphs.isEmpty())
+        e.strokeMask.fill(0, e.frame.width() * e.frame.height());
 }
 
 void GlyphDecoration::NewBatch(PlayState &e)
@@ -174,10 +207,12 @@ void GlyphDecoration::DrawUnder(PlayState &e)
         DrawLayer(e, e.shadowGlyphs, e.shadowSpans);
         painter->setOpacity(opacity);
     }
-    if (!e.strokeGlyphs.isEmpty()) {
+    if (!e.strokeGlyphs.isEmpty() && !DrewRing(e, pen)) {
+        // A painter that does not draw straight onto the engine's frame gets the band as a path.
+        QVector<GlyphSpans> none;
         painter->setBrush(QBrush(e.strokePen.color()));
         painter->setPen(Qt::NoPen);
-        DrawLayer(e, e.strokeGlyphs, e.strokeSpans);
+        DrawLayer(e, e.strokeGlyphs, none);
     }
     painter->setBrush(brush);
     painter->setPen(pen);
@@ -230,6 +265,85 @@ bool GlyphDecoration::LaidAsRuns(PlayState &e, const QVector<QPainterPath> &outl
         if (i >= 0 && i < outlines.size() && !outlines.at(i).isEmpty())
             spans.at(i).FillAt(e.frame, int(place.x), int(place.y), colour);
     }
+    return true;
+}
+
+QRect GlyphDecoration::MarkLetters(PlayState &e, const QPen &pen)
+{
+    const QSize size = e.frame.size();
+    if (e.strokeMask.size() != size.width() * size.height())
+        e.strokeMask.fill(0, size.width() * size.height());
+    // Upright whole-pixel glyphs mark the pixels found for them once; that is exact only if every
+    // one of them keeps its pixels where it is placed.
+    bool marks = e.painter->deviceTransform().type() == QTransform::TxNone;
+    for (int k = 0; k < e.decorationCount && marks; ++k) {
+        const PlayState::DecorationPlace &place = e.decorationPlaces.at(k);
+        const int i = place.glyph;
+        if (i < 0 || i >= e.glyphPaths.size() || i >= e.strokeRings.size() || e.glyphPaths.at(i).isEmpty())
+            continue;
+        if (place.transformed || int(place.x) != place.x || int(place.y) != place.y) {
+            marks = false;
+            break;
+        }
+        if (!e.strokeRings.at(i).DrawnLike(pen))
+            e.strokeRings[i] = StrokeRing::Of(e.glyphPaths.at(i), pen);
+        marks = e.strokeRings.at(i).FitsAt(int(place.x), int(place.y), size);
+    }
+    if (marks) {
+        QRect area;
+        for (int k = 0; k < e.decorationCount; ++k) {
+            const PlayState::DecorationPlace &place = e.decorationPlaces.at(k);
+            const int i = place.glyph;
+            if (i >= 0 && i < e.strokeRings.size() && i < e.glyphPaths.size() &&
+                !e.glyphPaths.at(i).isEmpty())
+                area |= e.strokeRings.at(i).MarkAt(e.strokeMask, size, int(place.x), int(place.y));
+        }
+        return area;
+    }
+    // Otherwise the glyphs are drawn as the painter is about to draw them: as one path, with the
+    // fill rule of the batch's own (where overlapping glyphs cancel under odd-even filling, the
+    // ring fills the hole).
+    QPainterPath &path = e.decorationPath;
+    path.clear();
+    for (int k = 0; k < e.decorationCount; ++k) {
+        const PlayState::DecorationPlace &place = e.decorationPlaces.at(k);
+        if (place.glyph >= 0 && place.glyph < e.glyphPaths.size())
+            AppendPlaced(path, e.glyphPaths.at(place.glyph), place.transformed ? &place.transform : nullptr,
+                         place.x, place.y);
+    }
+    if (path.isEmpty())
+        return QRect();
+    path.setFillRule(e.framePath.fillRule());
+    const QTransform device = e.painter->combinedTransform();
+    // Only the part of the frame the letters can reach is cleared and read back; the pen may reach a
+    // pixel beyond the outline's points.
+    const QRect reach = device.mapRect(path.controlPointRect()).toAlignedRect().adjusted(-2, -2, 2, 2) &
+                        QRect(QPoint(0, 0), size);
+    if (reach.isEmpty())
+        return QRect();
+    if (e.strokeLetters.size() != size)
+        e.strokeLetters = QImage(size, QImage::Format_ARGB32);
+    for (int y = reach.top(); y <= reach.bottom(); ++y)
+        std::memset(e.strokeLetters.scanLine(y) + 4 * reach.left(), 0, size_t(4 * reach.width()));
+    QPainter letters(&e.strokeLetters);
+    letters.setClipRect(reach);
+    letters.setWorldTransform(device);
+    QPen white = pen;
+    white.setBrush(Qt::white);
+    letters.setPen(white);
+    letters.setBrush(Qt::white);
+    letters.drawPath(path);
+    letters.end();
+    return StrokeRing::MarkFrom(e.strokeLetters, reach, e.strokeMask);
+}
+
+bool GlyphDecoration::DrewRing(PlayState &e, const QPen &letterPen)
+{
+    if (e.painter->device() != &e.frame || e.frame.format() != QImage::Format_ARGB32 || !e.frame.isDetached())
+        return false;
+    const QRect area = MarkLetters(e, letterPen);
+    StrokeRing::Lay(e.frame, e.strokeMask, area, Unit(e.areaSize.height()), e.strokePen.color().rgba(),
+                    e.strokeGrown);
     return true;
 }
 

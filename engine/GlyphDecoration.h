@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QRect>
 #include <QVector>
 
+class QPen;
 class QTransform;
 
 namespace Ro::RNodeAnimationText {
@@ -10,15 +12,19 @@ namespace Ro::RNodeAnimationText {
 class GlyphSpans;
 class PlayState;
 
-// The stroke and the shadow of the glyphs. Each glyph's stroke band and shadow shape are built once
+// The stroke and the shadow of the glyphs. Each glyph's grown outline and shadow shape are built once
 // when a node starts to play, in the glyph's own coordinates, so that they are placed with the glyph
 // through every transform an effect gives it, and drawn under the glyphs of their batch.
 //
 // Sizes follow the area, so that the decoration reads at the LED sizes a sign is built for: one
 // unit is the area's height / 32 pixels, at least 1 and at most 16 (1 pixel at 128x32, 2 at 256x64).
-// The stroke reaches one unit outside every outline (a band two units wide around it, round joins),
-// in "StrokeColor", under the fill: the letter shape stays, and a hollow letter shows its thin fill
-// outline inside the band. The shadows, in a darker tone of the fill (CharacterFill::ShadowBrush):
+// The stroke, in "StrokeColor", is the ring of whole pixels around the letters as drawn: every
+// pixel outside them within one unit (steps to any of the 8 neighbours) of a pixel they light
+// (StrokeRing), so that it closes at every size; the letters are drawn over it and keep their shape,
+// and a hollow letter keeps its inside empty and shows its thin fill outline inside the ring. The
+// glyph grown by a unit and a half pixel (StrokedOutline) stays what a shadow of a stroked letter is cast
+// from, and what a painter that does not draw onto the frame fills. The shadows, in a darker tone of the fill
+// (CharacterFill::ShadowBrush):
 //   Parallel Projection  a hard copy two units down and right;
 //   Ahead Shadow         a soft copy (half opacity) ahead in the reading direction: three units right,
 //                        one down;
@@ -29,11 +35,10 @@ class PlayState;
 //                        fills at half opacity).
 // With a stroke the shadow is that of the stroked letter.
 //
-// Each frame's batch keeps where it places every glyph. When the painter fills a layer (the shadows,
-// or the stroke bands) in an opaque plain colour and every glyph of the batch sits whole-pixel,
-// unturned and inside the frame, the layer is laid as the glyphs' pixel runs (GlyphSpans): the same
-// pixels the path would cover, at a fraction of the cost of scanning the outlines every frame.
-// Otherwise the layer is filled as one path.
+// Each frame's batch keeps where it places every glyph. When the painter fills the shadows in an opaque plain
+// colour and every glyph of the batch sits whole-pixel, unturned and inside the frame, the layer is laid as
+// the glyphs' pixel runs (GlyphSpans): the same pixels the path would cover, at a fraction of the cost of
+// scanning the outlines every frame. Otherwise the layer is filled as one path.
 class GlyphDecoration
 {
 public:
@@ -42,19 +47,24 @@ public:
     /// The shadow of a glyph shape \a shape (with its stroke) in \a style, \a unit pixels a unit;
     /// empty for a style outside the list.
     static QPainterPath ShadowOf(const QPainterPath &shape, int style, int unit);
-    /// \a glyph grown by \a unit pixels on every side (round joins), as one outline: what the stroke
-    /// fills under the glyph.
+    /// \a glyph grown by \a unit and a half pixels on every side (round joins), as one outline: the
+    /// letter with its stroke ring, which a shadow is cast from.
     static QPainterPath StrokedOutline(const QPainterPath &glyph, int unit);
 
-    /// Builds the stroke bands and shadow shapes of the engine's glyphs for its settings ("Stroke"
+    /// \a glyph with every point on the painter's 1/64-pixel grid.
+    static QPainterPath OnPixelGrid(const QPainterPath &glyph);
+
+    /// Builds the grown outlines and shadow shapes of the engine's glyphs for its settings ("Stroke"
     /// 1, "CheckShadowEffect" 1 with a style of the list); both lists stay empty when off.
     static void Build(PlayState &e);
-    /// Adds the stroke band and the shadow of glyph \a i, mapped through \a t (may be null) and moved
+    /// Adds the stroke and the shadow of glyph \a i, mapped through \a t (may be null) and moved
     /// so that the glyph's origin lands at (x, y), to the frame's batch.
     static void Place(PlayState &e, int i, const QTransform *t, double x, double y);
-    /// Draws the batch's shadow, then its stroke band; leaves the painter's brush, pen and opacity
+    /// Draws the batch's shadow, then its stroke ring; leaves the painter's brush, pen and opacity
     /// as it found them.
     static void DrawUnder(PlayState &e);
+    /// Forgets the letters of the frame's earlier batches: the frame starts again.
+    static void NewFrame(PlayState &e);
     /// Clears the batch's stroke and shadow paths.
     static void NewBatch(PlayState &e);
 
@@ -71,6 +81,13 @@ private:
     /// Draws the batch's \a outlines with the painter's brush and pen: as runs where they can all
     /// be, otherwise as one path.
     static void DrawLayer(PlayState &e, const QVector<QPainterPath> &outlines, QVector<GlyphSpans> &spans);
+    /// Marks in the batch's letter mask the pixels its glyphs light, drawn with \a pen and a brush;
+    /// returns their area.
+    static QRect MarkLetters(PlayState &e, const QPen &pen);
+    /// Lays the stroke as the ring of pixels around the letters that \a letterPen (and the brush)
+    /// is about to draw; false, having drawn nothing, where the painter does not draw straight
+    /// onto the frame.
+    static bool DrewRing(PlayState &e, const QPen &letterPen);
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -44,6 +44,7 @@ void PlayState::PrepareBackground()
         // characters next reads the frame back.
         std::memset(frame.bits(), 0, size_t(frame.sizeInBytes()));
     }
+    GlyphDecoration::NewFrame(*this);
 }
 
 void PlayState::ApplyCharacterPaint(int index)

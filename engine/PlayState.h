@@ -2,6 +2,7 @@
 
 #include "GlyphSpans.h"
 #include "NeonFrameCopy.h"
+#include "StrokeRing.h"
 
 #include <QBrush>
 #include <QColor>
@@ -51,7 +52,7 @@ public:
     void ApplyCharacterPaint(int index);
     /// Sets the painter's brush and pen for a run of plain-fill characters in \a colour.
     void ApplyRunColour(const QColor &colour);
-    /// Adds the stroke band and shadow of glyph \a i, placed as the glyph is, to the batch.
+    /// Adds the stroke and shadow of glyph \a i, placed as the glyph is, to the batch.
     void PlaceDecoration(int i, const QTransform *t, double x, double y);
     /// Draws the batch's shadow and stroke under the glyphs about to be drawn.
     void DrawDecorationUnder();
@@ -141,10 +142,16 @@ public:
     };
     QVector<DecorationPlace> decorationPlaces;
     int decorationCount = 0;
-    /// The pixels of each glyph's stroke band and shadow, found the first time a plain opaque colour
-    /// draws them at a whole-pixel place (GlyphDecoration); empty until then.
-    QVector<GlyphSpans> strokeSpans;
+    /// The pixels of each glyph's shadow, found the first time a plain opaque colour draws them at a
+    /// whole-pixel place (GlyphDecoration); empty until then.
     QVector<GlyphSpans> shadowSpans;
+    /// The pixels each glyph lights, found the first time it is placed whole-pixel with a stroke;
+    /// the batch's letter mask (a byte a pixel of the frame), the mask grown by the stroke, and the
+    /// picture the letters of a batch that cannot be marked from those are filled into.
+    QVector<StrokeRing> strokeRings;
+    QVector<uchar> strokeMask;
+    QVector<uchar> strokeGrown;
+    QImage strokeLetters;
     /// A layer of the batch filled as one path; it keeps its memory for the next layer and frame.
     QPainterPath decorationPath;
     QColor shadowColour;       ///< the plain fill's shadow tone

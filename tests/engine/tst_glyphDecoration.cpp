@@ -43,6 +43,7 @@ struct Settings
     int effect = 0;
     QSize area = QSize(96, 64);
     int pixelSize = 40;
+    QString family; ///< the test font's when empty
 };
 
 // A node with the text in one colour, no neon background, and an engine that has started it.
@@ -53,7 +54,10 @@ public:
         : fixture(s.area)
     {
         node = fixture.AddNode();
-        NodeFixture::SetText(node, s.text, NodeFixture::TestFont(s.pixelSize), QColor(Fill));
+        QFont font = NodeFixture::TestFont(s.pixelSize);
+        if (!s.family.isEmpty())
+            font.setFamily(s.family);
+        NodeFixture::SetText(node, s.text, font, QColor(Fill));
         node->SetAttribute(Attr::CheckNeonBg, 0);
         node->SetAttribute(Attr::HoldTime, 0);
         node->SetAttribute(Attr::Stroke, s.stroke);
@@ -175,6 +179,8 @@ private slots:
     void strokeSurroundsEveryGlyph_data();
     void strokeSurroundsEveryGlyph();
     void strokeWidthFollowsTheArea();
+    void strokeClosesAroundTheLetters_data();
+    void strokeClosesAroundTheLetters();
     void shadowWhereItsDesignSays_data();
     void shadowWhereItsDesignSays();
     void shadowInADarkerTone();
@@ -302,6 +308,124 @@ void tst_glyphDecoration::strokeSurroundsEveryGlyph()
         QVERIFY(Count(frame, Fill) > 20);
         QVERIFY(EveryPixelNear(frame, Fill, {Opaque(Stroke)}, 1));
     }
+}
+
+void tst_glyphDecoration::strokeClosesAroundTheLetters_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("effectType");
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<int>("gradient");
+    const QString latin = QStringLiteral("Open 24/7");
+    const QString sans = QStringLiteral("DejaVu Sans");
+    const QString serif = QStringLiteral("DejaVu Serif");
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
+    const int entrance = EffectType::Entrance;
+    struct Row
+    {
+        const char *name;
+        QString family;
+        QString text;
+        int effectType;
+        int effect;
+        int gradient;
+    };
+    // Entrances that move whole pixels, turn (11), scale (7) or zoom with the painter (28), a
+    // continuous motion, serif and monospaced faces, a fallback script and the gradient fill.
+    const QVector<Row> rows = {
+        {"sans fly-in", sans, latin, entrance, 0, 0},
+        {"sans rotation", sans, latin, entrance, 11, 0},
+        {"serif scaling", serif, latin, entrance, 7, 0},
+        {"serif text zoom", serif, latin, entrance, 28, 0},
+        {"mono left shift", mono, latin, int(EffectType::Continuous), 0, 0},
+        {"mono wave, gradient", mono, latin, entrance, 5, 1},
+        {"chinese fly-in", chinese, QStringLiteral("\u6B22\u8FCE 24/7"), entrance, 0, 0},
+    };
+    const QVector<QPair<QSize, int>> sizes = {
+        {QSize(128, 32), 18}, {QSize(128, 32), 11}, {QSize(64, 16), 10}};
+    for (const auto &size : sizes)
+        for (const Row &row : rows)
+            QTest::addRow("%s %dx%d %dpx", row.name, size.first.width(), size.first.height(), size.second)
+                << row.family << row.text << size.first << size.second << row.effectType << row.effect
+                << row.gradient;
+}
+
+void tst_glyphDecoration::strokeClosesAroundTheLetters()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(QSize, area);
+    QFETCH(int, pixelSize);
+    QFETCH(int, effectType);
+    QFETCH(int, effect);
+    QFETCH(int, gradient);
+    Settings s;
+    s.text = text;
+    s.family = family;
+    s.area = area;
+    s.pixelSize = pixelSize;
+    s.effectType = effectType;
+    s.effect = effect;
+    s.dazzle = gradient;
+    s.gradient = gradient;
+    s.stroke = 1;
+    Scene scene(s);
+    scene.Start();
+    const int u = scene.Unit();
+    const QRgb stroke = Opaque(Stroke);
+    // Without neon the background stays fully transparent; whatever else is not the stroke is a
+    // letter, in the plain colour or the gradient's.
+    const auto background = [](QRgb p) { return qAlpha(p) == 0; };
+    const auto letter = [&](QRgb p) { return qAlpha(p) != 0 && p != stroke; };
+    int checked = 0;
+    for (int tick = 0; tick < 80; ++tick) {
+        scene.engine.Advance();
+        const QImage &frame = scene.engine.frame;
+        bool lit = false;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                if (!letter(p))
+                    continue;
+                lit = true;
+                // The ring closes: no letter pixel touches the background along a side.
+                for (const QPoint &side : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = QPoint(x, y) + side;
+                    if (frame.valid(n) && background(frame.pixel(n)))
+                        QFAIL(
+                            qPrintable(QStringLiteral("tick %1: letter pixel (%2, %3) borders the background")
+                                           .arg(tick)
+                                           .arg(x)
+                                           .arg(y)));
+                }
+            }
+        }
+        if (!lit)
+            continue;
+        ++checked;
+        // And reaches no further than the stroke width from a letter (or from the frame's edge, where a
+        // letter outside the frame leaves its ring).
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                if (frame.pixel(x, y) != stroke)
+                    continue;
+                bool near = x < u || y < u || x >= frame.width() - u || y >= frame.height() - u;
+                for (int dy = -u; dy <= u && !near; ++dy)
+                    for (int dx = -u; dx <= u && !near; ++dx)
+                        near = frame.valid(x + dx, y + dy) && letter(frame.pixel(x + dx, y + dy));
+                if (!near)
+                    QFAIL(qPrintable(QStringLiteral("tick %1: stroke pixel (%2, %3) away from the letters")
+                                         .arg(tick)
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 void tst_glyphDecoration::strokeWidthFollowsTheArea()
@@ -533,9 +657,11 @@ void tst_glyphDecoration::laidRunsMatchTheFilledPath()
     // through the filled path. Every other round some places run off the edges: the whole layer
     // is then a path.
     const auto draw = [&](const QVector<QPoint> &places, const QTransform *t) {
-        e.frame.fill(0);
+        e.PrepareBackground();
         e.painter->begin(&e.frame);
         e.NewBatch();
+        // Letters that overlap add up, as the marks of each glyph's pixels do.
+        e.framePath.setFillRule(Qt::WindingFill);
         for (int k = 0; k < places.size(); ++k)
             e.PlaceDecoration(k % glyphs, t, places.at(k).x(), places.at(k).y());
         e.DrawDecorationUnder();
@@ -545,9 +671,10 @@ void tst_glyphDecoration::laidRunsMatchTheFilledPath()
     const auto fits = [&](const QVector<QPoint> &places) {
         for (int k = 0; k < places.size(); ++k) {
             const int i = k % glyphs;
-            const QVector<GlyphSpans> &spans = shadowOn == 1 ? e.shadowSpans : e.strokeSpans;
-            if (e.text.at(i) != QLatin1Char(' ') &&
-                !spans.value(i).FitsAt(places.at(k).x(), places.at(k).y(), e.frame.size()))
+            const QPoint at = places.at(k);
+            const bool fit = shadowOn == 1 ? e.shadowSpans.value(i).FitsAt(at.x(), at.y(), e.frame.size())
+                                           : e.strokeRings.value(i).FitsAt(at.x(), at.y(), e.frame.size());
+            if (e.text.at(i) != QLatin1Char(' ') && !fit)
                 return false;
         }
         return true;
