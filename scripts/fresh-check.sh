@@ -42,7 +42,13 @@ mirror=$(awk '/^deb / && $0 !~ /security/ { for (i = 2; i <= NF; ++i) if ($i ~ /
 
 work=$(mktemp -d "${FRESH_CHECK_DIR:-/var/tmp}/fresh-check.XXXXXX")
 root=$work/root
+run=""
 cleanup() {
+    # A run that is stopped takes everything it started with it before its root goes.
+    if [[ -n "$run" ]] && kill -0 "$run" 2>/dev/null; then
+        kill -TERM -- "-$run" 2>/dev/null || true
+        wait "$run" 2>/dev/null || true
+    fi
     if [[ "${FRESH_CHECK_KEEP:-0}" == 1 ]]; then
         echo "fresh-check: the root stays in $root"
     else
@@ -50,6 +56,7 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 echo "fresh-check: debootstrap --variant=minbase bookworm from $mirror"
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
@@ -65,8 +72,9 @@ mkdir -p "$root/home/fresh"
 echo "fresh-check: running ${command[*]} in $root/src"
 start=$(date +%s)
 status=0
-# A mount namespace of its own: the mounts end with the run, whatever way it ends.
-unshare --mount --propagation private -- bash -c '
+# A mount namespace of its own: the mounts end with the run, whatever way it ends. The run is a
+# process group of its own, so that stopping this script stops all of it.
+setsid unshare --mount --propagation private -- bash -c '
     set -e
     root=$1
     shift
@@ -77,7 +85,10 @@ unshare --mount --propagation private -- bash -c '
     exec chroot "$root" /usr/bin/env -i HOME=/home/fresh TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "cd /src && exec \"\$@\"" fresh-check "$@"
-' fresh-check "$root" "${command[@]}" || status=$?
+' fresh-check "$root" "${command[@]}" &
+run=$!
+wait "$run" || status=$?
+run=""
 seconds=$(($(date +%s) - start))
 echo "fresh-check: ${command[*]} exited $status after $((seconds / 60)) min $((seconds % 60)) s"
 exit $status
