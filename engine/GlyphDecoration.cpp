@@ -3,6 +3,7 @@
 #include "CharacterFill.h"
 #include "Counts.h"
 #include "GlyphSpans.h"
+#include "PixelShape.h"
 #include "PlayState.h"
 #include "StoredValues.h"
 #include "StrokeRing.h"
@@ -22,6 +23,44 @@ constexpr int MaximumUnit = 16;
 constexpr int StereoCopies = 4;
 constexpr qreal SoftOpacity = 0.5;
 constexpr qreal GridSteps = 64; // the painter's 1/64 pixel
+
+// What a path operation (union, difference) may be given, in path elements. Its cost grows with the
+// square of the edges that cross, and a small glyph packs them close: an emoji with a skin-tone
+// modifier at 12 pixels (11,600 elements with its stroke band) took 18 s. Every letter of the Latin,
+// Greek and Cyrillic faces here, at any size, stays within these bounds and keeps its exact outline;
+// past them a decoration is worked out on pixels (PixelShape), which costs what the pixels cost.
+constexpr int PathOperationElements = 1000; // at any size
+constexpr int PathOperationDensity = 24;    // elements per pixel of width plus height, when larger
+constexpr int PathOperationMostElements = 12000;
+
+// How many glyphs' decorations an engine keeps between starts: more than the longest text holds.
+constexpr int KeptDecorations = 4 * Counts::TextLength;
+
+uint KeyOf(const QPainterPath &glyph, int unit, int hollow, int style, bool stroke)
+{
+    uint key = 0;
+    const auto mix = [&key](uint value) { key = key * 31 + value; };
+    mix(uint(unit));
+    mix(uint(hollow));
+    mix(uint(style));
+    mix(stroke ? 1 : 0);
+    mix(uint(glyph.elementCount()));
+    for (int k = 0; k < glyph.elementCount(); ++k) {
+        const QPainterPath::Element &point = glyph.elementAt(k);
+        mix(qHash(point.x));
+        mix(qHash(point.y));
+        mix(uint(point.type));
+    }
+    return key;
+}
+
+bool PathOperationAffordable(int elements, const QRectF &bounds)
+{
+    if (elements <= PathOperationElements)
+        return true;
+    return elements <= PathOperationMostElements &&
+           elements <= PathOperationDensity * (bounds.width() + bounds.height());
+}
 
 // Where a reflection fades out: 0.75 line heights below the baseline of the current line's first
 // character at rest.
@@ -68,6 +107,10 @@ QPainterPath GlyphDecoration::ShadowOf(const QPainterPath &shape, int style, int
         return shape.translated(-2 * unit, -2 * unit);
     case ShadowStyle::StereoEffect: {
         // One outline around the copies: filling it costs about what one copy costs.
+        const QRectF reach =
+            shape.controlPointRect().adjusted(0, 0, StereoCopies * unit, StereoCopies * unit);
+        if (!PathOperationAffordable(StereoCopies * shape.elementCount(), reach))
+            return PixelShape::Filled(shape).Copies(QPoint(unit, unit), StereoCopies).Outline();
         QPainterPath depth = shape.translated(unit, unit);
         for (int k = 2; k <= StereoCopies; ++k)
             depth = depth.united(shape.translated(k * unit, k * unit));
@@ -84,6 +127,9 @@ QPainterPath GlyphDecoration::StrokedOutline(const QPainterPath &glyph, int unit
 {
     if (glyph.isEmpty())
         return QPainterPath();
+    const QRectF reach = glyph.controlPointRect().adjusted(-unit - 1, -unit - 1, unit + 1, unit + 1);
+    if (!PathOperationAffordable(glyph.elementCount(), reach))
+        return PixelShape::Filled(glyph).Grown(unit).Outline();
     QPainterPathStroker stroker;
     // Half a pixel beyond the unit: the ring's outermost pixels have their centres up to there, and
     // the shadow of a stroked letter is that of the letter with its ring.
@@ -92,7 +138,18 @@ QPainterPath GlyphDecoration::StrokedOutline(const QPainterPath &glyph, int unit
     stroker.setCapStyle(Qt::RoundCap);
     // The glyph grown, as one outline without overlaps: the stroker's band alone is many
     // overlapping pieces, several times dearer to fill than the glyph.
-    return stroker.createStroke(glyph).united(glyph);
+    const QPainterPath band = stroker.createStroke(glyph);
+    if (!PathOperationAffordable(band.elementCount() + glyph.elementCount(), reach))
+        return PixelShape::Filled(glyph).Grown(unit).Outline();
+    return band.united(glyph);
+}
+
+QPainterPath GlyphDecoration::Hollowed(const QPainterPath &grown, const QPainterPath &glyph, int unit)
+{
+    if (PathOperationAffordable(grown.elementCount() + glyph.elementCount(), grown.controlPointRect()))
+        return grown.subtracted(glyph);
+    const PixelShape letter = PixelShape::Filled(glyph);
+    return letter.Grown(unit).Without(letter).Outline();
 }
 
 QPainterPath GlyphDecoration::OnPixelGrid(const QPainterPath &glyph)
@@ -125,14 +182,44 @@ void GlyphDecoration::Build(PlayState &e)
     if (stroke)
         for (QPainterPath &glyph : e.glyphPaths)
             glyph = OnPixelGrid(glyph);
+    const int style = shadow ? e.shadowStyle : -1;
+    // Built decorations are kept for the glyphs of the texts played lately (a user typing), up to
+    // a bound that a long text of distinct characters stays within.
+    if (e.builtDecorations.size() > KeptDecorations)
+        e.builtDecorations.clear();
     for (const QPainterPath &glyph : qAsConst(e.glyphPaths)) {
-        const QPainterPath grown = stroke ? StrokedOutline(glyph, unit) : QPainterPath();
-        // A hollow letter stays empty inside: its stroke is the ring outside its outline.
+        // Each glyph costs a bounded time; a caller that stops gets the glyphs done so far.
+        if (e.Cancelled())
+            break;
+        const uint key = KeyOf(glyph, unit, e.hollow, style, stroke);
+        const PlayState::BuiltDecoration *built = nullptr;
+        for (auto it = e.builtDecorations.constFind(key); it != e.builtDecorations.cend() && it.key() == key;
+             ++it) {
+            if (it->unit == unit && it->hollow == e.hollow && it->shadowStyle == style &&
+                it->stroke == stroke && it->glyph == glyph) {
+                built = &it.value();
+                break;
+            }
+        }
+        if (!built) {
+            PlayState::BuiltDecoration made;
+            made.glyph = glyph;
+            made.unit = unit;
+            made.hollow = e.hollow;
+            made.shadowStyle = style;
+            made.stroke = stroke;
+            const QPainterPath grown = stroke ? StrokedOutline(glyph, unit) : QPainterPath();
+            // A hollow letter stays empty inside: its stroke is the ring outside its outline.
+            if (stroke)
+                made.strokeGlyph = e.hollow == 1 && !grown.isEmpty() ? Hollowed(grown, glyph, unit) : grown;
+            if (shadow && !glyph.isEmpty())
+                made.shadowGlyph = ShadowOf(stroke ? grown : glyph, style, unit);
+            built = &e.builtDecorations.insert(key, made).value();
+        }
         if (stroke)
-            e.strokeGlyphs.append(e.hollow == 1 && !grown.isEmpty() ? grown.subtracted(glyph) : grown);
+            e.strokeGlyphs.append(built->strokeGlyph);
         if (shadow)
-            e.shadowGlyphs.append(glyph.isEmpty() ? QPainterPath()
-                                                  : ShadowOf(stroke ? grown : glyph, e.shadowStyle, unit));
+            e.shadowGlyphs.append(built->shadowGlyph);
     }
     e.strokeRings.resize(e.strokeGlyphs.size());
     e.shadowSpans.resize(e.shadowGlyphs.size());

@@ -50,6 +50,9 @@ public:
     /// \a glyph grown by \a unit and a half pixels on every side (round joins), as one outline: the
     /// letter with its stroke ring, which a shadow is cast from.
     static QPainterPath StrokedOutline(const QPainterPath &glyph, int unit);
+    /// \a grown, the outline StrokedOutline gave for \a glyph, without the glyph: the stroke of a
+    /// hollow letter.
+    static QPainterPath Hollowed(const QPainterPath &grown, const QPainterPath &glyph, int unit);
 
     /// \a glyph with every point on the painter's 1/64-pixel grid.
     static QPainterPath OnPixelGrid(const QPainterPath &glyph);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QList>
+#include <QMultiHash>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointer>
@@ -19,6 +20,8 @@
 #include <QString>
 #include <QTransform>
 #include <QVector>
+
+#include <csignal>
 
 class QPainter;
 
@@ -58,8 +61,12 @@ public:
     void DrawDecorationUnder();
     /// Empties the batch: framePath, the colour runs, the stroke and shadow paths.
     void NewBatch();
+    /// Whether whoever plays this asked the work under way to stop (see cancelFlag).
+    bool Cancelled() const { return cancelFlag && *cancelFlag != 0; }
 
     QPointer<RAnimationTextNode> node;
+    /// Read between the pieces of a long start: not zero cuts it short. May be null.
+    const volatile std::sig_atomic_t *cancelFlag = nullptr;
     QString text;
     int effectIndex = 0;
     QSize areaSize;
@@ -130,6 +137,20 @@ public:
     int colourRunCount = 0;
     QVector<QPainterPath> strokeGlyphs; ///< per glyph, empty without a stroke
     QVector<QPainterPath> shadowGlyphs; ///< per glyph, empty without a shadow
+    /// The decorations built for the glyphs this engine played before, by the glyph's outline and
+    /// the settings they were built for: a start after an edit builds only those of new glyphs,
+    /// and a text that repeats a character builds it once.
+    struct BuiltDecoration
+    {
+        QPainterPath glyph;
+        int unit = 0;
+        int hollow = 0;
+        int shadowStyle = -1; ///< -1: none
+        bool stroke = false;
+        QPainterPath strokeGlyph;
+        QPainterPath shadowGlyph;
+    };
+    QMultiHash<uint, BuiltDecoration> builtDecorations;
     /// Where the batch places each glyph's decoration; the first decorationCount are in use, the
     /// rest keep their memory for the next frame.
     struct DecorationPlace

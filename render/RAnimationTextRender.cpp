@@ -51,6 +51,11 @@ bool RAnimationTextRender::MovesOnSharedClock() const
            ContinueStyle::Sideways(node->GetContinueStyle());
 }
 
+void RAnimationTextRender::SetCancelFlag(const volatile std::sig_atomic_t *flag)
+{
+    engine->cancelFlag = flag;
+}
+
 void RAnimationTextRender::Play(quint32 windowId)
 {
     if (!node || windowId == 0) {

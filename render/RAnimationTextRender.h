@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ICancellableRender.h>
 #include <IContentRender.h>
 
 #include <QDateTime>
@@ -21,10 +22,10 @@ class animationRealization;
 // frame per tick, the frame goes into a texture that a picture session shows in the area's
 // rectangle. Entrance effects and vertical motion tick on a 66 ms timer of their own; horizontal
 // motion follows the editor's shared 33 ms clock so that neighbouring areas scroll in step.
-class RAnimationTextRender : public QObject, public IContentRender
+class RAnimationTextRender : public QObject, public IContentRender, public ICancellableRender
 {
     Q_OBJECT
-    Q_INTERFACES(IContentRender)
+    Q_INTERFACES(IContentRender ICancellableRender)
 
 public:
     explicit RAnimationTextRender(RAnimationTextNode *node);
@@ -39,6 +40,7 @@ public:
     void Reserved1() override;
     void Reserved2(quint32 first, quint32 second) override;
     bool Reserved3() override;
+    void SetCancelFlag(const volatile std::sig_atomic_t *flag) override;
 
     // For hosts and tests that watch the renderer.
     quint32 Texture() const { return texture; }

@@ -25,6 +25,11 @@ bool Interruption::Requested()
     return received != 0;
 }
 
+const volatile std::sig_atomic_t *Interruption::Flag()
+{
+    return &received;
+}
+
 int Interruption::ExitStatus()
 {
     return 128 + int(received);

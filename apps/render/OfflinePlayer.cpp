@@ -8,6 +8,7 @@
 #include "StoredValues.h"
 
 #include <DrawNeonBg.h>
+#include <ICancellableRender.h>
 #include <IContentRender.h>
 #include <INodePlugin.h>
 #include <MainWindowRender.h>
@@ -97,6 +98,9 @@ void OfflinePlayer::StartItem(Lane &lane, qint64 now, quint32 window)
     if (!lane.render)
         return;
     lane.renderObject = dynamic_cast<QObject *>(lane.render.get());
+    // A long start (a long decorated text) ends early once the run is interrupted.
+    if (auto *cancellable = dynamic_cast<ICancellableRender *>(lane.render.get()))
+        cancellable->SetCancelFlag(Interruption::Flag());
     lane.sharedClock = MovesOnSharedClock(item);
     lane.startedAt = now;
     lane.render->Play(window); // draws the first frame
@@ -131,6 +135,11 @@ bool OfflinePlayer::Play(int durationMs, FrameSink *sink, ProgressBar *progress,
     const int frames = FrameCount(durationMs);
     bool ok = true;
     for (int frame = 0; frame < frames && ok; ++frame) {
+        if (Interruption::Requested()) {
+            ok = false;
+            *error = QStringLiteral("interrupted");
+            break;
+        }
         const qint64 now = qint64(frame) * m_tickMs;
         if (frame > 0) {
             Ro::DrawNeonBg::AdvanceVirtualClock(m_tickMs);

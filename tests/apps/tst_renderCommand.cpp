@@ -53,6 +53,7 @@ private slots:
     void errorsLeaveNothingBehind_data();
     void errorsLeaveNothingBehind();
     void interruptionDropsTheOutput();
+    void interruptionEndsALongStart();
     void exportListsHashNamedCopies();
     void savedProgramPlaysTheSame();
     void demoWithoutArguments();
@@ -874,6 +875,78 @@ void tst_RenderCommand::interruptionDropsTheOutput()
     // The directory it made for the frames went with them.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+#else
+    QSKIP("needs POSIX signals");
+#endif
+}
+
+void tst_RenderCommand::interruptionEndsALongStart()
+{
+#if defined(Q_OS_UNIX)
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // One area whose item starts slowly: 256 distinct dense CJK characters at 100 points, hollow,
+    // with a stroke and the Stereo shadow, every one of them decorated when the item starts.
+    QString text;
+    for (int k = 0; k < 256; ++k)
+        text += QChar(0x9e80 + k);
+    const QString single = dir.filePath(QStringLiteral("single.roprog"));
+    const RenderRun::Result saved =
+        RenderRun::Run({"-t", text, "-f", "WenQuanYi Micro Hei", "--font-size", "100", "--hollow", "--stroke",
+                        "yellow", "--shadow", "3", "-a", "512x256", "--save-program", single, "-q"},
+                       dir.path());
+    QCOMPARE(saved.exitCode, 0);
+    QElapsedTimer clock;
+    clock.start();
+    const RenderRun::Result once = RenderRun::Run(
+        {"-p", single, "--frames", "1", "-o", dir.filePath(QStringLiteral("once.gif")), "-q"}, dir.path());
+    QCOMPARE(once.exitCode, 0);
+    const qint64 oneStartMs = clock.elapsed();
+
+    // The same area sixteen times, one under the other: the first frame waits for sixteen such starts.
+    QFile file(single);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString program = QString::fromUtf8(file.readAll());
+    file.close();
+    const int begin = int(program.indexOf(QLatin1String("<node type=\"Area\"")));
+    const int end = int(program.lastIndexOf(QLatin1String("</node>"))); // the program's own
+    QVERIFY(begin > 0 && end > begin);
+    const QString area = program.mid(begin, end - begin);
+    QString areas;
+    for (int k = 0; k < 16; ++k)
+        areas += QString(area).replace(QLatin1String("y=\"0\""), QStringLiteral("y=\"%1\"").arg(256 * k));
+    const QString many = dir.filePath(QStringLiteral("many.roprog"));
+    QFile out(many);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write((program.left(begin) + areas + program.mid(end)).toUtf8());
+    out.close();
+
+    const QString frames = dir.filePath(QStringLiteral("frames"));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(ANIMTEXT_RENDER_PATH),
+                  {"-p", many, "--frames", "1", "-o", frames + QLatin1Char('/')});
+    QVERIFY(process.waitForStarted());
+    // The frames' directory is made just before the first start; a moment later the starts are under way.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(frames), 60000);
+    QTest::qWait(int(qMin<qint64>(oneStartMs / 2, 1000)));
+    QVERIFY2(process.state() == QProcess::Running, "the starts ended before the signal");
+    clock.restart();
+    QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+    QVERIFY(process.waitForFinished(120000));
+    const qint64 afterSignalMs = clock.elapsed();
+    // Sixteen starts take about sixteen times one; the signal ends the run within a small part of that.
+    QVERIFY2(
+        afterSignalMs < 4 * oneStartMs + 1000,
+        qPrintable(
+            QStringLiteral("%1 ms after the signal; one start %2 ms").arg(afterSignalMs).arg(oneStartMs)));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGTERM);
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    QVERIFY2(error.startsWith(QLatin1String("animtext-render: interrupted")) &&
+                 !error.contains(QLatin1Char('\n')),
+             qPrintable(error));
+    QVERIFY(!QFileInfo::exists(frames));
 #else
     QSKIP("needs POSIX signals");
 #endif

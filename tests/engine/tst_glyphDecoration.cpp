@@ -1,6 +1,7 @@
 // What the frames show of the per-character colours, the stroke and the five shadows: pixels read
 // back from rendered frames, the hold frame and every effect's steps.
 #include "NodeFixture.h"
+#include "WorstTexts.h"
 
 #include "AttributeKeys.h"
 #include "CharacterFill.h"
@@ -8,6 +9,7 @@
 #include "EffectSteps.h"
 #include "GlyphDecoration.h"
 #include "GlyphSpans.h"
+#include "PixelShape.h"
 #include "StoredValues.h"
 #include "animationRealization.h"
 
@@ -22,6 +24,8 @@
 using namespace Ro::RNodeAnimationText;
 using Ro::RAppConfig;
 using TestSupport::NodeFixture;
+
+Q_DECLARE_METATYPE(QPainterPath)
 
 namespace {
 
@@ -190,6 +194,10 @@ private slots:
     void decorationMovesWithEveryEffect();
     void laidRunsMatchTheFilledPath_data();
     void laidRunsMatchTheFilledPath();
+    void hardestTextsStartAndPlay_data();
+    void hardestTextsStartAndPlay();
+    void pixelShapeStandsForItsOutline_data();
+    void pixelShapeStandsForItsOutline();
 };
 
 void tst_glyphDecoration::eachCharacterInItsColour()
@@ -706,5 +714,138 @@ void tst_glyphDecoration::laidRunsMatchTheFilledPath()
         QVERIFY(laidRounds > 0);
 }
 
+void tst_glyphDecoration::hardestTextsStartAndPlay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("stroke");
+    QTest::addColumn<int>("hollow");
+    QTest::addColumn<int>("shadowStyle"); // -1: none
+    for (const TestSupport::WorstText &w : TestSupport::WorstTexts()) {
+        // Small glyphs pack their curves closest: the path operations' hardest case.
+        for (int pixelSize : {12, 40}) {
+            QTest::addRow("%s, %d px, stroke", w.name, pixelSize) << w.text << pixelSize << 1 << 0 << -1;
+            QTest::addRow("%s, %d px, hollow stroke", w.name, pixelSize)
+                << w.text << pixelSize << 1 << 1 << -1;
+            for (int style = 0; style < Counts::ShadowStyles; ++style) {
+                QTest::addRow("%s, %d px, shadow %d", w.name, pixelSize, style)
+                    << w.text << pixelSize << 0 << 0 << style;
+                QTest::addRow("%s, %d px, stroke and shadow %d", w.name, pixelSize, style)
+                    << w.text << pixelSize << 1 << 0 << style;
+            }
+        }
+    }
+}
+
+void tst_glyphDecoration::hardestTextsStartAndPlay()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, stroke);
+    QFETCH(int, hollow);
+    QFETCH(int, shadowStyle);
+    Settings s;
+    s.text = text;
+    s.pixelSize = pixelSize;
+    s.area = QSize(512, 64);
+    s.stroke = stroke;
+    s.hollow = hollow;
+    s.shadowOn = shadowStyle >= 0 ? 1 : 0;
+    s.shadowStyle = std::max(0, shadowStyle);
+    Scene scene(s);
+    QElapsedTimer clock;
+    clock.start();
+    scene.Start();
+    for (int tick = 0; tick < 12; ++tick)
+        scene.engine.Advance();
+    const QImage &held = scene.HeldFrame();
+    // The decoration costs milliseconds a glyph (decoration_budget prints them); the limit only
+    // catches a start that runs away, with room for a loaded machine and the sanitizers.
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QCOMPARE(scene.engine.strokeGlyphs.size(), stroke ? int(scene.engine.glyphPaths.size()) : 0);
+    QCOMPARE(scene.engine.shadowGlyphs.size(), shadowStyle >= 0 ? int(scene.engine.glyphPaths.size()) : 0);
+    if (stroke)
+        QVERIFY(Count(held, Stroke) > 0);
+    if (shadowStyle >= 0)
+        QVERIFY(!OtherBox(held, {Opaque(Fill), Opaque(Stroke)}).isEmpty());
+}
+
+void tst_glyphDecoration::pixelShapeStandsForItsOutline_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    const auto text = [](const QString &s, int pixelSize) {
+        QFont font = NodeFixture::TestFont(pixelSize);
+        QPainterPath path;
+        path.addText(QPointF(0.25, pixelSize * 0.8), font, s);
+        return path;
+    };
+    QTest::newRow("Latin") << text(QStringLiteral("g&"), 40);
+    QTest::newRow("emoji with a modifier") << text(QStringLiteral("👍🏽"), 12);
+    QTest::newRow("CJK") << text(QStringLiteral("龘"), 30);
+    QPainterPath crossing;
+    crossing.setFillRule(Qt::WindingFill); // as the engine fills every outline
+    crossing.addRect(QRectF(-3.5, -2, 10, 4));
+    crossing.addEllipse(QRectF(0, -6, 5.5, 14));
+    QTest::newRow("overlapping pieces, negative coordinates") << crossing;
+}
+
+void tst_glyphDecoration::pixelShapeStandsForItsOutline()
+{
+    QFETCH(QPainterPath, outline);
+    const PixelShape shape = PixelShape::Filled(outline);
+    QVERIFY(!shape.IsEmpty());
+    const QRect frame = shape.Rect().adjusted(-12, -12, 12, 12);
+    // What the engine's painter fills for a path, as a set of pixels in the outline's coordinates.
+    const auto filled = [&frame](const QPainterPath &path) {
+        QImage picture(frame.size(), QImage::Format_ARGB32);
+        picture.fill(0);
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPath(path.translated(-frame.topLeft()));
+        return picture;
+    };
+    const auto pixels = [&frame](const PixelShape &s) {
+        QImage picture(frame.size(), QImage::Format_ARGB32);
+        picture.fill(0);
+        for (int y = frame.top(); y <= frame.bottom(); ++y)
+            for (int x = frame.left(); x <= frame.right(); ++x)
+                if (s.Contains(x, y))
+                    picture.setPixel(x - frame.left(), y - frame.top(), 0xffffffffu);
+        return picture;
+    };
+    const QImage letter = filled(outline);
+    QCOMPARE(pixels(shape), letter);
+    // Its outline of squares fills the same pixels.
+    QCOMPARE(filled(shape.Outline()), letter);
+
+    // Grown, copied and cut, compared with the same done pixel by pixel.
+    const int steps = 2;
+    QImage grown = letter;
+    grown.fill(0);
+    for (int y = 0; y < letter.height(); ++y)
+        for (int x = 0; x < letter.width(); ++x)
+            for (int dy = -steps; dy <= steps; ++dy)
+                for (int dx = -steps; dx <= steps; ++dx)
+                    if (letter.valid(x + dx, y + dy) && letter.pixel(x + dx, y + dy) != 0)
+                        grown.setPixel(x, y, 0xffffffffu);
+    QCOMPARE(pixels(shape.Grown(steps)), grown);
+    QImage copies = letter;
+    copies.fill(0);
+    for (int k = 1; k <= 3; ++k)
+        for (int y = 0; y < letter.height(); ++y)
+            for (int x = 0; x < letter.width(); ++x)
+                if (letter.pixel(x, y) != 0 && letter.valid(x + 2 * k, y + k))
+                    copies.setPixel(x + 2 * k, y + k, 0xffffffffu);
+    QCOMPARE(pixels(shape.Copies(QPoint(2, 1), 3)), copies);
+    QImage ring = grown;
+    for (int y = 0; y < letter.height(); ++y)
+        for (int x = 0; x < letter.width(); ++x)
+            if (letter.pixel(x, y) != 0)
+                ring.setPixel(x, y, 0);
+    QCOMPARE(pixels(shape.Grown(steps).Without(shape)), ring);
+}
+
 QTEST_MAIN(tst_glyphDecoration)
+
 #include "tst_glyphDecoration.moc"
