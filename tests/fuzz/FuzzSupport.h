@@ -20,7 +20,7 @@ class RAnimationTextNode;
 //   @TextHeight=16,16                 the list "TextHeight" ("text_height")
 //   @TextAttribute.fontSize=9,100     the field of the "TextAttribute" records, one per value
 //   !area=64x16                       the area, each side 1 to 256
-//   !ticks=300                        ticks to play, 0 to 400
+//   !ticks=300                        ticks to play, 0 to 400 (12 unless an input says)
 namespace FuzzSupport {
 
 /// Ends the run with a message on stderr: a fuzz target's finding. Sanitizers and libFuzzer treat
@@ -43,7 +43,8 @@ QString WriteScratchFile(const QString &name, const uint8_t *data, size_t size);
 struct PlaySettings
 {
     QSize area{64, 16};
-    int ticks = 300;
+    // A few by default, so that the search goes wide; seeds that need the long effects say more.
+    int ticks = 12;
 };
 
 /// Applies the text form above to \a node; lines it cannot read are skipped.

@@ -1,6 +1,7 @@
 // The node's stored attributes, any values of any keys and any per-character lists, driving the
-// engine through an entrance effect or a continuous motion for a few hundred ticks: no crash, no
-// hang, no read outside a table, and a frame of the area's size after every tick.
+// engine through an entrance effect or a continuous motion for as many ticks as the input says: no
+// crash, no hang, no start past its budget, no read outside a table, and a frame of the area's size after
+// every tick.
 #include "FuzzSupport.h"
 #include "NodeFixture.h"
 
@@ -12,7 +13,13 @@
 #include <DrawNeonBg.h>
 #include <RNeonNodeBase.h>
 
+#include <QElapsedTimer>
+
 using namespace Ro::RNodeAnimationText;
+
+namespace {
+constexpr qint64 StartBudgetMs = 20000;
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -36,9 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     node->SetNeonGifPath(QStringLiteral(ANIMATION_NEON_GIF));
 
     animationRealization engine{EffectSteps::Table()};
+    QElapsedTimer clock;
+    clock.start();
     if (!engine.InitFromNode(node))
         FuzzSupport::Fail("the engine refused a node");
     engine.Start();
+    // Every glyph's decoration is bounded; a start that is not, whatever the text, is a finding. The
+    // limit is far above what the longest text costs, even under the sanitizers.
+    if (clock.elapsed() > StartBudgetMs)
+        FuzzSupport::Fail("the start ran past its budget",
+                          QString::number(clock.elapsed()) + QLatin1String(" ms"));
     for (int tick = 0; tick < settings.ticks; ++tick) {
         engine.Advance();
         Ro::DrawNeonBg::AdvanceVirtualClock(Timing::TickMs);
