@@ -2,7 +2,10 @@
 
 #include "rcommon_global.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QVector>
 
 namespace Ro {
 
@@ -24,6 +27,14 @@ public:
     /// their type string. A damaged or foreign file changes nothing and returns false with a reason.
     static bool Load(const QString &path, RNode *top, const RPluginRegistry &plugins,
                      QString *error = nullptr);
+    /// Why an area of \a size cannot be, in one line, or empty when it can: its sides 1 to
+    /// RAreaNode::MaxSide pixels, at most RAreaNode::MaxPixels in all. Files, the renderer's
+    /// --area and the editor's area dialog all ask here.
+    static QString AreaSizeError(const QSize &size);
+    /// Why a program whose areas lie at \a areas cannot be, or empty: the screen around them at
+    /// most RAreaNode::MaxSide pixels a side and RProgramNode::MaxScreenPixels in all, and the
+    /// areas' pixels added up no more than that.
+    static QString ScreenError(const QVector<QRect> &areas);
 };
 
 } // namespace Ro

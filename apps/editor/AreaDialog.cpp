@@ -1,10 +1,14 @@
 #include "AreaDialog.h"
 
+#include <RAreaNode.h>
+#include <RProgramFile.h>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -35,10 +39,12 @@ QHBoxLayout *pairRow(QSpinBox *first, QSpinBox *second, const QString &separator
 AreaDialog::AreaDialog(QWidget *parent)
     : QDialog(parent)
     , preset(new QComboBox)
-    , width(newSpinBox(1, MaximumSide, tr(" px")))
-    , height(newSpinBox(1, MaximumSide, tr(" px")))
-    , x(newSpinBox(0, MaximumSide, tr(" px")))
-    , y(newSpinBox(0, MaximumSide, tr(" px")))
+    , width(newSpinBox(1, Ro::RAreaNode::MaxSide, tr(" px")))
+    , height(newSpinBox(1, Ro::RAreaNode::MaxSide, tr(" px")))
+    , x(newSpinBox(0, Ro::RAreaNode::MaxSide, tr(" px")))
+    , y(newSpinBox(0, Ro::RAreaNode::MaxSide, tr(" px")))
+    , sizeError(new QLabel)
+    , buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
 {
     setWindowTitle(tr("Area"));
     preset->setObjectName(QStringLiteral("area_preset"));
@@ -59,7 +65,11 @@ AreaDialog::AreaDialog(QWidget *parent)
     positionLabel->setBuddy(x);
     form->addRow(positionLabel, pairRow(x, y, QStringLiteral(",")));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    sizeError->setObjectName(QStringLiteral("area_size_error"));
+    sizeError->setWordWrap(true);
+    sizeError->hide();
+    form->addRow(sizeError);
+
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -72,6 +82,10 @@ AreaDialog::AreaDialog(QWidget *parent)
     connect(preset, QOverload<int>::of(&QComboBox::activated), this, &AreaDialog::OnPresetChosen);
     connect(width, QOverload<int>::of(&QSpinBox::valueChanged), this, &AreaDialog::ShowMatchingPreset);
     connect(height, QOverload<int>::of(&QSpinBox::valueChanged), this, &AreaDialog::ShowMatchingPreset);
+    connect(width, QOverload<int>::of(&QSpinBox::valueChanged), this, &AreaDialog::ShowSizeVerdict);
+    connect(height, QOverload<int>::of(&QSpinBox::valueChanged), this, &AreaDialog::ShowSizeVerdict);
+    connect(x, QOverload<int>::of(&QSpinBox::valueChanged), this, &AreaDialog::ShowSizeVerdict);
+    connect(y, QOverload<int>::of(&QSpinBox::valueChanged), this, &AreaDialog::ShowSizeVerdict);
     SetRect(QRect(0, 0, 128, 32));
 }
 
@@ -84,6 +98,12 @@ void AreaDialog::SetRect(const QRect &rect)
     x->setValue(rect.x());
     y->setValue(rect.y());
     ShowMatchingPreset();
+}
+
+void AreaDialog::SetOtherAreas(const QVector<QRect> &areas)
+{
+    otherAreas = areas;
+    ShowSizeVerdict();
 }
 
 QRect AreaDialog::Rect() const
@@ -104,4 +124,14 @@ void AreaDialog::ShowMatchingPreset()
 {
     const int index = preset->findData(QSize(width->value(), height->value()));
     preset->setCurrentIndex(index >= 0 ? index : preset->count() - 1);
+}
+
+void AreaDialog::ShowSizeVerdict()
+{
+    QString error = Ro::RProgramFile::AreaSizeError(QSize(width->value(), height->value()));
+    if (error.isEmpty())
+        error = Ro::RProgramFile::ScreenError(QVector<QRect>(otherAreas) << Rect());
+    sizeError->setText(error);
+    sizeError->setVisible(!error.isEmpty());
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(error.isEmpty());
 }

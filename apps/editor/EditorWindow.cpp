@@ -389,13 +389,25 @@ void EditorWindow::OnAddProgram()
     SelectNode(area);
 }
 
+QVector<QRect> EditorWindow::AreasOf(RNode *program, const RNode *except)
+{
+    QVector<QRect> areas;
+    if (!program)
+        return areas;
+    for (RNode *child : program->Children())
+        if (auto *area = qobject_cast<Ro::RAreaNode *>(child); area && area != except)
+            areas.append(area->Rect());
+    return areas;
+}
+
 void EditorWindow::OnAddArea()
 {
+    RNode *program = ProgramDocument::ProgramOf(CurrentNode());
     AreaDialog dialog(this);
     dialog.setWindowTitle(tr("Add Area"));
+    dialog.SetOtherAreas(AreasOf(program, nullptr));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    RNode *program = ProgramDocument::ProgramOf(CurrentNode());
     if (!program)
         program = document->AddProgram();
     SelectNode(document->AddArea(program, dialog.Rect()));
@@ -409,6 +421,7 @@ void EditorWindow::OnAreaProperties()
     AreaDialog dialog(this);
     dialog.setWindowTitle(tr("Area Properties"));
     dialog.SetRect(area->Rect());
+    dialog.SetOtherAreas(AreasOf(ProgramDocument::ProgramOf(area), area));
     if (dialog.exec() != QDialog::Accepted)
         return;
     document->SetAreaRect(area, dialog.Rect());

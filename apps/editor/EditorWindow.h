@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 
 class EditorActions;
 class EffectHints;
@@ -80,6 +82,8 @@ private:
 
     void OnAddProgram();
     void OnAddArea();
+    /// The rectangles of \a program's areas (none without a program), all but \a except.
+    static QVector<QRect> AreasOf(Ro::RNode *program, const Ro::RNode *except);
     void OnAreaProperties();
     void OnRemove();
     void OnCurrentChanged();

@@ -1,8 +1,8 @@
 // The small editor: builds programs of Animation items, shows them playing on an LED screen and
 // edits them with the plug-in's own property panel.
-#include "ProgramLanguage.h"
 #include "EditorWindow.h"
 #include "FileCommands.h"
+#include "ProgramLanguage.h"
 
 #include "ProgramMessages.h"
 

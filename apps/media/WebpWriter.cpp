@@ -5,13 +5,6 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
-namespace {
-
-// WebP stores each side in 14 bits.
-constexpr int LargestSide = 16383;
-
-} // namespace
-
 // The library's animation encoder, which keeps the encoded frames until they are assembled.
 struct WebpWriter::Encoder
 {

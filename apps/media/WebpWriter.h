@@ -19,6 +19,8 @@ public:
     /// lossless preset of method 4 at quality 75, ffmpeg's own default: measured on LED signs it
     /// writes a fifth less than effort 2 in under twice the time, and less, faster, than 3 to 5.
     static constexpr int DefaultEffort = 6;
+    /// WebP stores each side in 14 bits.
+    static constexpr int LargestSide = 16383;
 
     WebpWriter();
     ~WebpWriter();

@@ -12,9 +12,11 @@ template<typename Encoder>
 class EncoderFrameSink : public FrameSink
 {
 public:
-    /// \a halvesChroma: the encoder keeps colour at half resolution (a video).
-    explicit EncoderFrameSink(const QString &path, bool halvesChroma = false)
+    /// \a largestSide: the longest side the format (or its players) takes; \a halvesChroma: the
+    /// encoder keeps colour at half resolution (a video).
+    EncoderFrameSink(const QString &path, int largestSide, bool halvesChroma = false)
         : m_path(path)
+        , m_largestSide(largestSide)
         , m_halvesChroma(halvesChroma)
     {}
 
@@ -49,9 +51,11 @@ public:
     }
     QString Description() const override { return m_path; }
     bool HalvesChroma() const override { return m_halvesChroma; }
+    int LargestSide() const override { return m_largestSide; }
 
 private:
     QString m_path;
+    int m_largestSide;
     bool m_halvesChroma;
     Encoder m_encoder;
     QString m_directoryError;

@@ -1,4 +1,7 @@
 #include "FrameSink.h"
+#include "RenderOptions.h"
+
+#include <RAreaNode.h>
 
 #include "EncoderFrameSink.h"
 #include "PngFrameSink.h"
@@ -38,12 +41,14 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
         return nullptr;
     }
     if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<EncoderFrameSink<Ro::GifWriter>>(path);
+        // A GIF takes sides to 65535: every screen a program may have.
+        return std::make_unique<EncoderFrameSink<Ro::GifWriter>>(path, Ro::RAreaNode::MaxSide);
     if (info.suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0)
-        return std::make_unique<EncoderFrameSink<WebpWriter>>(path);
+        return std::make_unique<EncoderFrameSink<WebpWriter>>(path, WebpWriter::LargestSide);
     VideoWriter::Format video;
     if (VideoWriter::FormatOf(path, &video))
-        return std::make_unique<EncoderFrameSink<VideoWriter>>(path, true);
+        // Players of the common codecs stop well short of what the codecs allow.
+        return std::make_unique<EncoderFrameSink<VideoWriter>>(path, RenderOptions::LargestOutputSide, true);
     if (png)
         *error = tr("%1: PNG frames need a directory (DIR/) or a pattern with %04d").arg(path);
     else

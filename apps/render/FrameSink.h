@@ -36,6 +36,8 @@ public:
     /// Whether the target keeps colour at half the resolution of brightness (video in YUV 4:2:0):
     /// only an even zoom then keeps one colour per enlarged pixel.
     virtual bool HalvesChroma() const { return false; }
+    /// The longest side of the pictures the target takes.
+    virtual int LargestSide() const = 0;
     /// The size of the pictures written for frames of \a frame: a video's sides are even.
     QSize WrittenSize(const QSize &frame) const
     {

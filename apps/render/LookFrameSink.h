@@ -22,6 +22,7 @@ public:
     QString Description() const override { return m_target->Description(); }
     QString FailedFile() const override { return m_target->FailedFile(); }
     bool HalvesChroma() const override { return m_target->HalvesChroma(); }
+    int LargestSide() const override { return m_target->LargestSide(); }
 
 private:
     std::unique_ptr<FrameSink> m_target;

@@ -5,6 +5,9 @@
 #include "NameCatalog.h"
 #include "ProgramLanguage.h"
 
+#include <RAreaNode.h>
+#include <RProgramFile.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,7 +22,6 @@
 namespace {
 
 constexpr int MaximumTextLength = Ro::RNodeAnimationText::Counts::TextLength; // what the panel's editor keeps
-constexpr int MaximumAreaSide = 4096;
 constexpr int MaximumFrames = 1000000;
 constexpr int MaximumZoom = 64;
 constexpr double MaximumSeconds = 3600;
@@ -190,13 +192,16 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
         static const QRegularExpression pattern(
             QStringLiteral("^\\s*(\\d{1,5})\\s*[xX*]\\s*(\\d{1,5})\\s*$"));
         const QRegularExpressionMatch m = pattern.match(value);
-        const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
-        const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
-        if (w < 1 || h < 1 || w > MaximumAreaSide || h > MaximumAreaSide)
+        if (!m.hasMatch())
             return Fail(tr("--area: expected WIDTHxHEIGHT, each 1 to %1 pixels, got %2")
-                            .arg(MaximumAreaSide)
+                            .arg(Ro::RAreaNode::MaxSide)
                             .arg(Quoted(value)));
-        o.area = QSize(w, h);
+        // The same sizes as a program file takes, refused for the same reason.
+        const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+        const QString sizeError = Ro::RProgramFile::AreaSizeError(size);
+        if (!sizeError.isEmpty())
+            return Fail(QStringLiteral("--area: ") + sizeError);
+        o.area = size;
     }
 
     const bool frames = parser.isSet(QStringLiteral("frames"));
@@ -455,7 +460,8 @@ QString OptionParser::Usage()
            "                         the default is on, background 1\n"
            "      --no-neon          no neon background\n"),
         tr("Program\n"
-           "  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)\n"
+           "  -a, --area WxH         area size in pixels (default 256x64): sides up to 16384,\n"
+           "                         at most 16777216 pixels in all\n"
            "  -p, --program FILE     play a saved program file instead (its first program, every\n"
            "                         area in one window)\n"
            "      --save-program FILE  save the program built from the options\n"

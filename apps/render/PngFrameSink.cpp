@@ -1,5 +1,7 @@
 #include "PngFrameSink.h"
 
+#include <RAreaNode.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -118,4 +120,9 @@ void PngFrameSink::Abort()
     m_staging.reset();
     m_names.clear();
     RemoveMadeDirectories();
+}
+
+int PngFrameSink::LargestSide() const
+{
+    return Ro::RAreaNode::MaxSide;
 }

@@ -26,6 +26,8 @@ public:
     QString ErrorString() const override { return m_error; }
     QString Description() const override { return m_pattern; }
     QString FailedFile() const override { return m_failedFile; }
+    /// The longest side of a screen: PNG itself takes far more.
+    int LargestSide() const override;
 
     /// The file name of frame \a index.
     QString FileName(int index) const;

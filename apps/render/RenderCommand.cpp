@@ -304,13 +304,13 @@ bool RenderCommand::ApplyLook(std::unique_ptr<FrameSink> *sink, const QSize &win
 {
     m_zoom = m_options.ZoomFor(window, (*sink)->HalvesChroma());
     const QSize output = window * m_zoom;
-    if (output.width() > RenderOptions::LargestOutputSide ||
-        output.height() > RenderOptions::LargestOutputSide) {
+    const int largest = (*sink)->LargestSide();
+    if (output.width() > largest || output.height() > largest) {
         *error = tr("--zoom %1: the output would be %2x%3 pixels, at most %4 on a side")
                      .arg(m_zoom)
                      .arg(output.width())
                      .arg(output.height())
-                     .arg(RenderOptions::LargestOutputSide);
+                     .arg(largest);
         return false;
     }
     if (m_options.ledLook && m_zoom < LedLook::MinimumDotZoom) {

@@ -14,7 +14,8 @@ struct RenderOptions
     static constexpr int LongRenderMs = 60000;
     /// A chosen zoom makes outputs to share about this wide.
     static constexpr int ShareWidth = 1024;
-    /// No output side beyond this (the formats' and players' limits lie above it).
+    /// The zoom chosen keeps outputs within this; videos take no more (their players' limits lie
+    /// above it). GIF and PNG outputs take a whole screen at zoom 1, WebP 16383 pixels a side.
     static constexpr int LargestOutputSide = 8192;
     /// The smallest zoom at which LED dots keep their colour in a video.
     static constexpr int SharpVideoDotZoom = 6;

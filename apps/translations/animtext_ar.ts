@@ -836,7 +836,8 @@ out/demo.gif.
     </message>
     <message>
         <source>Program
-  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)
+  -a, --area WxH         area size in pixels (default 256x64): sides up to 16384,
+                         at most 16777216 pixels in all
   -p, --program FILE     play a saved program file instead (its first program, every
                          area in one window)
       --save-program FILE  save the program built from the options
@@ -848,8 +849,8 @@ out/demo.gif.
       --list-neon        list the neon backgrounds
 </source>
         <translation>البرنامج
-  -a, --area WxH         حجم المنطقة بالبكسل، حتى 4096 لكل ضلع (الافتراضي
-                         256x64)
+  -a, --area WxH         حجم المنطقة بالبكسل (الافتراضي 256x64): أضلاع حتى 16384،
+                         و16777216 بكسل على الأكثر إجمالًا
   -p, --program FILE     تشغيل ملف برنامج محفوظ بدلًا من ذلك (برنامجه الأول، وكل
                          المناطق في نافذة واحدة)
       --save-program FILE  حفظ البرنامج المبني من الخيارات
@@ -1227,6 +1228,10 @@ nothing is left half-written.
     <message>
         <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
         <translation>ليس ملف برنامج (السطر %1: عناصر متداخلة أعمق من %2 مستوى)</translation>
+    </message>
+    <message>
+        <source>the area size %1x%2 is out of range: 1 to %3 pixels a side</source>
+        <translation>حجم المنطقة %1x%2 خارج النطاق: من 1 إلى %3 بكسل لكل ضلع</translation>
     </message>
 </context>
 <context>

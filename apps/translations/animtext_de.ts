@@ -825,7 +825,8 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
     </message>
     <message>
         <source>Program
-  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)
+  -a, --area WxH         area size in pixels (default 256x64): sides up to 16384,
+                         at most 16777216 pixels in all
   -p, --program FILE     play a saved program file instead (its first program, every
                          area in one window)
       --save-program FILE  save the program built from the options
@@ -837,8 +838,8 @@ Optionen rendert es ein Demoprogramm nach out/demo.gif.
       --list-neon        list the neon backgrounds
 </source>
         <translation>Programm
-  -a, --area WxH         Größe des Bereichs in Pixeln, je bis 4096 (Vorgabe
-                         256x64)
+  -a, --area WxH         Größe des Bereichs in Pixeln (Vorgabe 256x64): Seiten bis
+                         16384, höchstens 16777216 Pixel insgesamt
   -p, --program FILE     stattdessen eine gespeicherte Programmdatei abspielen
                          (ihr erstes Programm, alle Bereiche in einem Fenster)
       --save-program FILE  das aus den Optionen gebaute Programm speichern
@@ -1219,6 +1220,10 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
     <message>
         <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
         <translation>keine Programmdatei (Zeile %1: Elemente tiefer als %2 Ebenen verschachtelt)</translation>
+    </message>
+    <message>
+        <source>the area size %1x%2 is out of range: 1 to %3 pixels a side</source>
+        <translation>die Bereichsgröße %1x%2 liegt außerhalb des Bereichs: 1 bis %3 Pixel je Seite</translation>
     </message>
 </context>
 <context>

@@ -825,7 +825,8 @@ opciones, genera un programa de demostración en out/demo.gif.
     </message>
     <message>
         <source>Program
-  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)
+  -a, --area WxH         area size in pixels (default 256x64): sides up to 16384,
+                         at most 16777216 pixels in all
   -p, --program FILE     play a saved program file instead (its first program, every
                          area in one window)
       --save-program FILE  save the program built from the options
@@ -837,8 +838,8 @@ opciones, genera un programa de demostración en out/demo.gif.
       --list-neon        list the neon backgrounds
 </source>
         <translation>Programa
-  -a, --area WxH         tamaño del área en píxeles, hasta 4096 cada lado (por
-                         omisión 256x64)
+  -a, --area WxH         tamaño del área en píxeles (por omisión 256x64): lados de
+                         hasta 16384, como mucho 16777216 píxeles en total
   -p, --program FILE     reproducir en su lugar un archivo de programa guardado
                          (su primer programa, todas las áreas en una ventana)
       --save-program FILE  guardar el programa creado a partir de las opciones
@@ -1218,6 +1219,10 @@ nothing is left half-written.
     <message>
         <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
         <translation>no es un archivo de programa (línea %1: elementos anidados a más de %2 niveles)</translation>
+    </message>
+    <message>
+        <source>the area size %1x%2 is out of range: 1 to %3 pixels a side</source>
+        <translation>el tamaño de área %1x%2 está fuera de rango: de 1 a %3 píxeles por lado</translation>
     </message>
 </context>
 <context>

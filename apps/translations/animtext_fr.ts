@@ -825,7 +825,8 @@ produit un programme de démonstration dans out/demo.gif.
     </message>
     <message>
         <source>Program
-  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)
+  -a, --area WxH         area size in pixels (default 256x64): sides up to 16384,
+                         at most 16777216 pixels in all
   -p, --program FILE     play a saved program file instead (its first program, every
                          area in one window)
       --save-program FILE  save the program built from the options
@@ -837,8 +838,8 @@ produit un programme de démonstration dans out/demo.gif.
       --list-neon        list the neon backgrounds
 </source>
         <translation>Programme
-  -a, --area WxH         taille de la zone en pixels, jusqu’à 4096 chacune (par
-                         défaut 256x64)
+  -a, --area WxH         taille de la zone en pixels (par défaut 256x64) : côtés
+                         jusqu’à 16384, au plus 16777216 pixels en tout
   -p, --program FILE     jouer plutôt un fichier de programme enregistré (son
                          premier programme, toutes les zones dans une fenêtre)
       --save-program FILE  enregistrer le programme construit à partir des
@@ -1221,6 +1222,10 @@ nothing is left half-written.
     <message>
         <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
         <translation>pas un fichier de programme (ligne %1&#xa0;: éléments imbriqués sur plus de %2 niveaux)</translation>
+    </message>
+    <message>
+        <source>the area size %1x%2 is out of range: 1 to %3 pixels a side</source>
+        <translation>la taille de zone %1x%2 est hors limites : 1 à %3 pixels par côté</translation>
     </message>
 </context>
 <context>

@@ -816,7 +816,8 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
     </message>
     <message>
         <source>Program
-  -a, --area WxH         area size in pixels, up to 4096 each (default 256x64)
+  -a, --area WxH         area size in pixels (default 256x64): sides up to 16384,
+                         at most 16777216 pixels in all
   -p, --program FILE     play a saved program file instead (its first program, every
                          area in one window)
       --save-program FILE  save the program built from the options
@@ -828,7 +829,8 @@ WebP, a video, or PNG files. Without options it renders a demo program to out/de
       --list-neon        list the neon backgrounds
 </source>
         <translation>节目
-  -a, --area WxH         区域大小（像素），每边最多 4096（默认 256x64）
+  -a, --area WxH         区域大小（像素，默认 256x64）：每边最多 16384，
+                         总共最多 16777216 像素
   -p, --program FILE     改为播放已保存的节目文件（其第一个节目，所有区域在一个
                          窗口中）
       --save-program FILE  保存由选项生成的节目
@@ -1182,6 +1184,10 @@ nothing is left half-written.
     <message>
         <source>not a program file (line %1: elements nested deeper than %2 levels)</source>
         <translation>不是节目文件（第 %1 行：元素嵌套超过 %2 层）</translation>
+    </message>
+    <message>
+        <source>the area size %1x%2 is out of range: 1 to %3 pixels a side</source>
+        <translation>区域大小 %1x%2 超出范围：每边 1 到 %3 像素</translation>
     </message>
 </context>
 <context>

@@ -175,18 +175,15 @@ private:
         }
         const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
         const int side = RAreaNode::MaxSide;
-        if (!within(values[0], -side, side) || !within(values[1], -side, side) ||
-            !within(values[2], 1, side) || !within(values[3], 1, side))
+        if (!within(values[0], -side, side) || !within(values[1], -side, side))
             return fail(element, Messages::tr("the area rectangle %1,%2 %3x%4 is out of range")
                                      .arg(values[0])
                                      .arg(values[1])
                                      .arg(values[2])
                                      .arg(values[3]));
-        if (qint64(values[2]) * values[3] > RAreaNode::MaxPixels)
-            return fail(element, Messages::tr("the area of %1x%2 has more than %3 pixels")
-                                     .arg(values[2])
-                                     .arg(values[3])
-                                     .arg(RAreaNode::MaxPixels));
+        const QString sizeError = RProgramFile::AreaSizeError(QSize(values[2], values[3]));
+        if (!sizeError.isEmpty())
+            return fail(element, sizeError);
         *rect = QRect(values[0], values[1], values[2], values[3]);
         return true;
     }
@@ -195,28 +192,12 @@ private:
     // are bounded, so that no program can make the player compose or hold more than that.
     bool checkScreen(const QDomElement &element, RNode *program)
     {
-        QRect screen;
-        qint64 areaPixels = 0;
-        for (RNode *child : program->Children()) {
-            if (auto *area = qobject_cast<RAreaNode *>(child)) {
-                screen |= area->Rect();
-                areaPixels += qint64(area->Rect().width()) * area->Rect().height();
-            }
-        }
-        const qint64 screenPixels = qint64(screen.width()) * screen.height();
-        if (screen.width() > RAreaNode::MaxSide || screen.height() > RAreaNode::MaxSide ||
-            screenPixels > RProgramNode::MaxScreenPixels)
-            return fail(element,
-                        Messages::tr("the program's screen of %1x%2 is larger than %3 pixels a side or %4 "
-                                     "pixels in all")
-                            .arg(screen.width())
-                            .arg(screen.height())
-                            .arg(RAreaNode::MaxSide)
-                            .arg(RProgramNode::MaxScreenPixels));
-        if (areaPixels > RProgramNode::MaxScreenPixels)
-            return fail(element, Messages::tr("the program's areas have more than %1 pixels together")
-                                     .arg(RProgramNode::MaxScreenPixels));
-        return true;
+        QVector<QRect> areas;
+        for (RNode *child : program->Children())
+            if (auto *area = qobject_cast<RAreaNode *>(child))
+                areas.append(area->Rect());
+        const QString error = RProgramFile::ScreenError(areas);
+        return error.isEmpty() || fail(element, error);
     }
 
     bool readContents(const QDomElement &element, RNode *node)
@@ -322,6 +303,45 @@ bool RProgramFile::Save(RNode *top, const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+QString RProgramFile::ScreenError(const QVector<QRect> &areas)
+{
+    QRect screen;
+    qint64 areaPixels = 0;
+    for (const QRect &area : areas) {
+        screen |= area;
+        areaPixels += qint64(area.width()) * area.height();
+    }
+    const qint64 screenPixels = qint64(screen.width()) * screen.height();
+    if (screen.width() > RAreaNode::MaxSide || screen.height() > RAreaNode::MaxSide ||
+        screenPixels > RProgramNode::MaxScreenPixels)
+        return Messages::tr("the program's screen of %1x%2 is larger than %3 pixels a side or %4 "
+                            "pixels in all")
+            .arg(screen.width())
+            .arg(screen.height())
+            .arg(RAreaNode::MaxSide)
+            .arg(RProgramNode::MaxScreenPixels);
+    if (areaPixels > RProgramNode::MaxScreenPixels)
+        return Messages::tr("the program's areas have more than %1 pixels together")
+            .arg(RProgramNode::MaxScreenPixels);
+    return QString();
+}
+
+QString RProgramFile::AreaSizeError(const QSize &size)
+{
+    const int side = RAreaNode::MaxSide;
+    if (size.width() < 1 || size.height() < 1 || size.width() > side || size.height() > side)
+        return Messages::tr("the area size %1x%2 is out of range: 1 to %3 pixels a side")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(side);
+    if (qint64(size.width()) * size.height() > RAreaNode::MaxPixels)
+        return Messages::tr("the area of %1x%2 has more than %3 pixels")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(RAreaNode::MaxPixels);
+    return QString();
 }
 
 bool RProgramFile::Load(const QString &path, RNode *top, const RPluginRegistry &plugins, QString *error)

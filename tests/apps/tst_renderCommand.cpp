@@ -54,6 +54,8 @@ private slots:
     void errorsLeaveNothingBehind();
     void interruptionDropsTheOutput();
     void interruptionEndsALongStart();
+    void areaSizesAsFilesTakeThem_data();
+    void areaSizesAsFilesTakeThem();
     void exportListsHashNamedCopies();
     void savedProgramPlaysTheSame();
     void demoWithoutArguments();
@@ -950,6 +952,57 @@ void tst_RenderCommand::interruptionEndsALongStart()
 #else
     QSKIP("needs POSIX signals");
 #endif
+}
+
+void tst_RenderCommand::areaSizesAsFilesTakeThem_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("reason"); // empty: taken
+    QTest::newRow("a long, thin ticker") << QSize(16384, 1) << QString();
+    QTest::newRow("1x4097") << QSize(1, 4097) << QString();
+    QTest::newRow("4096x4096") << QSize(4096, 4096) << QString();
+    QTest::newRow("a side too long") << QSize(16385, 1) << QStringLiteral("out of range");
+    QTest::newRow("too many pixels") << QSize(4097, 4096) << QStringLiteral("more than 16777216 pixels");
+}
+
+void tst_RenderCommand::areaSizesAsFilesTakeThem()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, reason);
+    const QString area = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QString saved = m_dir.filePath(QStringLiteral("area.roprog"));
+    QFile::remove(saved);
+    const Result option = Run({"-t", "A", "-a", area, "--save-program", saved});
+    // The same size in a file, read back by --program.
+    const QString file = m_dir.filePath(QStringLiteral("sized.roprog"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(QStringLiteral(
+                  "<?xml version=\"1.0\"?><RoProgramFile version=\"1\"><node type=\"Program\" name=\"P\">"
+                  "<node type=\"Area\" name=\"A\" x=\"0\" y=\"0\" width=\"%1\" height=\"%2\"/>"
+                  "</node></RoProgramFile>")
+                  .arg(size.width())
+                  .arg(size.height())
+                  .toUtf8());
+    out.close();
+    const Result program = Run({"-p", file, "--print-duration"});
+    if (reason.isEmpty()) {
+        QCOMPARE(option.exitCode, 0);
+        QVERIFY(QFileInfo::exists(saved));
+        QCOMPARE(program.exitCode, 0);
+        return;
+    }
+    QCOMPARE(option.exitCode, 2);
+    QCOMPARE(program.exitCode, 2);
+    // One line each, with the same reason after what it is about.
+    const QString optionLine = option.err.trimmed();
+    const QString programLine = program.err.trimmed();
+    QVERIFY2(optionLine.startsWith(QLatin1String("animtext-render: --area: ")), qPrintable(optionLine));
+    const QString optionReason = optionLine.mid(int(qstrlen("animtext-render: --area: ")));
+    QVERIFY2(optionReason.contains(reason), qPrintable(optionLine));
+    QVERIFY2(programLine.endsWith(QLatin1String(": ") + optionReason) &&
+                 !programLine.contains(QLatin1Char('\n')),
+             qPrintable(programLine));
 }
 
 void tst_RenderCommand::exportListsHashNamedCopies()

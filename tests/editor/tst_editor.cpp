@@ -1,3 +1,4 @@
+#include "AreaDialog.h"
 #include "AreaSequencer.h"
 #include "EditorActions.h"
 #include "EditorWindow.h"
@@ -16,14 +17,17 @@
 #include <RList.h>
 #include <RModel.h>
 #include <RPluginRegistry.h>
+#include <RProgramFile.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -58,6 +62,8 @@ private slots:
     void init();
     void cleanup();
     void startsWithALiveSample();
+    void areaDialogTakesWhatFilesTake_data();
+    void areaDialogTakesWhatFilesTake();
     void typingInThePanelShowsOnTheDisplay();
     void theScreenIsTheRectangleAroundTheAreas();
     void pauseHoldsTheFrameAndStopClearsTheScreen();
@@ -577,6 +583,48 @@ void tst_Editor::aScreenshotRunNeverWaitsForAnAnswer()
         QVERIFY2(errors.first().contains(QLatin1String("broken.roprog")), qPrintable(errors.first()));
         QVERIFY(!QFileInfo::exists(run.filePath(QStringLiteral("shot.png"))));
     }
+}
+
+void tst_Editor::areaDialogTakesWhatFilesTake_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("other"); // another area of the program; empty for none
+    QTest::addColumn<bool>("takes");
+    QTest::newRow("a long, thin ticker") << QRect(0, 0, 16384, 1) << QRect() << true;
+    QTest::newRow("a tall column") << QRect(0, 0, 1, 16384) << QRect() << true;
+    QTest::newRow("4096x4096") << QRect(0, 0, 4096, 4096) << QRect() << true;
+    QTest::newRow("4097x4096") << QRect(0, 0, 4097, 4096) << QRect() << false;
+    QTest::newRow("beside a ticker, within the screen")
+        << QRect(0, 1, 64, 32) << QRect(0, 0, 16384, 1) << true;
+    QTest::newRow("with a column, a screen too large")
+        << QRect(0, 0, 16384, 1) << QRect(0, 0, 1, 16384) << false;
+    QTest::newRow("past the screen's longest side")
+        << QRect(16000, 0, 1000, 16) << QRect(0, 0, 16, 16) << false;
+}
+
+void tst_Editor::areaDialogTakesWhatFilesTake()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, other);
+    QFETCH(bool, takes);
+    QVector<QRect> others;
+    if (!other.isEmpty())
+        others << other;
+    AreaDialog dialog;
+    dialog.SetOtherAreas(others);
+    dialog.SetRect(rect);
+    QCOMPARE(dialog.Rect(), rect);
+    const QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QCOMPARE(ok->isEnabled(), takes);
+    // The dialog says why, in the words a program file uses for the same rectangle.
+    QString reason = Ro::RProgramFile::AreaSizeError(rect.size());
+    if (reason.isEmpty())
+        reason = Ro::RProgramFile::ScreenError(QVector<QRect>(others) << rect);
+    QCOMPARE(reason.isEmpty(), takes);
+    const auto *label = dialog.findChild<QLabel *>(QStringLiteral("area_size_error"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), reason);
+    QCOMPARE(label->isHidden(), takes);
 }
 
 QTEST_MAIN(tst_Editor)
