@@ -381,7 +381,11 @@ void tst_RenderOutputs::lookOptionsAreChecked_data()
     QTest::newRow("zoom 0") << QStringList{"--zoom", "0"} << "--zoom";
     QTest::newRow("zoom 65") << QStringList{"--zoom", "65"} << "--zoom";
     QTest::newRow("dots need zoom 3") << QStringList{"--zoom", "2", "--led-look"} << "--led-look";
-    QTest::newRow("output too large") << QStringList{"-a", "4096x64", "--zoom", "3"} << "12288x192";
+    QTest::newRow("output too large") << QStringList{"-a", "4096x64", "--zoom", "5"} << "20480x320";
+    QTest::newRow("wider than WebP takes")
+        << QStringList{"-a", "16384x16", "-o", "@/wide.webp"} << "at most 16383";
+    QTest::newRow("wider than a video takes")
+        << QStringList{"-a", "8200x16", "-o", "@/wide.mp4"} << "at most 8192";
     QTest::newRow("too large for dots") << QStringList{"-a", "4096x64", "--led-look"} << "--led-look";
     QTest::newRow("unwritable WebP") << QStringList{"-o", "@/notes.txt/out.webp"}
                                      << "notes.txt: Not a directory";
