@@ -21,6 +21,14 @@ public:
     GifWriter(const GifWriter &) = delete;
     GifWriter &operator=(const GifWriter &) = delete;
 
+    /// Writes the frames of the next files for sharing, as small as the same pictures allow: each
+    /// frame after the first as the smallest rectangle that changed, its unchanged pixels
+    /// transparent where that compresses better, and a frame that shows what the one before it
+    /// showed merged into it with the delays added. Decoded, every frame is what it was without
+    /// this, on the same time line. Files with transparent pixels are written frame by frame as
+    /// before. Off by default: the controller's neon GIFs and the choosers' previews stay whole frames.
+    void SetChangesOnly(bool on);
+
     /// Starts a new file of frames of \a size. \a loopCount 0 repeats for ever; a negative value
     /// writes no loop block (the GIF plays once).
     bool Open(const QString &path, const QSize &size, int loopCount = 0);

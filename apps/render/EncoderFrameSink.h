@@ -52,6 +52,8 @@ public:
     QString Description() const override { return m_path; }
     bool HalvesChroma() const override { return m_halvesChroma; }
     int LargestSide() const override { return m_largestSide; }
+    /// The encoder, for settings of its own before Begin().
+    Encoder &Writer() { return m_encoder; }
 
 private:
     QString m_path;

@@ -40,9 +40,13 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
             return std::make_unique<PngFrameSink>(path);
         return nullptr;
     }
-    if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0)
-        // A GIF takes sides to 65535: every screen a program may have.
-        return std::make_unique<EncoderFrameSink<Ro::GifWriter>>(path, Ro::RAreaNode::MaxSide);
+    if (info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0) {
+        // A GIF takes sides to 65535: every screen a program may have. Made to be shared, it
+        // holds what changes from frame to frame.
+        auto gif = std::make_unique<EncoderFrameSink<Ro::GifWriter>>(path, Ro::RAreaNode::MaxSide);
+        gif->Writer().SetChangesOnly(true);
+        return gif;
+    }
     if (info.suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0)
         return std::make_unique<EncoderFrameSink<WebpWriter>>(path, WebpWriter::LargestSide);
     VideoWriter::Format video;

@@ -2,10 +2,14 @@
 
 #include "ColorQuantizer.h"
 
+#include <QRect>
 #include <QSaveFile>
 
 #include <gif_lib.h>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 namespace Ro {
@@ -29,6 +33,13 @@ QString WriteFailure(QSaveFile &file)
     return file.errorString();
 }
 
+// Counts what giflib would write, for comparing two ways of writing one frame.
+int CountBytes(GifFileType *gif, const GifByteType *, int length)
+{
+    *static_cast<qint64 *>(gif->UserData) += length;
+    return length;
+}
+
 QString GifError(int code)
 {
     const char *text = GifErrorString(code);
@@ -45,6 +56,8 @@ struct GifWriter::Private
     {
         ColorQuantizer::Frame frame;
         int delayCs = 0;
+        QRect rect;           ///< what is written of it: the whole frame, or what changed
+        QByteArray unchanged; ///< changes only: 1 for a pixel of rect that shows what showed before
     };
 
     QSaveFile file;
@@ -52,6 +65,9 @@ struct GifWriter::Private
     QSize size;
     ColorQuantizer quantizer;
     std::optional<Pending> pending;
+    bool changesOnly = false;
+    bool deltas = false; ///< writing the changes of this file: every frame so far was opaque
+    QVector<QRgb> shown; ///< deltas: what a decoder shows once the pending frame is drawn
     bool firstHasTransparency = false;
     qint64 elapsedMs = 0;
     int frames = 0;
@@ -67,8 +83,103 @@ struct GifWriter::Private
     }
     bool WriteLoopBlock(int loopCount);
     bool WritePending(bool nextHasTransparency);
+    /// Writes an image of \a rect with \a palette and \a indices (rows of rect) to \a target.
+    static bool PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
+                         const QByteArray &indices);
+    /// Adds \a frame to the pending one when the changes of this file are written; false when it
+    /// must follow it as a frame of its own.
+    bool MergedIntoPending(Pending &next);
     void Discard();
 };
+
+bool GifWriter::Private::PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
+                                  const QByteArray &indices)
+{
+    const int entries = qMax(2, 1 << GifBitSize(palette.size()));
+    ColorMapObject *map = GifMakeMapObject(entries, nullptr);
+    if (!map)
+        return false;
+    for (int i = 0; i < entries; ++i) {
+        const QRgb c = i < palette.size() ? palette[i] : 0;
+        map->Colors[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
+    }
+    const bool ok =
+        EGifPutImageDesc(target, rect.x(), rect.y(), rect.width(), rect.height(), false, map) != GIF_ERROR &&
+        EGifPutLine(target, reinterpret_cast<GifPixelType *>(const_cast<char *>(indices.constData())),
+                    indices.size()) != GIF_ERROR;
+    GifFreeMapObject(map);
+    return ok;
+}
+
+namespace {
+
+// The bytes giflib writes for one image: the compressed pixels and the local palette.
+qint64 ImageBytes(const QSize &screen, const QRect &rect, const QVector<QRgb> &palette,
+                  const QByteArray &indices,
+                  bool (*put)(GifFileType *, const QRect &, const QVector<QRgb> &, const QByteArray &))
+{
+    qint64 bytes = 0;
+    int code = 0;
+    GifFileType *counter = EGifOpen(&bytes, CountBytes, &code);
+    if (!counter)
+        return std::numeric_limits<qint64>::max();
+    const bool ok = EGifPutScreenDesc(counter, screen.width(), screen.height(), 8, 0, nullptr) != GIF_ERROR &&
+                    put(counter, rect, palette, indices);
+    EGifCloseFile(counter, &code);
+    return ok ? bytes : std::numeric_limits<qint64>::max();
+}
+
+// The colours a decoder shows for \a frame, pixel by pixel.
+QVector<QRgb> Shown(const ColorQuantizer::Frame &frame)
+{
+    QVector<QRgb> colours(frame.indices.size());
+    const uchar *index = reinterpret_cast<const uchar *>(frame.indices.constData());
+    for (int k = 0; k < colours.size(); ++k)
+        colours[k] = frame.palette.value(index[k]) | 0xff000000u;
+    return colours;
+}
+
+} // namespace
+
+bool GifWriter::Private::MergedIntoPending(Pending &next)
+{
+    QVector<QRgb> colours = Shown(next.frame);
+    if (!pending) {
+        shown = std::move(colours);
+        return false;
+    }
+    const int width = size.width();
+    int left = width, top = size.height(), right = -1, bottom = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb *now = colours.constData() + y * width;
+        const QRgb *before = shown.constData() + y * width;
+        if (std::equal(now, now + width, before))
+            continue;
+        int first = 0;
+        while (now[first] == before[first])
+            ++first;
+        int last = width - 1;
+        while (now[last] == before[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    // The same picture again: it stays longer, up to the longest delay a frame can have.
+    if (right < 0 && pending->delayCs + next.delayCs <= MaxDelayCs) {
+        pending->delayCs += next.delayCs;
+        return true;
+    }
+    next.rect = right < 0 ? QRect(0, 0, 1, 1) : QRect(left, top, right - left + 1, bottom - top + 1);
+    next.unchanged.resize(next.rect.width() * next.rect.height());
+    char *mark = next.unchanged.data();
+    for (int y = next.rect.top(); y <= next.rect.bottom(); ++y)
+        for (int x = next.rect.left(); x <= next.rect.right(); ++x)
+            *mark++ = colours[y * width + x] == shown[y * width + x];
+    shown = std::move(colours);
+    return false;
+}
 
 bool GifWriter::Private::WriteLoopBlock(int loopCount)
 {
@@ -85,33 +196,76 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
 {
     Pending p = std::move(*pending);
     pending.reset();
-    // Full frames: each one covers the last, except where the next one is transparent; then this
-    // frame must be cleared away first, which decoders do only with a transparent entry.
     GraphicsControlBlock gcb;
-    gcb.DisposalMode = DISPOSE_DO_NOT;
-    if (nextHasTransparency) {
-        ColorQuantizer::ReserveTransparentIndex(p.frame);
-        gcb.DisposalMode = DISPOSE_BACKGROUND;
-    }
     gcb.UserInputFlag = false;
     gcb.DelayTime = p.delayCs;
-    gcb.TransparentColor = p.frame.transparentIndex >= 0 ? p.frame.transparentIndex : NO_TRANSPARENT_COLOR;
+    gcb.DisposalMode = DISPOSE_DO_NOT;
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    QVector<QRgb> palette;
+    QByteArray indices;
+    if (!p.unchanged.isEmpty()) {
+        // What changed, on what showed before: the rectangle alone, in the colours it uses, and
+        // its unchanged pixels transparent where that compresses better (they then repeat as one
+        // index of their own).
+        const int width = size.width();
+        QByteArray rectangle;
+        rectangle.reserve(p.rect.width() * p.rect.height());
+        for (int y = p.rect.top(); y <= p.rect.bottom(); ++y)
+            rectangle.append(p.frame.indices.constData() + y * width + p.rect.left(), p.rect.width());
+        const auto compact = [&](bool seeThrough, QVector<QRgb> *colours, QByteArray *pixels) {
+            // The frame's colours renumbered in the order the pixels first use them.
+            int renumbered[256];
+            std::fill(std::begin(renumbered), std::end(renumbered), -1);
+            colours->clear();
+            *pixels = rectangle;
+            int clear = -1;
+            for (int k = 0; k < pixels->size(); ++k) {
+                if (seeThrough && p.unchanged.at(k)) {
+                    if (clear < 0) {
+                        clear = int(colours->size());
+                        colours->append(0);
+                    }
+                    (*pixels)[k] = char(clear);
+                    continue;
+                }
+                const uchar index = uchar(rectangle.at(k));
+                if (renumbered[index] < 0) {
+                    renumbered[index] = int(colours->size());
+                    colours->append(p.frame.palette.value(index));
+                }
+                (*pixels)[k] = char(renumbered[index]);
+            }
+            return clear;
+        };
+        int clear = compact(false, &palette, &indices);
+        QVector<QRgb> clearPalette;
+        QByteArray clearIndices;
+        const int clearIndex = compact(true, &clearPalette, &clearIndices);
+        if (clearIndex >= 0 && clearPalette.size() <= 256 &&
+            ImageBytes(size, p.rect, clearPalette, clearIndices, PutImage) <
+                ImageBytes(size, p.rect, palette, indices, PutImage)) {
+            palette = std::move(clearPalette);
+            indices = std::move(clearIndices);
+            clear = clearIndex;
+        }
+        if (clear >= 0)
+            gcb.TransparentColor = clear;
+    } else {
+        // Full frames: each one covers the last, except where the next one is transparent; then
+        // this frame must be cleared away first, which decoders do only with a transparent entry.
+        if (nextHasTransparency) {
+            ColorQuantizer::ReserveTransparentIndex(p.frame);
+            gcb.DisposalMode = DISPOSE_BACKGROUND;
+        }
+        gcb.TransparentColor =
+            p.frame.transparentIndex >= 0 ? p.frame.transparentIndex : NO_TRANSPARENT_COLOR;
+        palette = std::move(p.frame.palette);
+        indices = std::move(p.frame.indices);
+    }
     GifByteType extension[4];
     EGifGCBToExtension(&gcb, extension);
-
-    const int entries = qMax(2, 1 << GifBitSize(p.frame.palette.size()));
-    ColorMapObject *map = GifMakeMapObject(entries, nullptr);
-    if (!map)
-        return Fail(QStringLiteral("out of memory"));
-    for (int i = 0; i < entries; ++i) {
-        const QRgb c = i < p.frame.palette.size() ? p.frame.palette[i] : 0;
-        map->Colors[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
-    }
     const bool ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_ERROR &&
-                    EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, map) != GIF_ERROR &&
-                    EGifPutLine(gif, reinterpret_cast<GifPixelType *>(p.frame.indices.data()),
-                                p.frame.indices.size()) != GIF_ERROR;
-    GifFreeMapObject(map);
+                    PutImage(gif, p.rect, palette, indices);
     if (!ok)
         return Fail(file.error() != QFileDevice::NoError ? WriteFailure(file) : GifError(gif->Error));
     return true;
@@ -141,9 +295,16 @@ GifWriter::~GifWriter()
     Abort();
 }
 
+void GifWriter::SetChangesOnly(bool on)
+{
+    d->changesOnly = on;
+}
+
 bool GifWriter::Open(const QString &path, const QSize &size, int loopCount)
 {
     Abort();
+    d->deltas = d->changesOnly;
+    d->shown.clear();
     d->failed = false;
     d->error.clear();
     d->frames = 0;
@@ -195,10 +356,32 @@ bool GifWriter::AddFrame(const QImage &image, int delayMs)
     d->elapsedMs += qMax(0, delayMs);
     const int delayCs = int(qMin<qint64>((d->elapsedMs + 5) / 10 - before, MaxDelayCs));
 
-    Private::Pending next{d->quantizer.Quantize(frame), delayCs};
+    Private::Pending next{d->quantizer.Quantize(frame), delayCs, QRect(QPoint(0, 0), d->size), {}};
     const bool hasTransparency = next.frame.transparentIndex >= 0;
     if (d->frames == 0)
         d->firstHasTransparency = hasTransparency;
+    if (d->deltas && hasTransparency) {
+        // Transparent pixels show what lies under them: from here on, whole frames as before, the
+        // one waiting too, so that clearing it clears everything.
+        d->deltas = false;
+        d->shown.clear();
+        if (d->pending) {
+            d->pending->rect = QRect(QPoint(0, 0), d->size);
+            d->pending->unchanged.clear();
+        }
+    }
+    if (d->deltas && d->MergedIntoPending(next)) {
+        ++d->frames;
+        return true;
+    }
+    // Whole frames, once a file has transparent pixels: the same frame again stays longer too.
+    if (d->changesOnly && !d->deltas && d->pending && d->pending->delayCs + delayCs <= MaxDelayCs &&
+        d->pending->frame.indices == next.frame.indices && d->pending->frame.palette == next.frame.palette &&
+        d->pending->frame.transparentIndex == next.frame.transparentIndex) {
+        d->pending->delayCs += delayCs;
+        ++d->frames;
+        return true;
+    }
     if (d->pending && !d->WritePending(hasTransparency))
         return false;
     d->pending = std::move(next);

@@ -63,7 +63,7 @@ private slots:
 private:
     Result Run(const QStringList &arguments, const QString &workingDirectory = QString()) const;
     static Gif ReadGif(const QString &path);
-    /// identify's "%T %w %h" per frame; empty when identify is not installed.
+    /// identify's "%T %W %H" per frame (delay, canvas size); empty when identify is not installed.
     QStringList Identify(const QString &path) const;
     /// The first item of a saved program: its attributes, its file entries (first path) and the
     /// fields of the first record of each list ("TextAttribute.bold"), in one map.
@@ -116,7 +116,7 @@ QStringList tst_RenderCommand::Identify(const QString &path) const
     if (m_identify.isEmpty())
         return {};
     QProcess process;
-    process.start(m_identify, {QStringLiteral("-format"), QStringLiteral("%T %w %h\\n"), path});
+    process.start(m_identify, {QStringLiteral("-format"), QStringLiteral("%T %W %H\\n"), path});
     if (!process.waitForFinished(60000))
         return {QStringLiteral("identify did not finish")};
     return QString::fromLocal8Bit(process.readAllStandardOutput())
@@ -263,28 +263,31 @@ void tst_RenderCommand::entranceEffectPlaysItsDuration()
     const QString out = m_dir.filePath(QStringLiteral("word.gif"));
     const Result result =
         Run({"--text", "ABC", "--effect", "word for word output", "--speed", speed, "--hold", hold, "--times",
-             times, "--area", "128x32", "--no-neon", "--print-duration", "--out", out});
+             times, "--area", "128x32", "--no-neon", "--plain", "--print-duration", "--out", out});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains(QStringLiteral("Animation1: %1 ms").arg(duration)), qPrintable(result.out));
 
-    // One frame per 66 ms tick begun; the GIF's delays add up to the ticks, the last one to what
-    // is left of the duration, which is added to the frame before when it is shorter than the
-    // 20 ms that decoders show.
-    const int frames = duration % 66 != 0 && duration % 66 < 20 ? duration / 66 : (duration + 65) / 66;
+    // One frame per 66 ms tick begun, a frame that shows what the one before showed merged into
+    // it: the GIF's delays end on ticks, the last one on what is left of the duration, which is
+    // added to the frame before when it is shorter than the 20 ms that decoders show.
+    const int ticks = duration % 66 != 0 && duration % 66 < 20 ? duration / 66 : (duration + 65) / 66;
     const Gif gif = ReadGif(out);
     QCOMPARE(gif.size, QSize(128, 32));
-    QCOMPARE(gif.frames.size(), frames);
+    QVERIFY(gif.frames.size() > 1 && gif.frames.size() < ticks); // in one colour the hold is one frame
     int elapsed = 0;
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < gif.frames.size(); ++i) {
         elapsed += gif.delays.at(i);
-        const int expected = i + 1 < frames ? (i + 1) * 66 : duration;
+        const int tick = (elapsed + 33) / 66;
+        const int expected = i + 1 < gif.frames.size() ? tick * 66 : duration;
         QVERIFY2(std::abs(elapsed - expected) <= 5, qPrintable(QString::number(i)));
         QVERIFY(gif.delays.at(i) >= 20);
+        if (i > 0)
+            QVERIFY2(gif.frames.at(i) != gif.frames.at(i - 1), qPrintable(QString::number(i)));
     }
 
     const QStringList identified = Identify(out);
     if (!m_identify.isEmpty()) {
-        QCOMPARE(identified.size(), frames);
+        QCOMPARE(identified.size(), int(gif.frames.size()));
         int centiseconds = 0;
         for (const QString &line : identified) {
             const QStringList fields = line.split(QLatin1Char(' '));

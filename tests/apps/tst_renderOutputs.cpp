@@ -49,6 +49,7 @@ private slots:
     void aFullDiskIsToldAndLeavesNothing();
     void missingDirectoriesAreMadeForEveryFormat_data();
     void missingDirectoriesAreMadeForEveryFormat();
+    void sharedGifShowsEveryTickInEveryReader();
 
 private:
     RenderRun::Result Run(const QStringList &arguments) const
@@ -508,6 +509,69 @@ void tst_RenderOutputs::missingDirectoriesAreMadeForEveryFormat()
         RenderRun::Run({"-t", "AB", "-q", "--frames", "2", "-o", output}, dir.path());
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QVERIFY(QFileInfo(dir.filePath(written)).isFile());
+}
+
+// The GIF holds what changed from frame to frame and merges frames that show the same picture:
+// Qt, ImageMagick and ffmpeg each decode it to the rendered frames, every tick in its place.
+void tst_RenderOutputs::sharedGifShowsEveryTickInEveryReader()
+{
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    if (convert.isEmpty() || identify.isEmpty() || m_ffmpeg.isEmpty())
+        QSKIP("needs ImageMagick and ffmpeg");
+    // A wave with a hold, in one colour: moving letters, then the same picture for a second.
+    const QStringList item{"-t",      "Wave",      "-e", "5",     "--hold",   "1",
+                           "--plain", "--no-neon", "-a", "64x16", "--frames", "36"};
+    const QString gif = m_dir.filePath(QStringLiteral("shared.gif"));
+    const QString pngs = m_dir.filePath(QStringLiteral("ticks")) + QLatin1Char('/');
+    QCOMPARE(Run(QStringList(item) << "-o" << gif << "-q").exitCode, 0);
+    QCOMPARE(Run(QStringList(item) << "-o" << pngs << "-q").exitCode, 0);
+    const QVector<QImage> ticks = RenderRun::PngFrames(pngs);
+    QCOMPARE(ticks.size(), 36);
+
+    QImageReader reader(gif, "gif");
+    QVector<QImage> qt;
+    QVector<int> delays;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+        qt << frame.convertToFormat(QImage::Format_RGB32);
+        delays << reader.nextImageDelay();
+    }
+    QVERIFY2(qt.size() < ticks.size(), "the hold is one frame");
+    // Each tick shows the frame whose time it falls in.
+    int elapsed = 0;
+    int tick = 0;
+    for (int i = 0; i < qt.size(); ++i) {
+        elapsed += delays.at(i);
+        for (; tick < ticks.size() && tick * 66 < elapsed - 5; ++tick)
+            QVERIFY2(qt.at(i) == ticks.at(tick),
+                     qPrintable(QStringLiteral("frame %1, tick %2").arg(i).arg(tick)));
+    }
+    QCOMPARE(tick, ticks.size());
+
+    QTemporaryDir decoded;
+    QVERIFY(decoded.isValid());
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(120000) && process.exitCode() == 0
+                   ? QString::fromLocal8Bit(process.readAllStandardOutput())
+                   : QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    };
+    run(convert, {gif, "-coalesce", decoded.filePath(QStringLiteral("im_%03d.png"))});
+    run(m_ffmpeg,
+        {"-v", "error", "-i", gif, "-vsync", "passthrough", decoded.filePath(QStringLiteral("ff_%03d.png"))});
+    const QStringList imDelays =
+        run(identify, {"-format", "%T\\n", gif}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(imDelays.size(), qt.size());
+    for (int i = 0; i < qt.size(); ++i) {
+        QCOMPARE(imDelays.at(i).toInt() * 10, delays.at(i));
+        const QImage im(decoded.filePath(QStringLiteral("im_%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+        const QImage ff(decoded.filePath(QStringLiteral("ff_%1.png").arg(i + 1, 3, 10, QLatin1Char('0'))));
+        QVERIFY2(im.convertToFormat(QImage::Format_RGB32) == qt.at(i),
+                 qPrintable(QStringLiteral("ImageMagick, frame %1").arg(i)));
+        QVERIFY2(ff.convertToFormat(QImage::Format_RGB32) == qt.at(i),
+                 qPrintable(QStringLiteral("ffmpeg, frame %1").arg(i)));
+    }
 }
 
 QTEST_MAIN(tst_RenderOutputs)

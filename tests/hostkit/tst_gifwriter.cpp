@@ -106,9 +106,11 @@ QVector<QImage> ReadFrames(const QString &path, QVector<int> *delays = nullptr)
     return frames;
 }
 
-bool Write(const QString &path, const QVector<QImage> &frames, const QVector<int> &delays, int loopCount = 0)
+bool Write(const QString &path, const QVector<QImage> &frames, const QVector<int> &delays, int loopCount = 0,
+           bool changesOnly = false)
 {
     GifWriter writer;
+    writer.SetChangesOnly(changesOnly);
     if (!writer.Open(path, frames.first().size(), loopCount))
         return false;
     for (int i = 0; i < frames.size(); ++i) {
@@ -116,6 +118,30 @@ bool Write(const QString &path, const QVector<QImage> &frames, const QVector<int
             return false;
     }
     return writer.Close();
+}
+
+// What a player shows in each centisecond of \a frames shown for \a delays milliseconds.
+QVector<QImage> Timeline(const QVector<QImage> &frames, const QVector<int> &delays)
+{
+    QVector<QImage> shown;
+    for (int i = 0; i < frames.size(); ++i)
+        for (int cs = 0; cs < delays.value(i) / 10; ++cs)
+            shown.append(frames.at(i));
+    return shown;
+}
+
+// A small mark moving over a still picture, resting now and then: frames that change in a corner,
+// and runs of the same frame.
+QVector<QImage> MovingMark(const QImage &background, int count)
+{
+    QVector<QImage> frames;
+    for (int k = 0; k < count; ++k) {
+        QImage frame = background;
+        QPainter p(&frame);
+        p.fillRect(QRect(2 + (k / 3) * 3, 4, 4, 4), QColor(255, 255, 255));
+        frames.append(frame);
+    }
+    return frames;
 }
 
 } // namespace
@@ -135,6 +161,8 @@ private slots:
     void transparentPixelsShowNothingOfThePreviousFrame();
     void transparencyAfterAFullPalette();
     void framesAreScaledToTheFileSize();
+    void changesOnlyShowTheSameFrames_data();
+    void changesOnlyShowTheSameFrames();
     void failuresLeaveNoFile();
     void writeErrorLeavesNoFile();
 
@@ -294,6 +322,57 @@ void tst_GifWriter::framesAreScaledToTheFileSize()
     QCOMPARE(frames.size(), 2);
     QCOMPARE(frames[0].size(), QSize(30, 12));
     QCOMPARE(frames[0].pixel(29, 11), qRgb(0, 128, 255));
+}
+
+void tst_GifWriter::changesOnlyShowTheSameFrames_data()
+{
+    QTest::addColumn<QVector<QImage>>("frames");
+    QTest::addColumn<bool>("smaller");
+    const QSize size(64, 16);
+    QTest::newRow("a mark moving and resting on few colours")
+        << MovingMark(DistinctColours(size, 40), 24) << true;
+    QTest::newRow("a mark moving on many colours") << MovingMark(RichFrame(size, 3), 12) << true;
+    QVector<QImage> rich;
+    for (int n = 0; n < 8; ++n)
+        rich.append(RichFrame(size, n / 2));
+    QTest::newRow("rich frames changing everywhere") << rich << false;
+    QVector<QImage> seeThrough = MovingMark(DistinctColours(size, 40), 9);
+    seeThrough[4].fill(Qt::transparent);
+    QPainter(&seeThrough[4]).fillRect(QRect(10, 2, 20, 10), Qt::red);
+    QTest::newRow("a transparent frame among opaque ones") << seeThrough << false;
+}
+
+void tst_GifWriter::changesOnlyShowTheSameFrames()
+{
+    QFETCH(QVector<QImage>, frames);
+    QFETCH(bool, smaller);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<int> delays;
+    for (int i = 0; i < frames.size(); ++i)
+        delays.append(i % 2 ? 70 : 60);
+    const QString whole = dir.filePath(QStringLiteral("whole.gif"));
+    const QString changes = dir.filePath(QStringLiteral("changes.gif"));
+    QVERIFY(Write(whole, frames, delays));
+    QVERIFY(Write(changes, frames, delays, 0, true));
+    QVector<int> wholeDelays;
+    QVector<int> changesDelays;
+    const QVector<QImage> wholeFrames = ReadFrames(whole, &wholeDelays);
+    const QVector<QImage> changesFrames = ReadFrames(changes, &changesDelays);
+    QCOMPARE(wholeFrames.size(), frames.size());
+    // Every centisecond shows the same picture, merged frames standing for each tick they cover.
+    const QVector<QImage> expected = Timeline(wholeFrames, wholeDelays);
+    const QVector<QImage> shown = Timeline(changesFrames, changesDelays);
+    QCOMPARE(shown.size(), expected.size());
+    for (int cs = 0; cs < shown.size(); ++cs)
+        QVERIFY2(shown.at(cs) == expected.at(cs), qPrintable(QStringLiteral("centisecond %1").arg(cs)));
+    for (int i = 1; i < changesFrames.size(); ++i)
+        QVERIFY2(changesFrames.at(i) != changesFrames.at(i - 1), qPrintable(QString::number(i)));
+    if (smaller)
+        QVERIFY2(QFileInfo(changes).size() < QFileInfo(whole).size() * 3 / 4,
+                 qPrintable(QStringLiteral("%1 against %2 bytes")
+                                .arg(QFileInfo(changes).size())
+                                .arg(QFileInfo(whole).size())));
 }
 
 void tst_GifWriter::failuresLeaveNoFile()
