@@ -19,7 +19,6 @@ public:
     Stopwatch() { m_start = Now(); }
     qint64 Elapsed() const { return Now() - m_start; }
 
-private:
     static qint64 Now()
     {
 #ifdef Q_OS_UNIX
@@ -34,6 +33,7 @@ private:
 #endif
     }
 
+private:
     qint64 m_start;
 };
 
@@ -76,4 +76,9 @@ double BenchClock::NsPerCall(const std::function<void()> &body, int calls)
     for (int i = 0; i < calls; ++i)
         body();
     return double(watch.Elapsed()) / calls;
+}
+
+qint64 BenchClock::ThreadNs()
+{
+    return Stopwatch::Now();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 // Times a body against its floor in CPU time of the calling thread: rounds of the two alternate
@@ -18,4 +20,7 @@ public:
     /// Calls of \a body that take about 10 ms.
     static int CallsPerRound(const std::function<void()> &body);
     static double NsPerCall(const std::function<void()> &body, int calls);
+    /// The CPU time of the calling thread so far, in nanoseconds: what one call costs, whatever
+    /// else the machine does.
+    static qint64 ThreadNs();
 };

@@ -2,13 +2,17 @@
 // size, started (outlines, stroke and shadow shapes built) and played for 12 ticks, with the
 // stroke, each shadow and the stroke with each shadow, at three area sizes. The start is the part
 // that grows with a glyph's outline; the per-glyph figure is the start divided by the characters.
+// Then every glyph of ranges of dense characters (CJK, emoji, Devanagari) at 8 to 48 pixels,
+// decorated alone: the slowest glyph found.
 //
 //   decoration_budget
+#include "BenchClock.h"
 #include "WorstTexts.h"
 
 #include "AttributeKeys.h"
 #include "Counts.h"
 #include "EffectSteps.h"
+#include "GlyphDecoration.h"
 #include "RAnimationTextNode.h"
 #include "StoredValues.h"
 #include "TextRecords.h"
@@ -19,9 +23,9 @@
 #include <RModel.h>
 #include <RProgramNode.h>
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QTextStream>
 
 #include <algorithm>
@@ -78,15 +82,66 @@ Cost Run(const QSize &size, const QString &text, const Decoration &d)
     node->SetAttribute(Attr::EffectType, EffectType::Continuous);
     node->SetAttribute(Attr::ContinueStyle, 0);
     animationRealization engine{EffectSteps::Table()};
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 begin = BenchClock::ThreadNs();
     engine.InitFromNode(node);
     engine.Start();
-    const qint64 started = clock.nsecsElapsed();
+    const qint64 started = BenchClock::ThreadNs() - begin;
     engine.neonDrawer->StopTimerDraw();
     for (int tick = 0; tick < 12; ++tick)
         engine.Advance();
-    return {started / 1e6, (clock.nsecsElapsed() - started) / 1e6};
+    return {started / 1e6, (BenchClock::ThreadNs() - begin - started) / 1e6};
+}
+
+struct SlowestGlyph
+{
+    double ms = 0;
+    QString what;
+};
+
+// Every glyph of a range of dense characters, decorated as a start decorates it (the stroke's grown
+// outline, a hollow letter's ring, the Stereo shadow of the stroked letter), at small and large
+// sizes: the slowest one found.
+SlowestGlyph ScanGlyphs()
+{
+    struct Range
+    {
+        const char *family;
+        char32_t first;
+        char32_t last;
+    };
+    const Range ranges[] = {{"WenQuanYi Micro Hei", 0x9e80, 0x9fa5},
+                            {"Symbola", 0x1f300, 0x1f3ff},
+                            {"Symbola", 0x1f440, 0x1f4ff},
+                            {"Lohit Devanagari", 0x0915, 0x0939}};
+    SlowestGlyph slowest;
+    for (const Range &range : ranges) {
+        for (int pixels : {8, 12, 24, 48}) {
+            QFont font(QLatin1String(range.family));
+            font.setPixelSize(pixels);
+            const QRawFont raw = QRawFont::fromFont(font);
+            const int unit = GlyphDecoration::Unit(pixels * 4 / 3);
+            for (char32_t c = range.first; c <= range.last; ++c) {
+                const QVector<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+                if (glyphs.isEmpty() || glyphs.first() == 0)
+                    continue;
+                const QPainterPath glyph = GlyphDecoration::OnPixelGrid(raw.pathForGlyph(glyphs.first()));
+                const qint64 begin = BenchClock::ThreadNs();
+                const QPainterPath grown = GlyphDecoration::StrokedOutline(glyph, unit);
+                GlyphDecoration::Hollowed(grown, glyph, unit);
+                GlyphDecoration::ShadowOf(grown, ShadowStyle::StereoEffect, unit);
+                const double ms = (BenchClock::ThreadNs() - begin) / 1e6;
+                if (ms > slowest.ms) {
+                    slowest.ms = ms;
+                    slowest.what = QStringLiteral("U+%1 in %2 at %3 px (%4 path elements)")
+                                       .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                       .arg(QLatin1String(range.family))
+                                       .arg(pixels)
+                                       .arg(glyph.elementCount());
+                }
+            }
+        }
+    }
+    return slowest;
 }
 
 } // namespace
@@ -97,7 +152,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
-    out << "Start and 12 ticks of the hardest texts, slowest decoration of each (wall clock)\n\n";
+    out << "Start and 12 ticks of the hardest texts, slowest decoration of each (CPU time)\n\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("size"), -8)
                .arg(QStringLiteral("text"), -33)
@@ -137,7 +192,10 @@ int main(int argc, char *argv[])
             out.flush();
         }
     }
-    out << "\nslowest start per character (UTF-16 unit): " << QString::number(worstPerCharacter, 'f', 2)
+    const SlowestGlyph glyph = ScanGlyphs();
+    out << "\nslowest glyph decorated (stroke, hollow ring and Stereo shadow): "
+        << QString::number(glyph.ms, 'f', 1) << " ms, " << glyph.what << "\n";
+    out << "slowest start per character (UTF-16 unit): " << QString::number(worstPerCharacter, 'f', 2)
         << " ms, " << worstCase << "\n";
     return 0;
 }

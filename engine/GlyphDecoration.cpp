@@ -146,7 +146,9 @@ QPainterPath GlyphDecoration::StrokedOutline(const QPainterPath &glyph, int unit
 
 QPainterPath GlyphDecoration::Hollowed(const QPainterPath &grown, const QPainterPath &glyph, int unit)
 {
-    if (PathOperationAffordable(grown.elementCount() + glyph.elementCount(), grown.controlPointRect()))
+    // Only a painter that does not draw onto the frame fills this ring (the frame's ring is laid
+    // as pixels), so the difference gets no more than the budget for any size.
+    if (grown.elementCount() + glyph.elementCount() <= PathOperationElements)
         return grown.subtracted(glyph);
     const PixelShape letter = PixelShape::Filled(glyph);
     return letter.Grown(unit).Without(letter).Outline();
