@@ -1,0 +1,33 @@
+#include "UniverseLayout.h"
+
+#include <algorithm>
+
+UniverseLayout::UniverseLayout(const SignProfile &profile)
+    : m_startChannel(profile.startChannel)
+{
+    int pixel = 0;
+    int room = std::min(profile.pixelsPerUniverse, (512 - (m_startChannel - 1)) / 3);
+    const int total = profile.PixelCount();
+    while (pixel < total) {
+        const int count = std::min(room, total - pixel);
+        m_firstPixel.append(pixel);
+        m_pixels.append(count);
+        pixel += count;
+        room = profile.pixelsPerUniverse;
+    }
+}
+
+QVector<UniverseLayout::Universe> UniverseLayout::Split(const QByteArray &pixels) const
+{
+    QVector<Universe> universes;
+    universes.reserve(UniverseCount());
+    for (int u = 0; u < UniverseCount(); ++u) {
+        const int offset = u == 0 ? m_startChannel - 1 : 0;
+        QByteArray channels(offset + m_pixels[u] * 3, '\0');
+        const int from = m_firstPixel[u] * 3;
+        const int bytes = std::max(0, std::min(m_pixels[u] * 3, static_cast<int>(pixels.size()) - from));
+        std::copy_n(pixels.constData() + from, bytes, channels.data() + offset);
+        universes.append({u, channels});
+    }
+    return universes;
+}
