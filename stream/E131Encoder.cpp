@@ -60,12 +60,12 @@ QByteArray E131Encoder::Data(const Source &source, int universe, quint8 sequence
     Put16(p + 113, universe);
 
     Put16(p + 115, 0x7000 | (size - 115));
-    p[117] = 0x02;             // VECTOR_DMP_SET_PROPERTY
-    p[118] = 0xA1;             // address and data type
-    Put16(p + 119, 0x0000);    // first property address
-    Put16(p + 121, 0x0001);    // address increment
+    p[117] = 0x02;                 // VECTOR_DMP_SET_PROPERTY
+    p[118] = 0xA1;                 // address and data type
+    Put16(p + 119, 0x0000);        // first property address
+    Put16(p + 121, 0x0001);        // address increment
     Put16(p + 123, slotCount + 1); // the start code and the slots
-    p[125] = 0x00;             // start code: dimmer data
+    p[125] = 0x00;                 // start code: dimmer data
     QByteArray packet;
     packet.reserve(size);
     packet.append(reinterpret_cast<const char *>(p), HeaderSize);

@@ -64,18 +64,23 @@ void tst_streamSettings::targets_data()
     QTest::addColumn<int>("firstUniverse"); // with the profile's start universe 5
     QTest::addColumn<bool>("multicast");
     QTest::newRow("ddp") << "ddp://sign.local" << Protocol::Ddp << "sign.local" << 4048 << 5 << false;
-    QTest::newRow("ddp with port") << "ddp://10.0.0.7:4049" << Protocol::Ddp << "10.0.0.7" << 4049 << 5 << false;
-    QTest::newRow("ddp trailing slash") << "DDP://10.0.0.7/" << Protocol::Ddp << "10.0.0.7" << 4048 << 5 << false;
+    QTest::newRow("ddp with port") << "ddp://10.0.0.7:4049" << Protocol::Ddp << "10.0.0.7" << 4049 << 5
+                                   << false;
+    QTest::newRow("ddp trailing slash")
+        << "DDP://10.0.0.7/" << Protocol::Ddp << "10.0.0.7" << 4048 << 5 << false;
     QTest::newRow("e131") << "e131://10.0.0.8/1" << Protocol::E131 << "10.0.0.8" << 5568 << 1 << false;
     QTest::newRow("e131 port and universe")
         << "e131://10.0.0.8:6000/63999" << Protocol::E131 << "10.0.0.8" << 6000 << 63999 << false;
-    QTest::newRow("e131 profile's universe") << "e131://10.0.0.8" << Protocol::E131 << "10.0.0.8" << 5568 << 5 << false;
-    QTest::newRow("e131 multicast") << "e131://multicast/7" << Protocol::E131 << "multicast" << 5568 << 7 << true;
+    QTest::newRow("e131 profile's universe")
+        << "e131://10.0.0.8" << Protocol::E131 << "10.0.0.8" << 5568 << 5 << false;
+    QTest::newRow("e131 multicast") << "e131://multicast/7" << Protocol::E131 << "multicast" << 5568 << 7
+                                    << true;
     QTest::newRow("artnet") << "artnet://10.0.0.9/0" << Protocol::ArtNet << "10.0.0.9" << 6454 << 0 << false;
     QTest::newRow("artnet top port-address")
         << "artnet://10.0.0.9:6455/32767" << Protocol::ArtNet << "10.0.0.9" << 6455 << 32767 << false;
     // Art-Net counts from 0, the profile's universes from 1.
-    QTest::newRow("artnet profile's universe") << "artnet://node" << Protocol::ArtNet << "node" << 6454 << 4 << false;
+    QTest::newRow("artnet profile's universe")
+        << "artnet://node" << Protocol::ArtNet << "node" << 6454 << 4 << false;
     QTest::newRow("ipv6") << "ddp://[::1]:4048" << Protocol::Ddp << "::1" << 4048 << 5 << false;
 }
 
@@ -102,29 +107,52 @@ void tst_streamSettings::badTargets_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no scheme") << "10.0.0.1" << "a target is ddp://HOST";
-    QTest::newRow("unknown scheme") << "http://10.0.0.1" << "the protocol \"http\" is not ddp, e131 or artnet";
-    QTest::newRow("no host") << "ddp://" << "no host";
-    QTest::newRow("no host, port") << "ddp://:4048" << "no host";
-    QTest::newRow("port 0") << "ddp://a:0" << "the port \"0\" is not a number from 1 to 65535";
-    QTest::newRow("port too big") << "ddp://a:65536" << "the port \"65536\" is not a number";
-    QTest::newRow("port not a number") << "ddp://a:http" << "the port \"http\"";
-    QTest::newRow("port empty") << "ddp://a:" << "the port \"\"";
-    QTest::newRow("port negative") << "ddp://a:-1" << "the port \"-1\"";
-    QTest::newRow("port huge") << "ddp://a:99999999999999" << "the port \"99999999999999\"";
-    QTest::newRow("ddp universe") << "ddp://a/1" << "DDP takes no universe";
-    QTest::newRow("e131 universe 0") << "e131://a/0" << "the universe \"0\" is not a number from 1 to 63999";
-    QTest::newRow("e131 universe too big") << "e131://a/64000" << "the universe \"64000\"";
-    QTest::newRow("e131 universe text") << "e131://a/one" << "the universe \"one\"";
-    QTest::newRow("e131 universe path") << "e131://a/1/2" << "the universe \"1/2\"";
-    QTest::newRow("artnet too big") << "artnet://a/32768" << "the port-address \"32768\" is not a number from 0 to 32767";
-    QTest::newRow("artnet negative") << "artnet://a/-1" << "the port-address \"-1\"";
-    QTest::newRow("multicast ddp") << "ddp://multicast" << "only E1.31 is sent by multicast";
-    QTest::newRow("user") << "ddp://me@a" << "no user, query or fragment";
-    QTest::newRow("query") << "e131://a/1?x" << "no user, query or fragment";
-    QTest::newRow("space in host") << "ddp://a b" << "holds a character";
-    QTest::newRow("open bracket") << "ddp://[::1" << "no closing \"]\"";
-    QTest::newRow("not ipv6") << "ddp://[sign]" << "\"sign\" is not an IPv6 address";
+    QTest::newRow("no scheme") << "10.0.0.1"
+                               << "a target is ddp://HOST";
+    QTest::newRow("unknown scheme") << "http://10.0.0.1"
+                                    << "the protocol \"http\" is not ddp, e131 or artnet";
+    QTest::newRow("no host") << "ddp://"
+                             << "no host";
+    QTest::newRow("no host, port") << "ddp://:4048"
+                                   << "no host";
+    QTest::newRow("port 0") << "ddp://a:0"
+                            << "the port \"0\" is not a number from 1 to 65535";
+    QTest::newRow("port too big") << "ddp://a:65536"
+                                  << "the port \"65536\" is not a number";
+    QTest::newRow("port not a number") << "ddp://a:http"
+                                       << "the port \"http\"";
+    QTest::newRow("port empty") << "ddp://a:"
+                                << "the port \"\"";
+    QTest::newRow("port negative") << "ddp://a:-1"
+                                   << "the port \"-1\"";
+    QTest::newRow("port huge") << "ddp://a:99999999999999"
+                               << "the port \"99999999999999\"";
+    QTest::newRow("ddp universe") << "ddp://a/1"
+                                  << "DDP takes no universe";
+    QTest::newRow("e131 universe 0") << "e131://a/0"
+                                     << "the universe \"0\" is not a number from 1 to 63999";
+    QTest::newRow("e131 universe too big") << "e131://a/64000"
+                                           << "the universe \"64000\"";
+    QTest::newRow("e131 universe text") << "e131://a/one"
+                                        << "the universe \"one\"";
+    QTest::newRow("e131 universe path") << "e131://a/1/2"
+                                        << "the universe \"1/2\"";
+    QTest::newRow("artnet too big") << "artnet://a/32768"
+                                    << "the port-address \"32768\" is not a number from 0 to 32767";
+    QTest::newRow("artnet negative") << "artnet://a/-1"
+                                     << "the port-address \"-1\"";
+    QTest::newRow("multicast ddp") << "ddp://multicast"
+                                   << "only E1.31 is sent by multicast";
+    QTest::newRow("user") << "ddp://me@a"
+                          << "no user, query or fragment";
+    QTest::newRow("query") << "e131://a/1?x"
+                           << "no user, query or fragment";
+    QTest::newRow("space in host") << "ddp://a b"
+                                   << "holds a character";
+    QTest::newRow("open bracket") << "ddp://[::1"
+                                  << "no closing \"]\"";
+    QTest::newRow("not ipv6") << "ddp://[sign]"
+                              << "\"sign\" is not an IPv6 address";
 }
 
 void tst_streamSettings::badTargets()
@@ -152,7 +180,9 @@ void tst_streamSettings::targetUniversesMustFit()
     QVERIFY(StreamTarget::Parse(QStringLiteral("ddp://a"), &ddp, &error));
     QVERIFY(e131.Fits(1, 10, &error));
     QVERIFY(!e131.Fits(1, 11, &error));
-    QCOMPARE(error, QStringLiteral("bad target \"e131://a/63990\": the sign needs 11 universes from 63990, beyond 63999"));
+    QCOMPARE(error,
+             QStringLiteral(
+                 "bad target \"e131://a/63990\": the sign needs 11 universes from 63990, beyond 63999"));
     QVERIFY(artnet.Fits(1, 8, &error));
     QVERIFY(!artnet.Fits(1, 9, &error));
     QVERIFY(ddp.Fits(1, 1000000, &error));
@@ -189,8 +219,9 @@ void tst_streamSettings::profileRoundTrip()
     QCOMPARE(loaded.colourOrder, profile.colourOrder);
 
     // A hand-written profile with one wiring for the sign and the defaults for the rest.
-    QVERIFY(WriteFile(store.PathOf(QStringLiteral("plain")),
-                      R"({"width": 32, "height": 8, "wiring": "columns", "serpentine": true, "start": "bottom-left"})"));
+    QVERIFY(WriteFile(
+        store.PathOf(QStringLiteral("plain")),
+        R"({"width": 32, "height": 8, "wiring": "columns", "serpentine": true, "start": "bottom-left"})"));
     QVERIFY2(store.Load(QStringLiteral("plain"), &loaded, &error), qPrintable(error));
     QCOMPARE(loaded.panels.size(), 1);
     QCOMPARE(loaded.panels[0].direction, PanelWiring::Direction::Columns);
@@ -213,31 +244,63 @@ void tst_streamSettings::damagedProfile_data()
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4) << "is damaged";
     QTest::newRow("deep nesting") << QByteArray(100000, '[') << "is damaged";
     QTest::newRow("no size") << QByteArray(R"({"wiring": "rows"})") << "names no \"width\" and \"height\"";
-    QTest::newRow("width text") << QByteArray(R"({"width": "64", "height": 32})") << "\"width\" is a whole number from 1 to 4096";
-    QTest::newRow("width huge") << QByteArray(R"({"width": 1e300, "height": 32})") << "\"width\" is a whole number";
-    QTest::newRow("width fraction") << QByteArray(R"({"width": 6.5, "height": 32})") << "\"width\" is a whole number";
-    QTest::newRow("height negative") << QByteArray(R"({"width": 64, "height": -32})") << "\"height\" is a whole number";
-    QTest::newRow("too many pixels") << QByteArray(R"({"width": 4096, "height": 4096})") << "at most 1048576 pixels";
-    QTest::newRow("wiring") << QByteArray(R"({"width": 4, "height": 4, "wiring": "diagonal"})") << "\"wiring\" is \"rows\" or \"columns\"";
-    QTest::newRow("start") << QByteArray(R"({"width": 4, "height": 4, "start": "middle"})") << "\"start\" is top-left";
-    QTest::newRow("serpentine") << QByteArray(R"({"width": 4, "height": 4, "serpentine": "yes"})") << "\"serpentine\" is true or false";
-    QTest::newRow("panels a number") << QByteArray(R"({"width": 4, "height": 4, "panels": 2})") << "\"panels\" is an object";
-    QTest::newRow("panels do not divide") << QByteArray(R"({"width": 5, "height": 4, "panels": {"columns": 2, "rows": 1}})") << "do not divide";
-    QTest::newRow("panels more than pixels") << QByteArray(R"({"width": 4, "height": 4, "panels": {"columns": 4096, "rows": 4096}})") << "more panels than pixels";
-    QTest::newRow("panel wirings short") << QByteArray(R"({"width": 4, "height": 4, "panels": {"columns": 2, "rows": 1, "wiring": [{}]}})") << "a list of 2 wirings";
-    QTest::newRow("panel wiring not object") << QByteArray(R"({"width": 4, "height": 4, "panels": {"columns": 2, "rows": 1, "wiring": [{}, 3]}})") << "panel 2's wiring is not an object";
-    QTest::newRow("panel wiring bad") << QByteArray(R"({"width": 4, "height": 4, "panels": {"columns": 2, "rows": 1, "wiring": [{}, {"start": 1}]}})") << "panel 2: \"start\"";
-    QTest::newRow("colour order") << QByteArray(R"({"width": 4, "height": 4, "colourOrder": "RRB"})") << "\"colourOrder\" is R, G and B";
-    QTest::newRow("colour order RGBW") << QByteArray(R"({"width": 4, "height": 4, "colourOrder": "RGBW"})") << "\"colourOrder\"";
-    QTest::newRow("start universe 0") << QByteArray(R"({"width": 4, "height": 4, "startUniverse": 0})") << "\"startUniverse\" is a whole number from 1 to 63999";
-    QTest::newRow("start channel 511") << QByteArray(R"({"width": 4, "height": 4, "startChannel": 511})") << "\"startChannel\" is a whole number from 1 to 510";
-    QTest::newRow("171 a universe") << QByteArray(R"({"width": 4, "height": 4, "pixelsPerUniverse": 171})") << "\"pixelsPerUniverse\" is a whole number from 1 to 170";
-    QTest::newRow("universes run out") << QByteArray(R"({"width": 1024, "height": 1024, "startUniverse": 60000})") << "need universes beyond 63999";
-    QTest::newRow("gamma 0") << QByteArray(R"({"width": 4, "height": 4, "gamma": 0})") << "\"gamma\" is a number from 0.1 to 5";
-    QTest::newRow("gamma null") << QByteArray(R"({"width": 4, "height": 4, "gamma": null})") << "\"gamma\" is a number";
-    QTest::newRow("brightness 150") << QByteArray(R"({"width": 4, "height": 4, "brightness": 150})") << "\"brightness\" is a whole number from 0 to 100";
-    QTest::newRow("supply negative") << QByteArray(R"({"width": 4, "height": 4, "supplyAmps": -1})") << "\"supplyAmps\" is a number";
-    QTest::newRow("larger than a profile") << (QByteArray(R"({"width": 4, "height": 4, "note": ")") + QByteArray(2 << 20, 'x') + QByteArray("\"}")) << "larger than a profile can be";
+    QTest::newRow("width text") << QByteArray(R"({"width": "64", "height": 32})")
+                                << "\"width\" is a whole number from 1 to 4096";
+    QTest::newRow("width huge") << QByteArray(R"({"width": 1e300, "height": 32})")
+                                << "\"width\" is a whole number";
+    QTest::newRow("width fraction") << QByteArray(R"({"width": 6.5, "height": 32})")
+                                    << "\"width\" is a whole number";
+    QTest::newRow("height negative") << QByteArray(R"({"width": 64, "height": -32})")
+                                     << "\"height\" is a whole number";
+    QTest::newRow("too many pixels") << QByteArray(R"({"width": 4096, "height": 4096})")
+                                     << "at most 1048576 pixels";
+    QTest::newRow("wiring") << QByteArray(R"({"width": 4, "height": 4, "wiring": "diagonal"})")
+                            << "\"wiring\" is \"rows\" or \"columns\"";
+    QTest::newRow("start") << QByteArray(R"({"width": 4, "height": 4, "start": "middle"})")
+                           << "\"start\" is top-left";
+    QTest::newRow("serpentine") << QByteArray(R"({"width": 4, "height": 4, "serpentine": "yes"})")
+                                << "\"serpentine\" is true or false";
+    QTest::newRow("panels a number") << QByteArray(R"({"width": 4, "height": 4, "panels": 2})")
+                                     << "\"panels\" is an object";
+    QTest::newRow("panels do not divide")
+        << QByteArray(R"({"width": 5, "height": 4, "panels": {"columns": 2, "rows": 1}})") << "do not divide";
+    QTest::newRow("panels more than pixels")
+        << QByteArray(R"({"width": 4, "height": 4, "panels": {"columns": 4096, "rows": 4096}})")
+        << "more panels than pixels";
+    QTest::newRow("panel wirings short")
+        << QByteArray(R"({"width": 4, "height": 4, "panels": {"columns": 2, "rows": 1, "wiring": [{}]}})")
+        << "a list of 2 wirings";
+    QTest::newRow("panel wiring not object")
+        << QByteArray(R"({"width": 4, "height": 4, "panels": {"columns": 2, "rows": 1, "wiring": [{}, 3]}})")
+        << "panel 2's wiring is not an object";
+    QTest::newRow("panel wiring bad")
+        << QByteArray(
+               R"({"width": 4, "height": 4, "panels": {"columns": 2, "rows": 1, "wiring": [{}, {"start": 1}]}})")
+        << "panel 2: \"start\"";
+    QTest::newRow("colour order") << QByteArray(R"({"width": 4, "height": 4, "colourOrder": "RRB"})")
+                                  << "\"colourOrder\" is R, G and B";
+    QTest::newRow("colour order RGBW")
+        << QByteArray(R"({"width": 4, "height": 4, "colourOrder": "RGBW"})") << "\"colourOrder\"";
+    QTest::newRow("start universe 0") << QByteArray(R"({"width": 4, "height": 4, "startUniverse": 0})")
+                                      << "\"startUniverse\" is a whole number from 1 to 63999";
+    QTest::newRow("start channel 511") << QByteArray(R"({"width": 4, "height": 4, "startChannel": 511})")
+                                       << "\"startChannel\" is a whole number from 1 to 510";
+    QTest::newRow("171 a universe") << QByteArray(R"({"width": 4, "height": 4, "pixelsPerUniverse": 171})")
+                                    << "\"pixelsPerUniverse\" is a whole number from 1 to 170";
+    QTest::newRow("universes run out")
+        << QByteArray(R"({"width": 1024, "height": 1024, "startUniverse": 60000})")
+        << "need universes beyond 63999";
+    QTest::newRow("gamma 0") << QByteArray(R"({"width": 4, "height": 4, "gamma": 0})")
+                             << "\"gamma\" is a number from 0.1 to 5";
+    QTest::newRow("gamma null") << QByteArray(R"({"width": 4, "height": 4, "gamma": null})")
+                                << "\"gamma\" is a number";
+    QTest::newRow("brightness 150") << QByteArray(R"({"width": 4, "height": 4, "brightness": 150})")
+                                    << "\"brightness\" is a whole number from 0 to 100";
+    QTest::newRow("supply negative") << QByteArray(R"({"width": 4, "height": 4, "supplyAmps": -1})")
+                                     << "\"supplyAmps\" is a number";
+    QTest::newRow("larger than a profile") << (QByteArray(R"({"width": 4, "height": 4, "note": ")") +
+                                               QByteArray(2 << 20, 'x') + QByteArray("\"}"))
+                                           << "larger than a profile can be";
 }
 
 void tst_streamSettings::damagedProfile()
@@ -347,11 +410,15 @@ void tst_streamSettings::warnings_data()
     QTest::addColumn<QStringList>("contains");
     QTest::newRow("e131 at 30 fps, 4 universes") << "e131://a/1" << 4 << 30.3 << QStringList();
     QTest::newRow("e131 at 40 fps") << "e131://a/1" << 4 << 40.0 << QStringList();
-    QTest::newRow("e131 at 60 fps") << "e131://a/1" << 4 << 60.0 << QStringList{"gets 60.0 frames/s; E1.31 controllers usually show at most 40"};
-    QTest::newRow("artnet at 50 fps") << "artnet://a/0" << 1 << 50.0 << QStringList{"Art-Net controllers usually show at most 40"};
+    QTest::newRow("e131 at 60 fps") << "e131://a/1" << 4 << 60.0
+                                    << QStringList{
+                                           "gets 60.0 frames/s; E1.31 controllers usually show at most 40"};
+    QTest::newRow("artnet at 50 fps")
+        << "artnet://a/0" << 1 << 50.0 << QStringList{"Art-Net controllers usually show at most 40"};
     QTest::newRow("e131 12 universes") << "e131://a/1" << 12 << 15.0 << QStringList();
     QTest::newRow("e131 13 universes") << "e131://a/1" << 13 << 15.0 << QStringList{"gets 13 universes"};
-    QTest::newRow("artnet both") << "artnet://a/0" << 97 << 60.0 << QStringList{"frames/s", "gets 97 universes"};
+    QTest::newRow("artnet both") << "artnet://a/0" << 97 << 60.0
+                                 << QStringList{"frames/s", "gets 97 universes"};
     QTest::newRow("ddp at 60 fps") << "ddp://a" << 97 << 60.0 << QStringList{"gets 16384 pixels a frame"};
 }
 
