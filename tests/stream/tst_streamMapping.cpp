@@ -40,7 +40,7 @@ QImage NumberedFrame(int width, int height)
 
 } // namespace
 
-class tst_signMapping : public QObject
+class tst_streamMapping : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private slots:
     void frameInsideBudgetIsKept();
 };
 
-void tst_signMapping::chain_data()
+void tst_streamMapping::chain_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -129,7 +129,7 @@ void tst_signMapping::chain_data()
         << IndexList{2, 0, 3, 1, 6, 4, 7, 5};
 }
 
-void tst_signMapping::chain()
+void tst_streamMapping::chain()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -158,7 +158,7 @@ void tst_signMapping::chain()
     }
 }
 
-void tst_signMapping::colourOrder_data()
+void tst_streamMapping::colourOrder_data()
 {
     QTest::addColumn<QString>("order");
     QTest::addColumn<QByteArray>("bytes");
@@ -171,7 +171,7 @@ void tst_signMapping::colourOrder_data()
     QTest::newRow("BGR") << "BGR" << QByteArray("\x1e\x14\x0a");
 }
 
-void tst_signMapping::colourOrder()
+void tst_streamMapping::colourOrder()
 {
     QFETCH(QString, order);
     QFETCH(QByteArray, bytes);
@@ -186,7 +186,7 @@ void tst_signMapping::colourOrder()
     QCOMPARE(pixels, bytes + bytes);
 }
 
-void tst_signMapping::frameOfOtherSizeIsRefused()
+void tst_streamMapping::frameOfOtherSizeIsRefused()
 {
     const PixelMapper mapper(SignProfile::Plain(64, 32));
     QByteArray pixels;
@@ -196,7 +196,7 @@ void tst_signMapping::frameOfOtherSizeIsRefused()
     QVERIFY(!mapper.Map(QImage(), &pixels, &error));
 }
 
-void tst_signMapping::transparentShowsAsBlack()
+void tst_streamMapping::transparentShowsAsBlack()
 {
     QImage frame(2, 1, QImage::Format_ARGB32);
     frame.setPixel(0, 0, qRgba(200, 100, 50, 0));
@@ -207,7 +207,7 @@ void tst_signMapping::transparentShowsAsBlack()
     QCOMPARE(pixels, QByteArray("\0\0\0\xc8\x64\x32", 6));
 }
 
-void tst_signMapping::universes_data()
+void tst_streamMapping::universes_data()
 {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<int>("startChannel");
@@ -221,7 +221,7 @@ void tst_signMapping::universes_data()
     QTest::newRow("100 a universe") << 250 << 1 << 100 << IndexList{100, 100, 50};
 }
 
-void tst_signMapping::universes()
+void tst_streamMapping::universes()
 {
     QFETCH(int, pixels);
     QFETCH(int, startChannel);
@@ -246,7 +246,7 @@ void tst_signMapping::universes()
     }
 }
 
-void tst_signMapping::twoUniversesLeaveLastChannelsUnused()
+void tst_streamMapping::twoUniversesLeaveLastChannelsUnused()
 {
     // 180 pixels: 170 in the first universe (channels 1 to 510), 10 in the second.
     const SignProfile profile = SignProfile::Plain(18, 10);
@@ -273,7 +273,7 @@ void tst_signMapping::twoUniversesLeaveLastChannelsUnused()
     QCOMPARE(second.mid(126 + 7 * 3, 3), QByteArray("\x01\x02\x03"));
 }
 
-void tst_signMapping::correction_data()
+void tst_streamMapping::correction_data()
 {
     QTest::addColumn<double>("gamma");
     QTest::addColumn<int>("brightness");
@@ -289,7 +289,7 @@ void tst_signMapping::correction_data()
     QTest::newRow("off") << 2.2 << 0 << 255 << 0;
 }
 
-void tst_signMapping::correction()
+void tst_streamMapping::correction()
 {
     QFETCH(double, gamma);
     QFETCH(int, brightness);
@@ -305,7 +305,7 @@ void tst_signMapping::correction()
     QCOMPARE(pixel, QByteArray(3, static_cast<char>(out)));
 }
 
-void tst_signMapping::budgetScalesWholeFrame()
+void tst_streamMapping::budgetScalesWholeFrame()
 {
     // Ten white pixels at 20 mA a channel draw 600 mA; the supply gives 0.3 A.
     SignProfile profile = SignProfile::Plain(11, 1);
@@ -331,7 +331,7 @@ void tst_signMapping::budgetScalesWholeFrame()
     QCOMPARE(int(static_cast<uchar>(pixels[32])), 0);
 }
 
-void tst_signMapping::frameInsideBudgetIsKept()
+void tst_streamMapping::frameInsideBudgetIsKept()
 {
     SignProfile profile = SignProfile::Plain(10, 1);
     profile.gamma = 1.0;
@@ -346,5 +346,5 @@ void tst_signMapping::frameInsideBudgetIsKept()
     QCOMPARE(bright, QByteArray(30000, '\xff'));
 }
 
-QTEST_APPLESS_MAIN(tst_signMapping)
-#include "tst_signMapping.moc"
+QTEST_APPLESS_MAIN(tst_streamMapping)
+#include "tst_streamMapping.moc"
