@@ -30,10 +30,13 @@ bool PixelMapper::Map(const QImage &frame, QByteArray *pixels, QString *error) c
                      .arg(m_height);
         return false;
     }
-    // Premultiplied pixels are the colour over black; opaque RGB32 frames need no conversion.
+    // Premultiplied pixels are the colour over black. The engine paints ARGB32, which is
+    // premultiplied pixel by pixel here rather than converted as a whole image first.
     QImage converted;
     const QImage *source = &frame;
-    if (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32_Premultiplied) {
+    const QImage::Format format = frame.format();
+    const bool straight = format == QImage::Format_ARGB32;
+    if (!straight && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
         converted = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         source = &converted;
     }
@@ -45,7 +48,10 @@ bool PixelMapper::Map(const QImage &frame, QByteArray *pixels, QString *error) c
     const int count = PixelCount();
     for (int i = 0; i < count; ++i) {
         const int s = m_source[i];
-        const QRgb rgb = bits[(s / m_width) * stride + s % m_width];
+        // Qt's own 32-bit images have no padding; a wrapped buffer may.
+        QRgb rgb = stride == m_width ? bits[s] : bits[(s / m_width) * stride + s % m_width];
+        if (straight)
+            rgb = qPremultiply(rgb);
         const uchar channels[3] = {static_cast<uchar>(qRed(rgb)), static_cast<uchar>(qGreen(rgb)),
                                    static_cast<uchar>(qBlue(rgb))};
         out[0] = channels[m_order[0]];

@@ -50,7 +50,9 @@ private slots:
     void colourOrder_data();
     void colourOrder();
     void frameOfOtherSizeIsRefused();
+    void transparentShowsAsBlack_data();
     void transparentShowsAsBlack();
+    void paddedRowsAreSkipped();
 
     void universes_data();
     void universes();
@@ -196,15 +198,46 @@ void tst_streamMapping::frameOfOtherSizeIsRefused()
     QVERIFY(!mapper.Map(QImage(), &pixels, &error));
 }
 
+void tst_streamMapping::transparentShowsAsBlack_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("ARGB32, the engine's") << QImage::Format_ARGB32;
+    QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("RGBA8888") << QImage::Format_RGBA8888;
+    QTest::newRow("RGBA64") << QImage::Format_RGBA64;
+}
+
 void tst_streamMapping::transparentShowsAsBlack()
 {
-    QImage frame(2, 1, QImage::Format_ARGB32);
+    QFETCH(QImage::Format, format);
+    QImage frame(3, 1, QImage::Format_ARGB32);
     frame.setPixel(0, 0, qRgba(200, 100, 50, 0));
     frame.setPixel(1, 0, qRgba(200, 100, 50, 255));
+    frame.setPixel(2, 0, qRgba(200, 100, 50, 51)); // a fifth
+    frame = frame.convertToFormat(format);
     QByteArray pixels;
     QString error;
-    QVERIFY(PixelMapper(SignProfile::Plain(2, 1)).Map(frame, &pixels, &error));
-    QCOMPARE(pixels, QByteArray("\0\0\0\xc8\x64\x32", 6));
+    QVERIFY(PixelMapper(SignProfile::Plain(3, 1)).Map(frame, &pixels, &error));
+    QCOMPARE(pixels.left(6), QByteArray("\0\0\0\xc8\x64\x32", 6));
+    QVERIFY(qAbs(int(uchar(pixels[6])) - 40) <= 1);
+    QVERIFY(qAbs(int(uchar(pixels[7])) - 20) <= 1);
+    QVERIFY(qAbs(int(uchar(pixels[8])) - 10) <= 1);
+}
+
+void tst_streamMapping::paddedRowsAreSkipped()
+{
+    // A frame wrapped around a buffer whose rows are longer than the picture.
+    QVector<QRgb> buffer(5 * 2, qRgb(9, 9, 9));
+    buffer[0] = qRgb(1, 1, 1);
+    buffer[2] = qRgb(2, 2, 2);
+    buffer[5] = qRgb(3, 3, 3);
+    buffer[7] = qRgb(4, 4, 4);
+    const QImage frame(reinterpret_cast<const uchar *>(buffer.constData()), 3, 2, 5 * 4,
+                       QImage::Format_RGB32);
+    QByteArray pixels;
+    QString error;
+    QVERIFY(PixelMapper(SignProfile::Plain(3, 2)).Map(frame, &pixels, &error));
+    QCOMPARE(pixels, QByteArray("\x01\x01\x01\x09\x09\x09\x02\x02\x02\x03\x03\x03\x09\x09\x09\x04\x04\x04"));
 }
 
 void tst_streamMapping::universes_data()
