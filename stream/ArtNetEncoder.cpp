@@ -21,8 +21,8 @@ QByteArray ArtNetEncoder::Dmx(int portAddress, quint8 sequence, const QByteArray
 {
     const int slotCount = std::min(512, static_cast<int>(channels.size()));
     const int length = std::max(2, (slotCount + 1) & ~1);
-    QByteArray packet(HeaderSize + length, '\0');
-    auto *p = reinterpret_cast<uchar *>(packet.data());
+    // The header is made on the stack and the values appended: no pass zeroes what is copied over.
+    uchar p[HeaderSize] = {};
     PutHeader(p, 0x5000); // OpDmx
     p[12] = sequence;
     p[13] = physical;
@@ -30,7 +30,12 @@ QByteArray ArtNetEncoder::Dmx(int portAddress, quint8 sequence, const QByteArray
     p[15] = static_cast<uchar>((portAddress >> 8) & 0x7F); // Net
     p[16] = static_cast<uchar>(length >> 8);
     p[17] = static_cast<uchar>(length);
-    std::copy_n(channels.constData(), slotCount, p + HeaderSize);
+    QByteArray packet;
+    packet.reserve(HeaderSize + length);
+    packet.append(reinterpret_cast<const char *>(p), HeaderSize);
+    packet.append(channels.constData(), slotCount);
+    if (length > slotCount)
+        packet.append(length - slotCount, '\0');
     return packet;
 }
 

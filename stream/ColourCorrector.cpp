@@ -29,14 +29,20 @@ double ColourCorrector::Apply(QByteArray *pixels) const
         p[i] = m_table[p[i]];
         sum += p[i];
     }
+    return Limit(pixels, sum);
+}
+
+double ColourCorrector::Limit(QByteArray *pixels, quint64 sum) const
+{
     if (m_budgetMilliamps <= 0 || m_milliampsPerChannel <= 0)
         return 1.0;
     const double estimate = sum / 255.0 * m_milliampsPerChannel;
     if (estimate <= m_budgetMilliamps)
         return 1.0;
     // In 1/65536 steps, rounded down, so the scaled frame stays inside the budget.
-    const double factor = m_budgetMilliamps / estimate;
-    const auto scale = static_cast<quint32>(factor * 65536.0);
+    const auto scale = static_cast<quint32>(m_budgetMilliamps / estimate * 65536.0);
+    auto *p = reinterpret_cast<uchar *>(pixels->data());
+    const int size = static_cast<int>(pixels->size());
     for (int i = 0; i < size; ++i)
         p[i] = static_cast<uchar>((p[i] * scale) >> 16);
     return scale / 65536.0;

@@ -19,8 +19,14 @@ public:
     /// The current \a pixels (corrected channel bytes) draw, in mA.
     double EstimateMilliamps(const QByteArray &pixels) const;
 
+    /// Gamma and brightness as a table of the 256 values (for PixelMapper::Map).
+    const std::array<uchar, 256> &Table() const { return m_table; }
+
     /// Corrects \a pixels in place; returns the factor the budget scaled the frame by (1: none).
     double Apply(QByteArray *pixels) const;
+    /// Keeps \a pixels, already through Table() with \a sum the sum of their bytes, inside the
+    /// budget; returns the factor they were scaled by (1: none).
+    double Limit(QByteArray *pixels, quint64 sum) const;
 
 private:
     std::array<uchar, 256> m_table{};

@@ -44,15 +44,7 @@ QByteArray E131Encoder::Data(const Source &source, int universe, quint8 sequence
 
     Put16(p + 38, 0x7000 | (size - 38));
     Put32(p + 40, 0x00000002); // VECTOR_E131_DATA_PACKET
-    // The name is null-terminated in its 64 bytes; cut on a character boundary.
-    QByteArray name = source.name.toUtf8();
-    if (name.size() > 63) {
-        int end = 63;
-        while (end > 0 && (static_cast<uchar>(name.at(end)) & 0xC0) == 0x80)
-            --end;
-        name.truncate(end);
-    }
-    std::copy_n(name.constData(), name.size(), p + 44);
+    std::copy_n(source.name.constData(), std::min(63, static_cast<int>(source.name.size())), p + 44);
     p[108] = static_cast<uchar>(std::clamp(source.priority, 0, 200));
     Put16(p + 109, source.syncUniverse);
     p[111] = sequence;
@@ -71,6 +63,18 @@ QByteArray E131Encoder::Data(const Source &source, int universe, quint8 sequence
     packet.append(reinterpret_cast<const char *>(p), HeaderSize);
     packet.append(channels.constData(), slotCount);
     return packet;
+}
+
+QByteArray E131Encoder::SourceName(const QString &text)
+{
+    QByteArray name = text.toUtf8();
+    if (name.size() > 63) {
+        int end = 63;
+        while (end > 0 && (static_cast<uchar>(name.at(end)) & 0xC0) == 0x80)
+            --end;
+        name.truncate(end);
+    }
+    return name;
 }
 
 QByteArray E131Encoder::Sync(const QUuid &cid, int syncUniverse, quint8 sequence)

@@ -21,8 +21,8 @@ public:
     struct Source
     {
         QUuid cid;
-        /// Shown by receivers; at most 63 bytes of UTF-8 are sent.
-        QString name;
+        /// Shown by receivers: UTF-8, at most 63 bytes are sent (SourceName() cuts a text to fit).
+        QByteArray name;
         int priority = DefaultPriority;
         /// The universe whose sync packets release the data; 0: none.
         int syncUniverse = 0;
@@ -33,6 +33,9 @@ public:
                            quint8 options = 0);
     /// The packet that tells receivers waiting on \a syncUniverse to show what they hold.
     static QByteArray Sync(const QUuid &cid, int syncUniverse, quint8 sequence);
+    /// \a text as UTF-8 of at most 63 bytes, cut on a character boundary: the framing layer's
+    /// 64 bytes end in a zero.
+    static QByteArray SourceName(const QString &text);
     /// The multicast group of \a universe: 239.255.high.low.
     static QHostAddress MulticastGroup(int universe);
 };

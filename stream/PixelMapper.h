@@ -22,8 +22,11 @@ public:
 
     /// Fills \a pixels with PixelCount() * 3 bytes from \a frame, which must be the sign's size;
     /// false with one line in \a error otherwise. Transparent parts show as black, as on a screen
-    /// with nothing behind them.
-    bool Map(const QImage &frame, QByteArray *pixels, QString *error) const;
+    /// with nothing behind them. Each byte goes through \a table when one is given (the colour
+    /// correction, done in the same pass: a frame is read once); \a sum, when given, receives the
+    /// sum of the bytes written.
+    bool Map(const QImage &frame, QByteArray *pixels, QString *error,
+             const std::array<uchar, 256> *table = nullptr, quint32 *sum = nullptr) const;
 
 private:
     int m_width;

@@ -15,6 +15,8 @@ StreamSession::StreamSession(const SignProfile &profile, const QVector<StreamTar
     , m_mapper(profile)
     , m_corrector(profile)
     , m_layout(profile)
+    , m_e131Source{options.cid, E131Encoder::SourceName(options.sourceName), options.priority,
+                   options.syncUniverse}
 {
     for (const StreamTarget &target : targets) {
         Target t;
@@ -104,9 +106,10 @@ bool StreamSession::SendFrame(const QImage &frame, QString *error)
 {
     if (m_stopped)
         return true;
-    if (!m_mapper.Map(frame, &m_scratch, error))
+    quint32 sum = 0;
+    if (!m_mapper.Map(frame, &m_scratch, error, &m_corrector.Table(), &sum))
         return false;
-    m_corrector.Apply(&m_scratch);
+    m_corrector.Limit(&m_scratch, sum);
     // A still picture is left to the keep-alive, which repeats it well inside the timeouts.
     if (m_scratch == m_last && m_keepAlive.isActive())
         return true;
@@ -159,8 +162,7 @@ void StreamSession::Encode(Target &t, const QByteArray &pixels, quint8 e131Optio
             out->append({packet, t.address, port});
         break;
     case StreamTarget::Protocol::E131: {
-        const E131Encoder::Source source{m_options.cid, m_options.sourceName, m_options.priority,
-                                         m_options.syncUniverse};
+        const E131Encoder::Source &source = m_e131Source;
         for (const UniverseLayout::Universe &u : m_layout.Split(pixels)) {
             const int universe = t.firstUniverse + u.index;
             quint8 &sequence = t.e131Sequence[static_cast<size_t>(u.index)];

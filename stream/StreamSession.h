@@ -97,6 +97,7 @@ private:
     PixelMapper m_mapper;
     ColourCorrector m_corrector;
     UniverseLayout m_layout;
+    E131Encoder::Source m_e131Source;
     std::vector<Target> m_targets;
     DatagramSender m_sender;
     QByteArray m_last;

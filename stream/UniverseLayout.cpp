@@ -23,10 +23,15 @@ QVector<UniverseLayout::Universe> UniverseLayout::Split(const QByteArray &pixels
     universes.reserve(UniverseCount());
     for (int u = 0; u < UniverseCount(); ++u) {
         const int offset = u == 0 ? m_startChannel - 1 : 0;
-        QByteArray channels(offset + m_pixels[u] * 3, '\0');
         const int from = m_firstPixel[u] * 3;
-        const int bytes = std::max(0, std::min(m_pixels[u] * 3, static_cast<int>(pixels.size()) - from));
-        std::copy_n(pixels.constData() + from, bytes, channels.data() + offset);
+        const int bytes = m_pixels[u] * 3;
+        if (offset == 0 && from + bytes <= pixels.size()) {
+            universes.append({u, QByteArray::fromRawData(pixels.constData() + from, bytes)});
+            continue;
+        }
+        QByteArray channels(offset + bytes, '\0');
+        const int present = std::max(0, std::min(bytes, static_cast<int>(pixels.size()) - from));
+        std::copy_n(pixels.constData() + from, present, channels.data() + offset);
         universes.append({u, channels});
     }
     return universes;

@@ -26,7 +26,9 @@ public:
     int FirstPixel(int universe) const { return m_firstPixel.at(universe); }
     int PixelsIn(int universe) const { return m_pixels.at(universe); }
 
-    /// Cuts \a pixels (3 bytes a pixel, chain order) into universes.
+    /// Cuts \a pixels (3 bytes a pixel, chain order, PixelCount() of the profile) into universes.
+    /// A universe that starts at channel 1 refers to \a pixels' bytes without a copy: \a pixels
+    /// must stay unchanged while the universes are used.
     QVector<Universe> Split(const QByteArray &pixels) const;
 
 private:

@@ -57,7 +57,7 @@ E131Encoder::Source ShopSign()
 {
     E131Encoder::Source source;
     source.cid = Cid;
-    source.name = QStringLiteral("Shop sign");
+    source.name = QByteArray("Shop sign");
     source.priority = 150;
     return source;
 }
@@ -177,11 +177,16 @@ void tst_streamEncoders::e131SourceNameCutOnCharacter()
 {
     E131Encoder::Source source = ShopSign();
     // 62 ASCII bytes, then a two-byte character that would end past byte 63.
-    source.name = QString(62, QLatin1Char('a')) + QString::fromUtf8("\xc3\xa9");
+    source.name = E131Encoder::SourceName(QString(62, QLatin1Char('a')) + QString::fromUtf8("\xc3\xa9"));
     const QByteArray packet = E131Encoder::Data(source, 1, 0, Hex("00"), 0);
     QCOMPARE(packet.mid(44, 64), QByteArray(62, 'a') + QByteArray(2, '\0'));
-    source.name = QString::fromUtf8("Caf\xc3\xa9");
+    source.name = E131Encoder::SourceName(QString::fromUtf8("Caf\xc3\xa9"));
     QCOMPARE(E131Encoder::Data(source, 1, 0, Hex("00"), 0).mid(44, 6), QByteArray("Caf\xc3\xa9\0", 6));
+    // A name longer than the field is cut at 63 bytes, whoever made it: the field ends in a zero.
+    source.name = QByteArray(100, 'b');
+    const QByteArray cut = E131Encoder::Data(source, 1, 0, Hex("00"), 0);
+    QCOMPARE(cut.mid(44, 64), QByteArray(63, 'b') + QByteArray(1, '\0'));
+    QCOMPARE(int(uchar(cut[108])), 150); // the priority after it is untouched
 }
 
 void tst_streamEncoders::e131SyncPacket()

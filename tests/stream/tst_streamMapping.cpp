@@ -62,6 +62,7 @@ private slots:
     void correction();
     void budgetScalesWholeFrame();
     void frameInsideBudgetIsKept();
+    void correctionInTheMappingPass();
 };
 
 void tst_streamMapping::chain_data()
@@ -377,6 +378,34 @@ void tst_streamMapping::frameInsideBudgetIsKept()
     QByteArray bright(30000, '\xff');
     QCOMPARE(ColourCorrector(profile).Apply(&bright), 1.0);
     QCOMPARE(bright, QByteArray(30000, '\xff'));
+}
+
+void tst_streamMapping::correctionInTheMappingPass()
+{
+    // What a session sends: mapped and corrected in one pass, then held to the budget. It must
+    // equal the two steps one after the other.
+    SignProfile profile = SignProfile::Plain(16, 8);
+    profile.panels[0].serpentine = true;
+    QVERIFY(SignProfile::ParseColourOrder(QStringLiteral("BRG"), &profile.colourOrder));
+    profile.brightnessPercent = 70;
+    profile.supplyAmps = 0.4;
+    QImage frame(16, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x)
+            frame.setPixel(x, y, qRgba(x * 16, y * 32, (x * y * 7) % 256, (x + y) % 3 == 0 ? 128 : 255));
+    }
+    const PixelMapper mapper(profile);
+    const ColourCorrector corrector(profile);
+    QByteArray stepwise;
+    QString error;
+    QVERIFY(mapper.Map(frame, &stepwise, &error));
+    const double factor = corrector.Apply(&stepwise);
+    QVERIFY(factor < 1.0); // the budget is part of what is compared
+    QByteArray fused;
+    quint32 sum = 0;
+    QVERIFY(mapper.Map(frame, &fused, &error, &corrector.Table(), &sum));
+    QCOMPARE(corrector.Limit(&fused, sum), factor);
+    QCOMPARE(fused, stepwise);
 }
 
 QTEST_APPLESS_MAIN(tst_streamMapping)
