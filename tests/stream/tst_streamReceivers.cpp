@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <csignal>
@@ -139,6 +141,7 @@ private slots:
     void initTestCase();
     void olaRecordsE131AndArtNet();
     void sacnSeesSequencesPriorityAndEnd();
+    void failuresDoNotStopTheOthers();
 
 private:
     bool m_namespace = false;
@@ -399,6 +402,49 @@ void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd()
         QCOMPARE(payload.left(universe == 1 ? 510 : 30),
                  last.mid((universe - 1) * 510, universe == 1 ? 510 : 30));
     }
+}
+
+void tst_streamReceivers::failuresDoNotStopTheOthers()
+{
+    if (!m_namespace)
+        QSKIP("needs a network namespace of its own: run as root, with unshare");
+    // In the namespace nothing but loopback and the veth pair exist: a name does not resolve (no
+    // name server can be reached) and 10.9.9.9 has no route. The target on loopback plays on.
+    QUdpSocket receiver;
+    QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    int frames = 0;
+    connect(&receiver, &QUdpSocket::readyRead, [&] {
+        while (receiver.hasPendingDatagrams())
+            frames += (receiver.receiveDatagram().data().at(0) & 0x01) ? 1 : 0;
+    });
+    m_options.resolveRetryMs = 1000;
+    StreamSession session(Sign(),
+                          {Target(QStringLiteral("ddp://sign.invalid")),
+                           Target(QStringLiteral("ddp://10.9.9.9")),
+                           Target(QStringLiteral("ddp://127.0.0.1:%1").arg(receiver.localPort()))},
+                          m_options);
+    QStringList reports;
+    connect(&session, &StreamSession::Report, [&](const QString &line) { reports << line; });
+    QString error;
+    QVERIFY2(session.Start(&error), qPrintable(error));
+    QVERIFY(!session.Resolved());
+    const int sent = 10;
+    for (int i = 0; i < sent; ++i) {
+        QVERIFY(session.SendFrame(Frame(i), &error));
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(frames, sent, 10000);
+    // Retried every second, told once.
+    QTRY_VERIFY_WITH_TIMEOUT(reports.filter(QStringLiteral("cannot resolve sign.invalid")).size() == 1,
+                             10000);
+    QTest::qWait(2500);
+    QCOMPARE(reports.filter(QStringLiteral("cannot resolve")).size(), 1);
+    // Every frame failed for 10.9.9.9, counted, and told once a minute: once so far.
+    QVERIFY2(session.SendErrors() >= quint64(sent), qPrintable(QString::number(session.SendErrors())));
+    const QStringList told = reports.filter(QStringLiteral("could not be sent"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(QStringLiteral("sending goes on")), qPrintable(told[0]));
+    session.Stop();
 }
 
 QTEST_GUILESS_MAIN(tst_streamReceivers)
