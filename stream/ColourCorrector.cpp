@@ -41,9 +41,14 @@ double ColourCorrector::Limit(QByteArray *pixels, quint64 sum) const
         return 1.0;
     // In 1/65536 steps, rounded down, so the scaled frame stays inside the budget.
     const auto scale = static_cast<quint32>(m_budgetMilliamps / estimate * 65536.0);
+    // A table of the 256 scaled values: a lookup a byte costs less than the multiplication.
+    std::array<uchar, 256> scaled{};
+    for (quint32 v = 0; v < 256; ++v)
+        scaled[v] = static_cast<uchar>((v * scale) >> 16);
     auto *p = reinterpret_cast<uchar *>(pixels->data());
+    const uchar *table = scaled.data();
     const int size = static_cast<int>(pixels->size());
     for (int i = 0; i < size; ++i)
-        p[i] = static_cast<uchar>((p[i] * scale) >> 16);
+        p[i] = table[p[i]];
     return scale / 65536.0;
 }
