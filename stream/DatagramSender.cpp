@@ -1,5 +1,7 @@
 #include "DatagramSender.h"
 
+#include <QVariant>
+
 #include <algorithm>
 
 #ifdef Q_OS_LINUX
@@ -17,7 +19,7 @@ DatagramSender::DatagramSender()
     // socket would make each address a mapped one for sendmmsg.
     m_socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
     // Multicast stays on the local network unless routed on purpose.
-    m_socket.setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
+    m_socket.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(1));
 }
 
 bool DatagramSender::SendOne(const Datagram &datagram)
