@@ -148,6 +148,18 @@ bool SignProfile::Validate(QString *error) const
     return true;
 }
 
+bool SignProfile::FitsScreen(const QSize &screen, QString *error) const
+{
+    if (screen == QSize(width, height))
+        return true;
+    *error = QStringLiteral("the sign is %1x%2 pixels, the program's screen %3x%4")
+                 .arg(width)
+                 .arg(height)
+                 .arg(screen.width())
+                 .arg(screen.height());
+    return false;
+}
+
 QJsonObject SignProfile::ToJson() const
 {
     QJsonObject object{{QStringLiteral("width"), width},

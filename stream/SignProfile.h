@@ -3,6 +3,7 @@
 #include "PanelWiring.h"
 
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -63,6 +64,10 @@ public:
     /// Whether the values fit together (sizes, panels dividing the sign, channel ranges); false
     /// with one line in \a error naming the value.
     bool Validate(QString *error) const;
+
+    /// Whether the sign is as large as the program's \a screen: the frames are the screen, pixel
+    /// for pixel. False with one line in \a error otherwise.
+    bool FitsScreen(const QSize &screen, QString *error) const;
 
     QJsonObject ToJson() const;
     /// Reads \a object onto the defaults and validates the result: false with one line in \a

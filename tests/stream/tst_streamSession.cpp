@@ -7,10 +7,12 @@
 #include "DatagramSender.h"
 #include "DdpEncoder.h"
 #include "E131Encoder.h"
+#include "StreamPlayer.h"
 #include "StreamSession.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
+#include <QThread>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -141,6 +143,9 @@ private slots:
     void stop();
     void wrongFrameSizeIsRefused();
     void sendErrorsAreCountedAndSendingGoesOn();
+    void playerKeepsDeadlines_data();
+    void playerKeepsDeadlines();
+    void playerSkipsWhenLate();
 
 private:
     QElapsedTimer m_clock;
@@ -357,6 +362,97 @@ void tst_streamSession::sendErrorsAreCountedAndSendingGoesOn()
     QCOMPARE(receiver.packets[0].data, QByteArray("one"));
     QCOMPARE(receiver.packets[1].data, QByteArray("two"));
     QCOMPARE(receiver.packets[2].data, QByteArray("three"));
+}
+
+void tst_streamSession::playerKeepsDeadlines_data()
+{
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<double>("timeScale");
+    QTest::addColumn<double>("maxFps");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("sent"); // frames sent when nothing is late
+    QTest::newRow("33 ms") << 33 << 1.0 << 0.0 << 30 << 30;
+    QTest::newRow("66 ms") << 66 << 1.0 << 0.0 << 15 << 15;
+    QTest::newRow("33 ms at most 10 a second") << 33 << 1.0 << 10.0 << 30 << 10;
+    QTest::newRow("33 ms played at half speed") << 33 << 2.0 << 0.0 << 15 << 15;
+}
+
+void tst_streamSession::playerKeepsDeadlines()
+{
+    QFETCH(int, tick);
+    QFETCH(double, timeScale);
+    QFETCH(double, maxFps);
+    QFETCH(int, ticks);
+    QFETCH(int, sent);
+    Receiver ddp(m_clock);
+    StreamSession session(Sign(), {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))}, m_options);
+    QString error;
+    QVERIFY(session.Start(&error));
+    const FramePacer pacer(tick, timeScale, maxFps);
+    QElapsedTimer clock;
+    QVector<qint64> asked;     // the ticks the source was asked for
+    QVector<qint64> askedAtNs; // and when, from the start
+    StreamPlayer player(&session, pacer, [&](qint64 t) {
+        asked.append(t);
+        askedAtNs.append(clock.nsecsElapsed());
+        return Frame(int(t));
+    });
+    bool finished = false;
+    connect(&player, &StreamPlayer::Finished, [&] { finished = true; });
+    clock.start();
+    player.Start(ticks);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    player.Stop();
+
+    // Never early, never twice, never backwards; the last tick is played.
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(asked.last(), qint64(ticks - 1));
+    for (int i = 0; i < asked.size(); ++i) {
+        QVERIFY2(askedAtNs[i] >= pacer.DeadlineNs(asked[i]),
+                 qPrintable(QStringLiteral("tick %1 at %2 ns").arg(asked[i]).arg(askedAtNs[i])));
+        if (i > 0)
+            QVERIFY(asked[i] > asked[i - 1]);
+    }
+    QCOMPARE(player.FramesShown() + player.FramesSkipped(), qint64(ticks));
+    // A loaded machine may skip ticks; what is sent is never more than the rate allows.
+    QVERIFY2(player.FramesSent() <= sent && player.FramesSent() >= sent / 2,
+             qPrintable(QString::number(player.FramesSent())));
+    QTRY_COMPARE_WITH_TIMEOUT(DdpFrames(ddp.packets).size(), int(player.FramesSent()) + 1,
+                              5000); // and the stop
+}
+
+void tst_streamSession::playerSkipsWhenLate()
+{
+    // A source that takes 100 ms for a 33 ms tick: the player keeps the clock and skips ticks.
+    Receiver ddp(m_clock);
+    StreamSession session(Sign(), {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))}, m_options);
+    QString error;
+    QVERIFY(session.Start(&error));
+    const FramePacer pacer(33);
+    QVector<qint64> asked;
+    StreamPlayer player(&session, pacer, [&](qint64 t) {
+        asked.append(t);
+        QThread::msleep(100);
+        return Frame(int(t));
+    });
+    bool finished = false;
+    connect(&player, &StreamPlayer::Finished, [&] { finished = true; });
+    QElapsedTimer clock;
+    clock.start();
+    player.Start(30); // 990 ms of ticks
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    const qint64 tookMs = clock.elapsed();
+    player.Stop();
+    QVERIFY2(player.FramesSkipped() >= 15, qPrintable(QString::number(player.FramesSkipped())));
+    QCOMPARE(asked.last(), qint64(29));
+    // Each call is a tick later than the one before: 100 ms of work then the tick due by then, not
+    // the skipped ones one after the other. The last tick asked for is played whatever comes due
+    // after it, so it may follow its neighbour directly.
+    for (int i = 1; i + 1 < asked.size(); ++i)
+        QVERIFY2(asked[i] - asked[i - 1] >= 2,
+                 qPrintable(QStringLiteral("%1 after %2").arg(asked[i]).arg(asked[i - 1])));
+    // The clock was kept: the play took about its 1 s, not 30 times the source's 100 ms.
+    QVERIFY2(tookMs < 2500, qPrintable(QString::number(tookMs)));
 }
 
 QTEST_GUILESS_MAIN(tst_streamSession)

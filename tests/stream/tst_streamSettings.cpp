@@ -39,6 +39,7 @@ private slots:
     void profileRoundTrip();
     void damagedProfile_data();
     void damagedProfile();
+    void profileMustFitScreen();
     void profileNames_data();
     void profileNames();
     void defaultDirectory();
@@ -319,6 +320,16 @@ void tst_streamSettings::damagedProfile()
     QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY(!error.contains(QLatin1Char('\n')));
     QCOMPARE(profile.width, 7); // left as it was
+}
+
+void tst_streamSettings::profileMustFitScreen()
+{
+    const SignProfile profile = SignProfile::Plain(128, 32);
+    QString error;
+    QVERIFY(profile.FitsScreen(QSize(128, 32), &error));
+    QVERIFY(!profile.FitsScreen(QSize(256, 64), &error));
+    QCOMPARE(error, QStringLiteral("the sign is 128x32 pixels, the program's screen 256x64"));
+    QVERIFY(!profile.FitsScreen(QSize(32, 128), &error));
 }
 
 void tst_streamSettings::profileNames_data()
