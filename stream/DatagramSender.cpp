@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <vector>
 #endif
@@ -18,6 +19,8 @@ DatagramSender::DatagramSender()
     // An IPv4 socket: every controller protocol here is IPv4 in practice, and a dual-stack
     // socket would make each address a mapped one for sendmmsg.
     m_socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    // Room for a large sign's frame (hundreds of universes) at once; the system may grant less.
+    m_socket.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, QVariant(1 << 20));
     // Multicast stays on the local network unless routed on purpose.
     m_socket.setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(1));
 }
@@ -87,11 +90,26 @@ int DatagramSender::SendBatch(const QVector<Datagram> &datagrams, int from)
         m.msg_hdr.msg_iov = &v;
         m.msg_hdr.msg_iovlen = 1;
     }
-    int result;
-    do {
-        result = ::sendmmsg(static_cast<int>(m_socket.socketDescriptor()), messages.data(),
-                            static_cast<unsigned>(count), 0);
-    } while (result < 0 && errno == EINTR);
+    const int fd = static_cast<int>(m_socket.socketDescriptor());
+    int result = -1;
+    int waits = 0;
+    for (;;) {
+        result = ::sendmmsg(fd, messages.data(), static_cast<unsigned>(count), 0);
+        if (result >= 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        // The socket is non-blocking: a frame larger than its send buffer finds it full until the
+        // interface has taken the first datagrams. Wait for room a few times, briefly, so that a
+        // large sign does not lose its last universes; then the datagram counts as lost.
+        if ((errno == EAGAIN || errno == EWOULDBLOCK) && waits < MaxWaits) {
+            ++waits;
+            pollfd room{fd, POLLOUT, 0};
+            ::poll(&room, 1, WaitMs);
+            continue;
+        }
+        break;
+    }
     if (result <= 0) {
         ++m_errors;
         m_lastError = QString::fromLocal8Bit(std::strerror(result < 0 ? errno : EIO));

@@ -31,6 +31,11 @@ public:
     const QString &LastError() const { return m_lastError; }
 
 private:
+    /// How often, and how long each time, a full send buffer is waited on within one frame: at
+    /// most 20 ms, well inside a 33 ms tick.
+    static constexpr int MaxWaits = 4;
+    static constexpr int WaitMs = 5;
+
     bool SendOne(const Datagram &datagram);
     int SendBatch(const QVector<Datagram> &datagrams, int from);
 

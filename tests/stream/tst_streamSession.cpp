@@ -143,6 +143,7 @@ private slots:
     void stop();
     void wrongFrameSizeIsRefused();
     void sendErrorsAreCountedAndSendingGoesOn();
+    void largeSignGoesOutWhole();
     void playerKeepsDeadlines_data();
     void playerKeepsDeadlines();
     void playerSkipsWhenLate();
@@ -362,6 +363,28 @@ void tst_streamSession::sendErrorsAreCountedAndSendingGoesOn()
     QCOMPARE(receiver.packets[0].data, QByteArray("one"));
     QCOMPARE(receiver.packets[1].data, QByteArray("two"));
     QCOMPARE(receiver.packets[2].data, QByteArray("three"));
+}
+
+void tst_streamSession::largeSignGoesOutWhole()
+{
+    // 512x128 pixels: 386 universes, about 240 kB a frame, more than one batch of datagrams and
+    // more than a socket's default send buffer.
+    Receiver e131(m_clock);
+    SignProfile profile = SignProfile::Plain(512, 128);
+    StreamSession session(profile, {Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port()))},
+                          m_options);
+    QString error;
+    QVERIFY(session.Start(&error));
+    QCOMPARE(session.UniverseCount(), 386);
+    QImage frame(512, 128, QImage::Format_RGB32);
+    frame.fill(qRgb(10, 20, 30));
+    QVERIFY(session.SendFrame(frame, &error));
+    QCOMPARE(session.SentDatagrams(), quint64(386));
+    QCOMPARE(session.SendErrors(), quint64(0));
+    // The receiver's own buffer may drop some on a busy machine; most arrive, the last universe too
+    // when nothing is lost.
+    QTRY_VERIFY_WITH_TIMEOUT(e131.packets.size() >= 100, 5000);
+    session.Stop();
 }
 
 void tst_streamSession::playerKeepsDeadlines_data()
