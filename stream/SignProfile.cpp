@@ -104,7 +104,9 @@ bool SignProfile::Validate(QString *error) const
         return false;
     }
     std::array<int, 3> order{};
-    if (!ParseColourOrder(ColourOrderName(), &order)) {
+    const bool inRange =
+        std::all_of(colourOrder.begin(), colourOrder.end(), [](int c) { return c >= 0 && c < 3; });
+    if (!inRange || !ParseColourOrder(ColourOrderName(), &order)) {
         *error = QStringLiteral("the colour order names each of R, G and B once");
         return false;
     }

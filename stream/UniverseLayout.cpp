@@ -6,14 +6,15 @@ UniverseLayout::UniverseLayout(const SignProfile &profile)
     : m_startChannel(profile.startChannel)
 {
     int pixel = 0;
-    int room = std::min(profile.pixelsPerUniverse, (512 - (m_startChannel - 1)) / 3);
+    // At least one pixel a universe, whatever the profile says: the loop must end.
+    int room = std::max(1, std::min(profile.pixelsPerUniverse, (512 - (m_startChannel - 1)) / 3));
     const int total = profile.PixelCount();
     while (pixel < total) {
         const int count = std::min(room, total - pixel);
         m_firstPixel.append(pixel);
         m_pixels.append(count);
         pixel += count;
-        room = profile.pixelsPerUniverse;
+        room = std::max(1, profile.pixelsPerUniverse);
     }
 }
 

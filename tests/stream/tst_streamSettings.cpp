@@ -39,6 +39,8 @@ private slots:
     void profileRoundTrip();
     void damagedProfile_data();
     void damagedProfile();
+    void invalidValuesAreNamed_data();
+    void invalidValuesAreNamed();
     void profileMustFitScreen();
     void profileNames_data();
     void profileNames();
@@ -320,6 +322,41 @@ void tst_streamSettings::damagedProfile()
     QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY(!error.contains(QLatin1Char('\n')));
     QCOMPARE(profile.width, 7); // left as it was
+}
+
+void tst_streamSettings::invalidValuesAreNamed_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("colour slot beyond blue")
+        << "colour" << 7 << "the colour order names each of R, G and B once";
+    QTest::newRow("colour slot negative")
+        << "colour" << -1 << "the colour order names each of R, G and B once";
+    QTest::newRow("no pixels a universe")
+        << "perUniverse" << 0 << "0 pixels to a universe is outside 1 to 170";
+    QTest::newRow("start channel 0") << "startChannel" << 0 << "the start channel 0 is outside 1 to 510";
+    QTest::newRow("panels 0") << "panelColumns" << 0 << "panels do not divide";
+}
+
+void tst_streamSettings::invalidValuesAreNamed()
+{
+    // Profiles made in code are checked as those read from files are.
+    QFETCH(QString, key);
+    QFETCH(int, value);
+    QFETCH(QString, reason);
+    SignProfile profile = SignProfile::Plain(16, 8);
+    if (key == QLatin1String("colour"))
+        profile.colourOrder[1] = value;
+    else if (key == QLatin1String("perUniverse"))
+        profile.pixelsPerUniverse = value;
+    else if (key == QLatin1String("startChannel"))
+        profile.startChannel = value;
+    else
+        profile.panelColumns = value;
+    QString error;
+    QVERIFY(!profile.Validate(&error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
 void tst_streamSettings::profileMustFitScreen()
