@@ -51,8 +51,21 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         sudo="sudo"
     fi
     export DEBIAN_FRONTEND=noninteractive
+    # OLA's package would start its daemon at once and at every boot: the tests run their own
+    # olad in a network namespace, and a system one would talk on the network (Art-Net polls).
+    # Debian's maintainer scripts ask policy-rc.d whether to start a service; for this
+    # installation it says no, and the service we installed is left disabled.
+    policy=/usr/sbin/policy-rc.d
+    if [[ " ${missing[*]} " == *" ola "* && ! -e $policy ]]; then
+        printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+        $sudo chmod 755 "$policy"
+        trap '$sudo rm -f "$policy"' EXIT
+    fi
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    if [[ " ${missing[*]} " == *" ola "* ]]; then
+        $sudo update-rc.d olad disable >/dev/null 2>&1 || true
+    fi
 fi
 
 # The npm sacn receiver, into the user's cache (never the source or build tree), where
