@@ -70,11 +70,16 @@ fi
 
 # The npm sacn receiver, into the user's cache (never the source or build tree), where
 # tests/stream/tst_streamReceivers looks for it; a fixed version, so every run reads the same way.
+# The npm registry is another service than the Debian mirror and may be out of reach (a proxy
+# that npm does not trust, no network): then one line says so, the suite's sacn case skips with
+# its reason, and everything else still runs.
 if [[ "${1:-}" == "--test" ]]; then
     npm_dir="${XDG_CACHE_HOME:-$HOME/.cache}/animation-tests/npm"
     if [[ ! -f "$npm_dir/node_modules/sacn/package.json" ]]; then
         echo "Installing the npm sacn receiver into $npm_dir"
         mkdir -p "$npm_dir"
-        npm install --prefix "$npm_dir" --no-audit --no-fund --no-save sacn@4.6.2 >/dev/null
+        if ! npm install --prefix "$npm_dir" --no-audit --no-fund --no-save sacn@4.6.2 >"$npm_dir/install.log" 2>&1; then
+            echo "install-deps: cannot install the npm sacn receiver ($(grep -m1 'npm ERR!' "$npm_dir/install.log" || echo "see $npm_dir/install.log")); its test case will skip" >&2
+        fi
     fi
 fi
