@@ -247,7 +247,11 @@ void tst_DamagedInputs::smallAreaFarOutComposesOnlyItself()
     QVERIFY2(result.errLines.isEmpty(), qPrintable(result.errLines.join(QLatin1Char('\n'))));
     QImageReader gif(out);
     QCOMPARE(gif.size(), QSize(2, 1));
-    QCOMPARE(gif.imageCount(), 3);
+    // Three ticks of 66 ms, frames that show the same picture merged into one.
+    int elapsed = 0;
+    for (QImage frame = gif.read(); !frame.isNull(); frame = gif.read())
+        elapsed += gif.nextImageDelay();
+    QVERIFY2(std::abs(elapsed - 3 * 66) <= 5, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_MAIN(tst_DamagedInputs)

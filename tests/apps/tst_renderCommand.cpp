@@ -370,19 +370,23 @@ void tst_RenderCommand::horizontalMotionTicksOnTheSharedClock()
                                "96x24", "--frames", "12", "-o", out});
     QCOMPARE(result.exitCode, 0);
     const Gif gif = ReadGif(out);
-    QCOMPARE(gif.frames.size(), 12);
+    // Every frame ends on a 33 ms tick (frames that show the same picture merged into one), twelve
+    // ticks in all, and the text moves.
+    QVERIFY(gif.frames.size() > 6 && gif.frames.size() <= 12);
     int elapsed = 0;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < gif.frames.size(); ++i) {
         elapsed += gif.delays.at(i);
-        QVERIFY(std::abs(elapsed - (i + 1) * 33) <= 5);
+        QVERIFY2(std::abs(elapsed - (elapsed + 16) / 33 * 33) <= 5, qPrintable(QString::number(elapsed)));
     }
-    QVERIFY(gif.frames.at(3) != gif.frames.at(11));
+    QVERIFY(std::abs(elapsed - 12 * 33) <= 5);
+    QVERIFY(gif.frames.at(gif.frames.size() / 3) != gif.frames.last());
     const QStringList identified = Identify(out);
     if (!m_identify.isEmpty()) {
-        QCOMPARE(identified.size(), 12);
+        QCOMPARE(identified.size(), int(gif.frames.size()));
+        int centiseconds = 0;
         for (const QString &line : identified)
-            QVERIFY2(line.startsWith(QLatin1Char('3')) || line.startsWith(QLatin1Char('4')),
-                     qPrintable(line));
+            centiseconds += line.section(QLatin1Char(' '), 0, 0).toInt();
+        QCOMPARE(centiseconds, (12 * 33 + 5) / 10);
     }
 }
 
