@@ -353,7 +353,7 @@ void RAnimationTextClient::ONCheckEffectStyle()
         connect(effectChooser, &AnimationEffectOptions::ChangeItem, this,
                 &RAnimationTextClient::ONEffectChanged);
         effectChooser->SetNode(node);
-        effectChooser->SetItems(QStringLiteral(":/images/movie%1.gif"),
+        effectChooser->SetItems(QString::fromLatin1(EffectTable::PreviewPattern),
                                 node->GetAttributeToInt(QLatin1String(Attr::AnimationEffect)));
         effectChooser->SetToolTips(QStringList(effectNames.begin(), effectNames.end()));
     }
@@ -427,7 +427,7 @@ void RAnimationTextClient::ONNeonBox()
         neonChooser->move(BelowOf(ui->neon_box));
         connect(neonChooser, &AnimationEffectOptions::ChangeItem, this, &RAnimationTextClient::ONSetNeontext);
         neonChooser->SetNode(node);
-        neonChooser->SetItems(QStringLiteral(":/images/neon%1.gif"), node->GetNeonEffect() - 1);
+        neonChooser->SetItems(QString::fromLatin1(NeonTable::PreviewPattern), node->GetNeonEffect() - 1);
         neonChooser->SetToolTips(QStringList(neonNames.begin(), neonNames.end()));
     }
     neonChooser->move(BelowOf(ui->neon_box));
