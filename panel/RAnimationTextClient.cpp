@@ -113,12 +113,22 @@ void RAnimationTextClient::ConnectControls()
 {
     AnimationTextClientForm *f = ui;
     connect(RTranslation::instance(), &RTranslation::LanguageChanged, this, &RAnimationTextClient::Translate);
-    // The plain controls, each to its handler (ControlBindings).
-    for (const ControlBinding &binding : ControlBindings()) {
-        QWidget *control = findChild<QWidget *>(QLatin1String(binding.control));
-        if (control && binding.slot)
-            connect(control, ControlBindings::Signal(binding.kind), this, binding.slot);
-    }
+    // The plain controls, each to its handler, which writes through ControlBindings.
+    using Self = RAnimationTextClient;
+    connect(f->continue_effects_box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Self::ONContinueStyle);
+    connect(f->playtimes, qOverload<int>(&QSpinBox::valueChanged), this, &Self::ONPlayTimesChangde);
+    connect(f->staytime, qOverload<int>(&QSpinBox::valueChanged), this, &Self::ONStayTimeChanged);
+    connect(f->animation_speed, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Self::ONPlaySPeedChanged);
+    connect(f->continue_speed, qOverload<int>(&QComboBox::currentIndexChanged), this, &Self::ONContinueSpeed);
+    connect(f->Hollow, &QAbstractButton::clicked, this, &Self::ONHollowChanged);
+    connect(f->Stroke, &QAbstractButton::clicked, this, &Self::ONStrokeChanged);
+    connect(f->check_dazzle, &QAbstractButton::clicked, this, &Self::ONCheckDazzle);
+    connect(f->check_shadow_effect, &QAbstractButton::clicked, this, &Self::ONCheckShadowEffect);
+    connect(f->text_shadow_box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Self::ONTextShadowBox);
+    connect(f->check_neon_bg, &QAbstractButton::clicked, this, &Self::ONCheckNeonBg);
     connect(f->StrokeColor, &QPushButton::clicked, this, &RAnimationTextClient::ONChoseStrokeColor);
     connect(f->textEdit, &QTextEdit::textChanged, this, &RAnimationTextClient::ONTextEditChanged);
     connect(f->textEdit, &QTextEdit::cursorPositionChanged, this,
