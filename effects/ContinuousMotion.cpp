@@ -44,8 +44,8 @@ double ColumnX(const PlayState &e)
 
 EffectStep ContinuousMotion::Step(int style)
 {
-    static const EffectStep steps[Count] = {LeftShift, RightShift, UpShift, DownShift};
-    return IsValid(style) ? steps[style] : nullptr;
+    const EffectTable::MotionRow *row = EffectTable::Motion(style);
+    return row ? row->step : nullptr;
 }
 
 qint64 ContinuousMotion::PassSteps(const PlayLayout &layout, int style, int step)

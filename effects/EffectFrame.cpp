@@ -1,5 +1,6 @@
 #include "EffectFrame.h"
 
+#include "EffectTable.h"
 #include "GlyphDecoration.h"
 #include "PlayLayout.h"
 #include "PlayState.h"
@@ -252,7 +253,7 @@ void EffectFrame::DrawHeldLine(PlayState &e)
 {
     if (Begin(e)) {
         const int line = e.heldLine;
-        if (e.effectIndex == ReverseEffect) {
+        if (EffectTable::IsReverseLayout(e.effectIndex)) {
             const int last = LineStart(e, line - 1, -1);
             const int before = LineStart(e, line, -1);
             for (int k = last; k > before && k >= 0; --k)

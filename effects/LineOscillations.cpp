@@ -10,22 +10,23 @@
 
 namespace Ro::RNodeAnimationText {
 
-namespace {
-
-using Counter = EffectFrame::Counter;
-
 // One effect of the family: where each character of the line stands for the value p of the
 // counter, and when the line is complete. Every step shows the whole line.
-struct Oscillation
+struct LineOscillations::Oscillation
 {
     /// Places character \a i, at place \a k of its line; transform is free for it to build.
     void (*place)(PlayState &e, int i, int k, int p);
     /// The end test, applied once the counter has moved on. The line's length is counted with it.
     bool (*complete)(const LineFacts &f, qint64 p);
-    Counter counter = Counter::Progress;
+    EffectFrame::Counter counter = EffectFrame::Counter::Progress;
     /// The counter moves by one per step whatever the step ("Tremble" counts frames).
     bool countsFrames = false;
 };
+
+namespace {
+
+using Counter = EffectFrame::Counter;
+using Oscillation = LineOscillations::Oscillation;
 
 int &CounterOf(PlayState &e, Counter counter)
 {
@@ -40,20 +41,6 @@ void Finish(PlayState &e, const Oscillation &o)
     e.colourPhase += 1;
     if (o.complete(EffectFrame::Facts(e), p))
         EffectFrame::advanceLine(e, o.counter);
-}
-
-// Steps of one line: the counter grows by the step (or by one) until the end test is met.
-qint64 Steps(const Oscillation &o, const PlayLayout &l, int line, int step)
-{
-    const LineFacts facts = l.Facts(line, step);
-    return PlayLayout::StepsUntil(o.countsFrames ? 1 : step, [&](qint64 p) { return o.complete(facts, p); });
-}
-
-void Play(PlayState &e, const Oscillation &o)
-{
-    const int p = CounterOf(e, o.counter);
-    EffectFrame::DrawLine(e, [&](int i, int k) { o.place(e, i, k, p); });
-    Finish(e, o);
 }
 
 // Builds transform as a turn by \a degrees about the point (cx, cy) of the outline.
@@ -191,97 +178,31 @@ bool PastWidest(const LineFacts &f, qint64 p)
     return p > f.maxCharWidth;
 }
 
-const Oscillation WaveMotion{WaveAt, WaveComplete};
-const Oscillation SwingMotion{SwingAt, Past<360>};
-const Oscillation PulseMotion{PulseAt, FullTurn};
-const Oscillation TrembleMotion{TrembleAt, Past<60>, Counter::Progress, true};
-const Oscillation RotationMotion{RotationAt, Past<360>};
-const Oscillation AngleMotion{AngleAt, Past<360>, Counter::TurnProgress};
-const Oscillation AmplificationMotion{AmplificationAt, PastWidest};
-const Oscillation FallsMotion{FallsAt, Past<100>};
-const Oscillation ZoomMotion{ZoomAt, Past<240>};
-const Oscillation ShakeMotion{ShakeAt, Past<360>};
-
 } // namespace
 
-void LineOscillations::Wave(PlayState &e)
+const LineOscillations::Oscillation LineOscillations::Wave{WaveAt, WaveComplete};
+const LineOscillations::Oscillation LineOscillations::Swing{SwingAt, Past<360>};
+const LineOscillations::Oscillation LineOscillations::PulseScale{PulseAt, FullTurn};
+const LineOscillations::Oscillation LineOscillations::Tremble{TrembleAt, Past<60>, Counter::Progress, true};
+const LineOscillations::Oscillation LineOscillations::Rotation{RotationAt, Past<360>};
+const LineOscillations::Oscillation LineOscillations::AngleOfRotation{AngleAt, Past<360>,
+                                                                      Counter::TurnProgress};
+const LineOscillations::Oscillation LineOscillations::OverallAmplification{AmplificationAt, PastWidest};
+const LineOscillations::Oscillation LineOscillations::RepeatedFalls{FallsAt, Past<100>};
+const LineOscillations::Oscillation LineOscillations::TextZoomMotion{ZoomAt, Past<240>};
+const LineOscillations::Oscillation LineOscillations::Shake{ShakeAt, Past<360>};
+
+qint64 LineOscillations::Steps(const Oscillation &o, const PlayLayout &l, int line, int step)
 {
-    Play(e, WaveMotion);
+    const LineFacts facts = l.Facts(line, step);
+    return PlayLayout::StepsUntil(o.countsFrames ? 1 : step, [&](qint64 p) { return o.complete(facts, p); });
 }
 
-qint64 LineOscillations::WaveSteps(const PlayLayout &l, int line, int step)
+void LineOscillations::Play(PlayState &e, const Oscillation &o)
 {
-    return Steps(WaveMotion, l, line, step);
-}
-
-void LineOscillations::Swing(PlayState &e)
-{
-    Play(e, SwingMotion);
-}
-
-qint64 LineOscillations::SwingSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(SwingMotion, l, line, step);
-}
-
-void LineOscillations::PulseScale(PlayState &e)
-{
-    Play(e, PulseMotion);
-}
-
-qint64 LineOscillations::PulseScaleSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(PulseMotion, l, line, step);
-}
-
-void LineOscillations::Tremble(PlayState &e)
-{
-    Play(e, TrembleMotion);
-}
-
-qint64 LineOscillations::TrembleSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(TrembleMotion, l, line, step);
-}
-
-void LineOscillations::Rotation(PlayState &e)
-{
-    Play(e, RotationMotion);
-}
-
-qint64 LineOscillations::RotationSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(RotationMotion, l, line, step);
-}
-
-void LineOscillations::AngleOfRotation(PlayState &e)
-{
-    Play(e, AngleMotion);
-}
-
-qint64 LineOscillations::AngleOfRotationSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(AngleMotion, l, line, step);
-}
-
-void LineOscillations::OverallAmplification(PlayState &e)
-{
-    Play(e, AmplificationMotion);
-}
-
-qint64 LineOscillations::OverallAmplificationSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(AmplificationMotion, l, line, step);
-}
-
-void LineOscillations::RepeatedFalls(PlayState &e)
-{
-    Play(e, FallsMotion);
-}
-
-qint64 LineOscillations::RepeatedFallsSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(FallsMotion, l, line, step);
+    const int p = CounterOf(e, o.counter);
+    EffectFrame::DrawLine(e, [&](int i, int k) { o.place(e, i, k, p); });
+    Finish(e, o);
 }
 
 void LineOscillations::TextZoom(PlayState &e)
@@ -301,22 +222,7 @@ void LineOscillations::TextZoom(PlayState &e)
         e.painter->restore();
         EffectFrame::End(e);
     }
-    Finish(e, ZoomMotion);
-}
-
-qint64 LineOscillations::TextZoomSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(ZoomMotion, l, line, step);
-}
-
-void LineOscillations::Shake(PlayState &e)
-{
-    Play(e, ShakeMotion);
-}
-
-qint64 LineOscillations::ShakeSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(ShakeMotion, l, line, step);
+    Finish(e, TextZoomMotion);
 }
 
 } // namespace Ro::RNodeAnimationText

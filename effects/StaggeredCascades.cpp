@@ -9,13 +9,9 @@
 
 namespace Ro::RNodeAnimationText {
 
-namespace {
-
-constexpr double TiltDegrees = -45;
-
 // One effect of the family: where the character at place k of the line stands for its local
 // counter dd = progress - k*step, and when the last character has finished.
-struct Cascade
+struct StaggeredCascades::Cascade
 {
     /// Places character \a i at place \a k, or leaves it out; transform is free for it to build.
     void (*place)(PlayState &e, int i, int k);
@@ -28,6 +24,12 @@ struct Cascade
     int pace = 1;
 };
 
+namespace {
+
+using Cascade = StaggeredCascades::Cascade;
+
+constexpr double TiltDegrees = -45;
+
 // The visible rule: the characters at places 0..progress.
 int VisibleCount(const PlayState &e)
 {
@@ -35,24 +37,6 @@ int VisibleCount(const PlayState &e)
     if (e.progress < 0)
         return 0;
     return e.progress < length ? e.progress + 1 : length;
-}
-
-void Play(PlayState &e, const Cascade &c)
-{
-    EffectFrame::DrawLine(
-        e, [&](int i, int k) { c.place(e, i, k); },
-        c.visibleRule ? VisibleCount(e) : std::numeric_limits<int>::max());
-    e.progress += c.pace * e.step;
-    e.colourPhase += 1;
-    if (c.complete(EffectFrame::Facts(e), e.progress))
-        EffectFrame::advanceLine(e);
-}
-
-// Steps of one line: progress grows by pace steps until the end test is met.
-qint64 Steps(const Cascade &c, const PlayLayout &l, int line, int step)
-{
-    const LineFacts facts = l.Facts(line, step);
-    return PlayLayout::StepsUntil(qint64(c.pace) * step, [&](qint64 p) { return c.complete(facts, p); });
 }
 
 /// p - L*step, what the end tests measure: the counter one step behind the last character's own.
@@ -167,15 +151,6 @@ bool CompleteAfterTravel(const LineFacts &f, qint64 p)
     return PastLastStart(f, p) > f.frameWidth;
 }
 
-const Cascade FlipMotion{FlipAt, [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) >= 180; }};
-const Cascade ZoomMotion{ZoomAt, [](const LineFacts &, qint64 p) { return p > 200; }};
-const Cascade DropMotion{DropAt,
-                         [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) > f.lastRestY; }};
-const Cascade TiltedDropMotion{
-    TiltedDropAt, [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) > 2.2 * f.lastRestY; }};
-const Cascade AmplifierMotion{AmplifierAt, CompleteAfterTravel, false, 3};
-const Cascade PanningMotion{PanningAt, CompleteAfterTravel, false};
-
 // "From both sides in order to enlarge" grows the line twice; one growth is over once progress
 // passes the stagger of the whole line plus the widest character's width.
 constexpr int EnlargeRounds = 2;
@@ -196,64 +171,33 @@ float Growth(const PlayState &e, int local)
 
 } // namespace
 
-void StaggeredCascades::Flip(PlayState &e)
+const StaggeredCascades::Cascade StaggeredCascades::Flip{
+    FlipAt, [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) >= 180; }};
+const StaggeredCascades::Cascade StaggeredCascades::ZoomInTurn{
+    ZoomAt, [](const LineFacts &, qint64 p) { return p > 200; }};
+const StaggeredCascades::Cascade StaggeredCascades::DropInTurn{
+    DropAt, [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) > f.lastRestY; }};
+const StaggeredCascades::Cascade StaggeredCascades::TiltedDropInTurn{
+    TiltedDropAt, [](const LineFacts &f, qint64 p) { return PastLastStart(f, p) > 2.2 * f.lastRestY; }};
+const StaggeredCascades::Cascade StaggeredCascades::AmplifierFalls{AmplifierAt, CompleteAfterTravel, false,
+                                                                   3};
+const StaggeredCascades::Cascade StaggeredCascades::DiagonalPanning{PanningAt, CompleteAfterTravel, false};
+
+void StaggeredCascades::Play(PlayState &e, const Cascade &c)
 {
-    Play(e, FlipMotion);
+    EffectFrame::DrawLine(
+        e, [&](int i, int k) { c.place(e, i, k); },
+        c.visibleRule ? VisibleCount(e) : std::numeric_limits<int>::max());
+    e.progress += c.pace * e.step;
+    e.colourPhase += 1;
+    if (c.complete(EffectFrame::Facts(e), e.progress))
+        EffectFrame::advanceLine(e);
 }
 
-qint64 StaggeredCascades::FlipSteps(const PlayLayout &l, int line, int step)
+qint64 StaggeredCascades::Steps(const Cascade &c, const PlayLayout &l, int line, int step)
 {
-    return Steps(FlipMotion, l, line, step);
-}
-
-void StaggeredCascades::ZoomInTurn(PlayState &e)
-{
-    Play(e, ZoomMotion);
-}
-
-qint64 StaggeredCascades::ZoomInTurnSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(ZoomMotion, l, line, step);
-}
-
-void StaggeredCascades::DropInTurn(PlayState &e)
-{
-    Play(e, DropMotion);
-}
-
-qint64 StaggeredCascades::DropInTurnSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(DropMotion, l, line, step);
-}
-
-void StaggeredCascades::TiltedDropInTurn(PlayState &e)
-{
-    Play(e, TiltedDropMotion);
-}
-
-qint64 StaggeredCascades::TiltedDropInTurnSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(TiltedDropMotion, l, line, step);
-}
-
-void StaggeredCascades::AmplifierFalls(PlayState &e)
-{
-    Play(e, AmplifierMotion);
-}
-
-qint64 StaggeredCascades::AmplifierFallsSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(AmplifierMotion, l, line, step);
-}
-
-void StaggeredCascades::DiagonalPanning(PlayState &e)
-{
-    Play(e, PanningMotion);
-}
-
-qint64 StaggeredCascades::DiagonalPanningSteps(const PlayLayout &l, int line, int step)
-{
-    return Steps(PanningMotion, l, line, step);
+    const LineFacts facts = l.Facts(line, step);
+    return PlayLayout::StepsUntil(qint64(c.pace) * step, [&](qint64 p) { return c.complete(facts, p); });
 }
 
 void StaggeredCascades::EnlargeFromBothSides(PlayState &e)

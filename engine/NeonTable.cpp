@@ -2,11 +2,7 @@
 
 #include <DrawNeonBg.h>
 
-#include <QCoreApplication>
-
 namespace Ro::RNodeAnimationText {
-
-const char *const NeonTable::NameContext = "Ro::RNodeAnimationText::RAnimationTextClient";
 
 namespace {
 
@@ -65,27 +61,9 @@ const char *const SourceNames[NeonTable::Count] = {
 
 } // namespace
 
-const char *NeonTable::SourceName(int index)
+const char *NeonTable::RowName(int index)
 {
-    return IsValidIndex(index) ? SourceNames[index] : nullptr;
-}
-
-QString NeonTable::Name(int index)
-{
-    return IsValidIndex(index) ? QCoreApplication::translate(NameContext, SourceNames[index]) : QString();
-}
-
-QStringList NeonTable::Names()
-{
-    QStringList names;
-    for (int i = 0; i < Count; ++i)
-        names << Name(i);
-    return names;
-}
-
-QString NeonTable::PreviewPath(int index)
-{
-    return QStringLiteral(":/images/neon%1.gif").arg(index);
+    return SourceNames[index];
 }
 
 int NeonTable::GifFileNumber(int number)

@@ -10,6 +10,7 @@
 #include "Timing.h"
 
 #include <DrawNeonBg.h>
+#include <PictureBounds.h>
 #include <RAppConfig.h>
 
 #include <QFile>
@@ -33,23 +34,8 @@ int ClampedSum(qint64 sum)
 }
 
 // The picture is drawn as one tile at its own size from the area's left edge, so nothing of it
-// beyond the largest area (4096 x 4096) can ever show; a damaged or hostile file claiming more is
-// refused before its pixels are allocated.
-constexpr qint64 MaxPicturePixels = qint64(4096) * 4096;
-
-// The size the reader will allocate for \a path. Qt's GIF reader reports the first frame's size
-// but allocates the logical screen its header declares (bytes 6 to 9), or the frame's extent when
-// a side of that is 0: an empty screen counts as too large.
-QSize AllocatedSize(const QString &path, QImageReader &reader)
-{
-    QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
-    if (head.size() < 10 || !head.startsWith("GIF8"))
-        return reader.size();
-    const auto word = [&head](int at) { return int(uchar(head[at])) | int(uchar(head[at + 1])) << 8; };
-    const QSize screen(word(6), word(8));
-    return screen.isEmpty() ? QSize(std::numeric_limits<int>::max(), 1) : screen;
-}
+// beyond the largest area can ever show: PictureBounds refuses a file claiming more.
+constexpr qint64 MaxPicturePixels = Ro::PictureBounds::MaxPixels;
 
 // The fill picture, or a null image and the reason it cannot be read.
 QImage ReadFillPicture(const QString &path, QString *reason)
@@ -61,8 +47,8 @@ QImage ReadFillPicture(const QString &path, QString *reason)
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QSize size = AllocatedSize(path, reader);
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) {
+    const QSize size = Ro::PictureBounds::AllocatedSize(path, reader);
+    if (Ro::PictureBounds::TooLarge(size)) {
         *reason = animationRealization::tr("%1x%2 pixels are more than %3")
                       .arg(size.width())
                       .arg(size.height())

@@ -40,12 +40,6 @@ qint64 saturatedLength(qint64 plays, qint64 frames, qint64 frameMs)
     return ms >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : qint64(ms);
 }
 
-// S = trunc(S + term) for the terms computed in double precision.
-qint64 addTruncated(qint64 sum, double term)
-{
-    return qint64(double(sum) + term);
-}
-
 } // namespace
 
 PlayDurationCalculator::PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts,
@@ -58,24 +52,15 @@ PlayDurationCalculator::PlayDurationCalculator(RAnimationTextNode &node, const Q
     , m_continueSpeed(clampSpeed(node.GetContinueSpeed()))
     , m_width(node.Size().width())
     , m_height(node.Size().height())
-    , m_layout(PlayLayout::FromNode(node, node.GetAttributeToInt(Attr::AnimationEffect) == ReverseEffect,
-                                    descents))
+    , m_layout(PlayLayout::FromNode(
+          node, EffectTable::IsReverseLayout(node.GetAttributeToInt(Attr::AnimationEffect)), descents))
 {}
-
-int PlayDurationCalculator::PageDescent(int p) const
-{
-    // The descents cover the glyphs of the first paragraph only; outside them a page's descent
-    // counts as 0.
-    const int index = m_pageStarts.at(p) - 1;
-    return index >= 0 && index < m_descents.size() ? m_descents.at(index) : 0;
-}
 
 bool PlayDurationCalculator::NeedsDescents(RAnimationTextNode &node)
 {
     if (node.GetEffectType() != EffectType::Entrance)
         return false;
-    const int effect = node.GetAttributeToInt(Attr::AnimationEffect);
-    return effect == 2 || effect == 3 || effect == 16 || effect == 17;
+    return EffectTable::NeedsDescents(node.GetAttributeToInt(Attr::AnimationEffect));
 }
 
 int PlayDurationCalculator::Duration() const
@@ -178,115 +163,10 @@ int PlayDurationCalculator::ContinuousDuration() const
 
 qint64 PlayDurationCalculator::EntranceSum(int effect) const
 {
-    const int s = m_speed;
-    const bool fast = s >= 5;
-    const qint64 q = s - 4; // only used when fast
-    const qint64 r = 6 - s; // only used when slow
-    const qint64 n = m_layout.CharCount();
-    const qint64 P = PageCount();
-    const qint64 W = m_width;
-    const qint64 H = m_height;
-    const qint64 M = m_layout.maxCharHeight;
-    const qint64 Wmax = m_layout.maxCharWidth;
-
-    qint64 S = 0;
-    switch (effect) {
-    case 0:
-    case 1:
-        // o_i = GetTextOffset(i), the layout's x offset of character i.
-        for (int i = 0; i < n; ++i) {
-            const qint64 o = m_layout.xs.value(i) - m_pageOffsets.value(0);
-            S += fast ? (o / q) * TickMs : r * o * TickMs;
-        }
-        return S;
-    case 2:
-    case 3:
-        for (int i = 0; i < n; ++i) {
-            const double h = m_layout.heights.value(i);
-            S = addTruncated(S, fast ? (0.5 * h + 0.5 * double(H)) / double(q) * TickMsF
-                                     : (0.5 * h + 0.5 * double(H)) * TickMsF * double(r));
-        }
-        return S;
-    case 4:
-        return (10 - s) * n * TickMs;
-    case 5:
-        for (int p = 1; p <= P; ++p) {
-            const double k = PageLength(p);
-            S = addTruncated(S, fast ? (double(q) * k + 103) / double(q) * TickMsF
-                                     : (k + 103) * TickMsF * double(r));
-        }
-        return S;
-    case 6:
-    case 7:
-    case 11:
-    case 13:
-    case 27:
-    case 29:
-        return fast ? (360 / q) * P * TickMs : r * P * 360 * TickMs;
-    case 8:
-        return (10 - s) * P * 60 * TickMs;
-    case 9:
-    case 10:
-        return fast ? (45 / q) * n * TickMs : r * n * 45 * TickMs;
-    case 12:
-        return fast ? (W / q) * P * TickMs : r * P * W * TickMs;
-    case 14:
-        for (int p = 1; p <= P; ++p) {
-            const qint64 k = PageLength(p);
-            S += fast ? ((q * k + 180) / q) * TickMs : r * (k + 180) * TickMs;
-        }
-        return S;
-    case 15:
-        return fast ? (200 / q) * P * TickMs : r * P * 200 * TickMs;
-    case 16:
-        for (int p = 1; p <= P; ++p) {
-            const qint64 k = PageLength(p);
-            const qint64 e = M / 2 + H / 2 - PageDescent(p);
-            S += fast ? ((q * k + e) / q) * TickMs : r * (k + e) * TickMs;
-        }
-        return S;
-    case 17:
-        for (int p = 1; p <= P; ++p) {
-            const double k = PageLength(p);
-            const double e = double(M / 2 + H / 2 - PageDescent(p));
-            S = addTruncated(S, fast ? (double(q) * k + 2.2 * e) / double(q) * TickMsF
-                                     : (k + 2.2 * e) * TickMsF * double(r));
-        }
-        return S;
-    case 18:
-        for (int p = 1; p <= P; ++p) {
-            const qint64 k = PageLength(p);
-            S += fast ? ((q * k + W) / (3 * q)) * TickMs : ((k + W) / 3) * r * TickMs;
-        }
-        return S;
-    case 19:
-    case 20:
-        return (10 - s) * n * 5 * TickMs;
-    case 21:
-        return fast ? (Wmax / q) * P * TickMs : r * P * Wmax * TickMs;
-    case 22:
-        for (int p = 1; p <= P; ++p) {
-            const qint64 k = PageLength(p);
-            S += fast ? ((q * k + W) / q) * TickMs : r * (k + W) * TickMs;
-        }
-        return S;
-    case 23:
-        return fast ? (100 / q) * P * TickMs : r * P * 100 * TickMs;
-    case 24:
-        for (int p = 1; p <= P; ++p) {
-            const qint64 k = PageLength(p);
-            S += fast ? ((q * k + Wmax) / q) * 2 * TickMs : r * (k + Wmax) * 2 * TickMs;
-        }
-        return S;
-    case 25:
-        return fast ? (41 / q) * P * TickMs : r * P * 41 * TickMs;
-    case 26:
-        return fast ? (360 / (3 * q)) * P * TickMs : r * P * 120 * TickMs;
-    case 28:
-        return fast ? (240 / q) * P * TickMs : r * P * 240 * TickMs;
-    default:
+    const EntranceFormula::Term term = EffectTable::Duration(effect);
+    if (!term)
         return -1;
-    }
+    return term({m_speed, m_layout, m_pageStarts, m_pageOffsets, m_descents, m_width, m_height});
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -24,8 +24,8 @@ public:
     PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts,
                            const QList<int> &pageOffsets, const QVector<int> &descents);
 
-    /// Whether the duration of \a node's effect depends on the glyph descents: the vertical fly-ins
-    /// and the drops. Without them it is computed on empty descents.
+    /// Whether the duration of \a node's effect depends on the glyph descents (its row says so).
+    /// Without them it is computed on empty descents.
     static bool NeedsDescents(RAnimationTextNode &node);
 
     /// The formula's value, or the engine's length where that is longer.
@@ -36,14 +36,12 @@ public:
     /// plays them; -1 when it never completes a pass (an effect or motion outside the tables).
     qint64 EngineLength() const;
 
-    /// The sum S of one pass of entrance effect \a effect, without hold times; -1 for an effect
-    /// outside 0..29.
+    /// The sum S of one pass of entrance effect \a effect, without hold times, by the term its row
+    /// names; -1 for an effect outside 0..29.
     qint64 EntranceSum(int effect) const;
 
 private:
     int PageCount() const { return m_pageStarts.size() - 1; }
-    int PageLength(int p) const { return m_pageStarts.at(p) - m_pageStarts.at(p - 1); }
-    int PageDescent(int p) const;
     int ContinuousDuration() const;
     qint64 EntranceLength() const;
     qint64 ContinuousLength() const;

@@ -2,6 +2,7 @@
 
 #include "AnimationTextEdit.h"
 #include "CharacterRecords.h"
+#include "EffectTable.h"
 #include "PanelObjectNames.h"
 #include "StoredValues.h"
 
@@ -267,10 +268,11 @@ void AnimationTextClientForm::ApplyTexts(QWidget *panel)
     // The rebuilt lists keep their current item: the shown motion stays the node's.
     const int motion = continue_effects_box->currentIndex();
     continue_effects_box->clear();
-    continue_effects_box->insertItems(0, {QCoreApplication::translate("animationtext_client", "Left Shift"),
-                                          QCoreApplication::translate("animationtext_client", "Right Shift"),
-                                          QCoreApplication::translate("animationtext_client", "Up Shift"),
-                                          QCoreApplication::translate("animationtext_client", "Down Shift")});
+    QStringList motions;
+    for (int style = 0; style < EffectTable::MotionCount; ++style)
+        motions << QCoreApplication::translate(EffectTable::MotionNameContext,
+                                               EffectTable::Motion(style)->name);
+    continue_effects_box->insertItems(0, motions);
     if (motion >= 0)
         continue_effects_box->setCurrentIndex(motion);
     continue_effects_box->setToolTip(

@@ -113,12 +113,22 @@ void RAnimationTextClient::ConnectControls()
 {
     AnimationTextClientForm *f = ui;
     connect(RTranslation::instance(), &RTranslation::LanguageChanged, this, &RAnimationTextClient::Translate);
-    // The plain controls, each to its handler (ControlBindings).
-    for (const ControlBinding &binding : ControlBindings()) {
-        QWidget *control = findChild<QWidget *>(QLatin1String(binding.control));
-        if (control && binding.slot)
-            connect(control, ControlBindings::Signal(binding.kind), this, binding.slot);
-    }
+    // The plain controls, each to its handler, which writes through ControlBindings.
+    using Self = RAnimationTextClient;
+    connect(f->continue_effects_box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Self::ONContinueStyle);
+    connect(f->playtimes, qOverload<int>(&QSpinBox::valueChanged), this, &Self::ONPlayTimesChangde);
+    connect(f->staytime, qOverload<int>(&QSpinBox::valueChanged), this, &Self::ONStayTimeChanged);
+    connect(f->animation_speed, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Self::ONPlaySPeedChanged);
+    connect(f->continue_speed, qOverload<int>(&QComboBox::currentIndexChanged), this, &Self::ONContinueSpeed);
+    connect(f->Hollow, &QAbstractButton::clicked, this, &Self::ONHollowChanged);
+    connect(f->Stroke, &QAbstractButton::clicked, this, &Self::ONStrokeChanged);
+    connect(f->check_dazzle, &QAbstractButton::clicked, this, &Self::ONCheckDazzle);
+    connect(f->check_shadow_effect, &QAbstractButton::clicked, this, &Self::ONCheckShadowEffect);
+    connect(f->text_shadow_box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Self::ONTextShadowBox);
+    connect(f->check_neon_bg, &QAbstractButton::clicked, this, &Self::ONCheckNeonBg);
     connect(f->StrokeColor, &QPushButton::clicked, this, &RAnimationTextClient::ONChoseStrokeColor);
     connect(f->textEdit, &QTextEdit::textChanged, this, &RAnimationTextClient::ONTextEditChanged);
     connect(f->textEdit, &QTextEdit::cursorPositionChanged, this,
@@ -353,7 +363,7 @@ void RAnimationTextClient::ONCheckEffectStyle()
         connect(effectChooser, &AnimationEffectOptions::ChangeItem, this,
                 &RAnimationTextClient::ONEffectChanged);
         effectChooser->SetNode(node);
-        effectChooser->SetItems(QStringLiteral(":/images/movie%1.gif"),
+        effectChooser->SetItems(QString::fromLatin1(EffectTable::PreviewPattern),
                                 node->GetAttributeToInt(QLatin1String(Attr::AnimationEffect)));
         effectChooser->SetToolTips(QStringList(effectNames.begin(), effectNames.end()));
     }
@@ -427,7 +437,7 @@ void RAnimationTextClient::ONNeonBox()
         neonChooser->move(BelowOf(ui->neon_box));
         connect(neonChooser, &AnimationEffectOptions::ChangeItem, this, &RAnimationTextClient::ONSetNeontext);
         neonChooser->SetNode(node);
-        neonChooser->SetItems(QStringLiteral(":/images/neon%1.gif"), node->GetNeonEffect() - 1);
+        neonChooser->SetItems(QString::fromLatin1(NeonTable::PreviewPattern), node->GetNeonEffect() - 1);
         neonChooser->SetToolTips(QStringList(neonNames.begin(), neonNames.end()));
     }
     neonChooser->move(BelowOf(ui->neon_box));

@@ -1,5 +1,7 @@
 #include "EffectReach.h"
 
+#include "EffectTable.h"
+
 #include <QTransform>
 
 #include <algorithm>
@@ -46,6 +48,9 @@ private:
     double bottom = std::numeric_limits<double>::lowest();
 };
 
+using Ro::RNodeAnimationText::EffectTable;
+using Reach = EffectTable::Reach;
+
 } // namespace
 
 QPair<double, double> EffectReach::Entrance(int effect, const Letter &letter, int lineHeight, int areaHeight)
@@ -62,68 +67,61 @@ QPair<double, double> EffectReach::Entrance(int effect, const Letter &letter, in
     if (ink.isEmpty())
         return {rest, rest};
 
-    switch (effect) {
-    case 5:  // wave
-    case 23: // Repeated falls
+    switch (EffectTable::ReachOf(effect)) {
+    case Reach::DownToBottom:
         // The baseline travels from the line's ascent down to the area's bottom edge, where only
         // the baseline itself is counted.
         range.AddInk(ink, rest);
         range.AddInk(ink, m - d);
         range.Add(h);
         break;
-    case 7: // Before and after scaling: up to one and a half times, from the left end of the baseline
+    case Reach::Pulse:
         range.AddInk(ink, rest);
         range.AddInk(ink, QTransform::fromScale(1.5, 1.5), rest);
         break;
-    case 8: // Tremble
+    case Reach::Tremble:
         range.AddInk(ink, rest - TrembleReach);
         range.AddInk(ink, rest + TrembleReach);
         break;
-    case 10: // Verbatim narrow: from double size
+    case Reach::FromDouble:
         range.AddInk(ink, rest);
         range.AddInk(ink, QTransform::fromScale(2, 2), rest);
         break;
-    case 11: // Rotation: about the middle of the line's height above the baseline
+    case Reach::SpinAboutMiddleExact:
         range.AddTurn(ink, QPointF(w / 2, -m / 2.0), 0, 360, restExact);
         break;
-    case 12: // Rotating roll
+    case Reach::SpinAboutMiddle:
         range.AddTurn(ink, QPointF(w / 2, -m / 2.0), 0, 360, rest);
         break;
-    case 13: // Angle of rotation: about the middle of the baseline
+    case Reach::SpinAboutBaseline:
         range.AddTurn(ink, QPointF(w / 2, 0), 0, 360, rest);
         break;
-    case 14: // Flip: from mirrored below the baseline
+    case Reach::Flip:
         range.AddInk(ink, rest);
         range.AddInk(ink, QTransform::fromScale(1, -1), rest);
         break;
-    case 15: { // In turn the zoom: stretched up to where the area's top lies
+    case Reach::Stretch: {
         const double most = 2.0 * float(0.5 * restExact / std::max(1, m));
         range.AddInk(ink, rest);
         range.AddInk(ink, QTransform::fromScale(1, most), rest);
         break;
     }
-    case 18: // Amplifier in turn falls
-    case 22: // Diagonal panning: from a baseline at the line's ascent down to rest
+    case Reach::FromAscent:
         range.AddInk(ink, rest);
         range.AddInk(ink, m - d);
         break;
-    case 25: // 3D Horizontal rotation
-    case 28: // Text zoom
+    case Reach::AtRestExact:
         range.AddInk(ink, restExact);
         break;
-    case 26: // Flips Into: the vertical shear lowers the right side by half its distance
+    case Reach::Shear:
         range.AddInk(ink, restExact);
         range.AddInk(ink, QTransform(1, 0.5, 0, 1, 0, 0), restExact);
         break;
-    case 27: // Rotate into
-        range.AddTurn(ink, QPointF(w / 2, -m / 2.0), 0, 360, restExact);
-        break;
-    case 29: // Shake: up to 45 degrees on either bottom corner
+    case Reach::Rock:
         range.AddTurn(ink, QPointF(0, 0), -45, 0, rest);
         range.AddTurn(ink, QPointF(w, 0), 0, 45, rest);
         break;
-    default:
-        // At rest, or moving sideways, or entering from beyond an edge to come to rest.
+    case Reach::AtRest:
         range.AddInk(ink, rest);
         break;
     }
@@ -133,9 +131,9 @@ QPair<double, double> EffectReach::Entrance(int effect, const Letter &letter, in
 QPair<double, double> EffectReach::Sideways(int style, const Letter &letter, int lineHeight, int areaHeight)
 {
     const int d = letter.descent;
-    // "Right Shift" places its letters without cutting the halves to whole pixels.
-    const double baseline =
-        style == 1 ? areaHeight * 0.5 + lineHeight * 0.5 - d : areaHeight / 2 + lineHeight / 2 - d;
+    const EffectTable::MotionRow *row = EffectTable::Motion(style);
+    const double baseline = row && row->reach == Reach::AtRestExact ? areaHeight * 0.5 + lineHeight * 0.5 - d
+                                                                    : areaHeight / 2 + lineHeight / 2 - d;
     if (letter.ink.isEmpty())
         return {baseline, baseline};
     return {baseline + letter.ink.top(), baseline + letter.ink.bottom()};

@@ -6,7 +6,8 @@
 // How far the letters of an Animation item reach up and down while its effect plays, worked out
 // from the placements the effects use: the resting place in the middle of the area, and what each
 // effect does to a letter on top of it (growing, flipping over the baseline, spinning, jittering,
-// bobbing). Letters that enter from beyond an edge on purpose count with where they come to rest.
+// bobbing), as the effect's row in EffectTable names it. Letters that enter from beyond an edge on
+// purpose count with where they come to rest.
 class EffectReach
 {
 public:

@@ -1,91 +1,16 @@
 #include "NameCatalog.h"
 
-#include <QJsonArray>
+#include "EffectTable.h"
 
-#include <iterator>
+#include <QJsonArray>
 
 namespace {
 
 // The plug-in's panel translates the effect and neon names under its class's context and the
 // motions under its form's.
-const char *const PanelClassContext = "Ro::RNodeAnimationText::RAnimationTextClient";
-const char *const PanelFormContext = "animationtext_client";
-const char *const DescriptionContext = "NameCatalog";
-
-// The plug-in's descriptions as lupdate extracts them; a suite checks them against its metadata.
-const char *const EffectDescriptionTexts[] = {
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters enter one by one at the right edge and slide left into place."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters enter one by one at the left edge, last letter first, and "
-                                     "slide right into place; the text ends at the right edge."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "Letters rise one by one from below the bottom edge into place, left to right."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters drop one by one from the top edge into place, left to right."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters appear one by one from left to right, as if typed."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "The whole line bobs up and down on a wave that runs along it from left to right."),
-    QT_TRANSLATE_NOOP("NameCatalog", "All letters sway left and right together, leaning as they swing."),
-    QT_TRANSLATE_NOOP("NameCatalog", "All letters pulse larger and back twice, growing up and to the right."),
-    QT_TRANSLATE_NOOP("NameCatalog", "All letters jitter in place for a moment, then stand still."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters grow one by one from nothing to full size, left to right."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "Letters appear one by one at double size and shrink into place, left to right."),
-    QT_TRANSLATE_NOOP("NameCatalog", "All letters spin one full turn clockwise about their centres."),
-    QT_TRANSLATE_NOOP("NameCatalog", "The line rolls in from the right edge and moves left into place, its "
-                                     "letters turning anticlockwise."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "All letters swing one full turn clockwise about the middle of their baseline."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters flip over their baseline from upside down to upright, one "
-                                     "after another from left to right."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters stretch upwards from their baseline and shrink back, in a "
-                                     "ripple running along the line from left to right."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "Letters drop one after another from the top edge and land in place, left to right."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "Letters fall tilted from the top edge one after another, bounce once and land upright."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters fly in one after another from the top right corner, down and "
-                                     "left into place, widening as they go."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "Letters appear one by one from left to right, each squashed flat by a hopping frog."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "The whole line shows while a frog hops along it from left to right, squashing each letter in turn."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "All letters widen together from nothing to full width, growing to the right."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "Letters slide in one after another from the top right corner, down and left into place."),
-    QT_TRANSLATE_NOOP("NameCatalog", "Letters climb in steps from the bottom edge upwards and drop back, "
-                                     "each a step ahead of the letter before it, then stand still."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "Letters grow in pairs from both ends of the line towards the middle; this plays twice."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "The line turns once about an upright axis through its middle, reading backwards halfway round."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "Letters gather in from a wide spread towards the middle, each folding flat and opening again."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "Letters gather in from a wide spread towards the middle, each spinning one turn anticlockwise."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "The whole line grows from nothing about its middle and pulses three times before it stands still."),
-    QT_TRANSLATE_NOOP("NameCatalog", "All letters rock from side to side on their bottom corners."),
-};
-const char *const MotionDescriptionTexts[] = {
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "The text scrolls from right to left without end, entering at the right edge."),
-    QT_TRANSLATE_NOOP("NameCatalog",
-                      "The text scrolls from left to right without end, entering at the left edge."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "The letters, stacked in one column, scroll upwards without end, entering at the bottom edge."),
-    QT_TRANSLATE_NOOP(
-        "NameCatalog",
-        "The letters, stacked in one column, scroll downwards without end, entering at the top edge."),
-};
+const char *const PanelClassContext = Ro::RNodeAnimationText::EffectTable::NameContext;
+const char *const PanelFormContext = Ro::RNodeAnimationText::EffectTable::MotionNameContext;
+const char *const DescriptionContext = Ro::RNodeAnimationText::EffectTable::DescriptionContext;
 
 QStringList StringList(const QJsonValue &value)
 {
@@ -96,11 +21,7 @@ QStringList StringList(const QJsonValue &value)
     return list;
 }
 
-template<std::size_t N>
-QStringList Texts(const char *const (&texts)[N])
-{
-    return QStringList(std::begin(texts), std::end(texts));
-}
+using Ro::RNodeAnimationText::EffectTable;
 
 } // namespace
 
@@ -123,12 +44,18 @@ NameCatalog::NameCatalog(const QJsonObject &metaData)
 
 QStringList NameCatalog::TranslatedEffectDescriptions()
 {
-    return Texts(EffectDescriptionTexts);
+    QStringList texts;
+    for (int i = 0; i < EffectTable::Count; ++i)
+        texts << QLatin1String(EffectTable::Description(i));
+    return texts;
 }
 
 QStringList NameCatalog::TranslatedMotionDescriptions()
 {
-    return Texts(MotionDescriptionTexts);
+    QStringList texts;
+    for (int style = 0; style < EffectTable::MotionCount; ++style)
+        texts << QLatin1String(EffectTable::Motion(style)->description);
+    return texts;
 }
 
 QString NameCatalog::Translated(const char *context, const QStringList &names, int index)

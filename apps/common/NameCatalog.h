@@ -45,7 +45,8 @@ public:
     /// Lower-case letters and digits only: "A 45-degree angle" and "a45degreeangle" are one name.
     static QString Normalized(const QString &name);
 
-    /// The descriptions the programs' catalogue translates, in the order of the plug-in's lists.
+    /// The descriptions the programs' catalogue translates, from the effects' rows, in the order of
+    /// the plug-in's lists.
     static QStringList TranslatedEffectDescriptions();
     static QStringList TranslatedMotionDescriptions();
 

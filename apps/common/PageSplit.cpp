@@ -1,6 +1,7 @@
 #include "PageSplit.h"
 
 #include "AttributeKeys.h"
+#include "EffectTable.h"
 #include "StoredValues.h"
 
 #include <RList.h>
@@ -71,8 +72,8 @@ QVector<int> PageSplit::OfItem(Ro::RNode *item)
         widths << record->value(QLatin1String(Attr::Field::TextWidth)).toInt();
     const bool fromEnd = item->GetAttributeToInt(QLatin1String(Attr::EffectType)) ==
                              Ro::RNodeAnimationText::EffectType::Entrance &&
-                         item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect)) ==
-                             Ro::RNodeAnimationText::ReverseEffect;
+                         Ro::RNodeAnimationText::EffectTable::IsReverseLayout(
+                             item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect)));
     return Starts(widths, item->Size().width(), fromEnd);
 }
 

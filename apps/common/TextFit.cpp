@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include "EffectReach.h"
+#include "EffectTable.h"
 #include "PageSplit.h"
 #include "StoredValues.h"
 
@@ -118,7 +119,7 @@ TextFit::Result TextFit::Choose(const Request &request)
         return result;
     }
 
-    const bool fromEnd = request.effect == Ro::RNodeAnimationText::ReverseEffect;
+    const bool fromEnd = Ro::RNodeAnimationText::EffectTable::IsReverseLayout(request.effect);
     int tallest = MinimumPoints; // the largest size whose line fits the height
     bool tallestFound = false;
     for (int points = MaximumPoints; points >= MinimumPoints; --points) {

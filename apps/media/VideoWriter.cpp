@@ -104,19 +104,14 @@ void VideoWriter::ShowLibraryMessages(bool all)
     av_log_set_level(all ? AV_LOG_INFO : AV_LOG_ERROR);
 }
 
-bool VideoWriter::Fail(const QString &message)
+void VideoWriter::Drop()
 {
-    m_error = message;
     m_session.reset();
-    return false;
 }
 
 bool VideoWriter::Open(const QString &path, const QSize &size)
 {
-    m_session.reset();
-    m_error.clear();
-    m_path = path;
-    m_size = size;
+    Begin(path, size);
     if (!FormatOf(path, &m_format))
         return Fail(tr("%1: a video is named .mp4 or .webm").arg(path));
     if (size.isEmpty())
@@ -222,12 +217,12 @@ bool VideoWriter::AddFrame(const QImage &frame, int durationMs)
 {
     if (!m_session)
         return false;
-    if (frame.size() != m_size)
+    if (!Fits(frame))
         return Fail(tr("a frame of %1x%2 in a video of %3x%4")
                         .arg(frame.width())
                         .arg(frame.height())
-                        .arg(m_size.width())
-                        .arg(m_size.height()));
+                        .arg(Size().width())
+                        .arg(Size().height()));
     durationMs = qMax(1, durationMs);
     if (!m_session->codec && !Start(durationMs))
         return false;
@@ -297,17 +292,12 @@ bool VideoWriter::Close()
     // The video keeps the permissions of the file it replaces, or those of a new file, and replaces
     // it in one step.
     const QFileDevice::Permissions permissions =
-        QFileInfo::exists(m_path) ? QFile::permissions(m_path) : NewFilePermissions();
+        QFileInfo::exists(Path()) ? QFile::permissions(Path()) : NewFilePermissions();
     s.file.setPermissions(permissions);
     if (std::rename(QFile::encodeName(s.file.fileName()).constData(),
-                    QFile::encodeName(m_path).constData()) != 0)
+                    QFile::encodeName(Path()).constData()) != 0)
         return Fail(QString::fromLocal8Bit(std::strerror(errno)));
     s.file.setAutoRemove(false);
     m_session.reset();
     return true;
-}
-
-void VideoWriter::Abort()
-{
-    m_session.reset();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "MediaWriter.h"
 
-#include <QImage>
-#include <QSize>
-#include <QString>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -14,7 +12,7 @@
 // which keeps colour at half the resolution of brightness: one colour value per 2x2 pixels. A
 // picture of odd width or height gets a black column or row. Nothing appears at the path until
 // Close() succeeds.
-class VideoWriter
+class VideoWriter : public MediaWriter
 {
     Q_DECLARE_TR_FUNCTIONS(VideoWriter)
 
@@ -22,9 +20,7 @@ public:
     enum class Format { Mp4, WebM };
 
     VideoWriter();
-    ~VideoWriter();
-    VideoWriter(const VideoWriter &) = delete;
-    VideoWriter &operator=(const VideoWriter &) = delete;
+    ~VideoWriter() override;
 
     /// The format a path's suffix asks for (".mp4" or ".webm", any case); false for others.
     static bool FormatOf(const QString &path, Format *format);
@@ -36,21 +32,13 @@ public:
     bool AddFrame(const QImage &frame, int durationMs);
     /// Encodes what is left and replaces the file at the path with the video.
     bool Close();
-    /// Drops everything; the file at the path stays as it was.
-    void Abort();
-    /// Why the last call failed: a whole message when Open() failed, the reason alone (the system's
-    /// or the library's) when AddFrame() or Close() did, for a message that names the file.
-    QString ErrorString() const { return m_error; }
 
 private:
-    bool Fail(const QString &message);
+    void Drop() override;
     bool Start(int firstDurationMs);
     bool Drain();
 
     struct Session;
     std::unique_ptr<Session> m_session;
-    QString m_path;
     Format m_format = Format::Mp4;
-    QSize m_size;
-    QString m_error;
 };

@@ -24,19 +24,14 @@ WebpWriter::WebpWriter() = default;
 
 WebpWriter::~WebpWriter() = default;
 
-bool WebpWriter::Fail(const QString &message)
+void WebpWriter::Drop()
 {
-    m_error = message;
     m_encoder.reset();
-    return false;
 }
 
 bool WebpWriter::Open(const QString &path, const QSize &size, int effort)
 {
-    m_encoder.reset();
-    m_error.clear();
-    m_path = path;
-    m_size = size;
+    Begin(path, size);
     if (size.isEmpty() || size.width() > LargestSide || size.height() > LargestSide)
         return Fail(tr("a WebP picture is 1 to %1 pixels on each side, not %2x%3")
                         .arg(LargestSide)
@@ -64,12 +59,12 @@ bool WebpWriter::AddFrame(const QImage &frame, int durationMs)
 {
     if (!m_encoder)
         return false;
-    if (frame.size() != m_size)
+    if (!Fits(frame))
         return Fail(tr("a frame of %1x%2 in a WebP of %3x%4")
                         .arg(frame.width())
                         .arg(frame.height())
-                        .arg(m_size.width())
-                        .arg(m_size.height()));
+                        .arg(Size().width())
+                        .arg(Size().height()));
     // Opaque pixels in the byte order the library imports (blue, green, red, alpha in memory).
     const QImage opaque =
         frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
@@ -77,8 +72,8 @@ bool WebpWriter::AddFrame(const QImage &frame, int durationMs)
     if (!WebPPictureInit(&picture))
         return Fail(tr("the WebP library does not match the one this program was built with"));
     picture.use_argb = 1;
-    picture.width = m_size.width();
-    picture.height = m_size.height();
+    picture.width = Size().width();
+    picture.height = Size().height();
     const bool imported = WebPPictureImportBGRA(&picture, opaque.constBits(), int(opaque.bytesPerLine()));
     const bool added = imported && WebPAnimEncoderAdd(m_encoder->encoder, &picture, int(m_encoder->elapsedMs),
                                                       &m_encoder->config);
@@ -121,9 +116,4 @@ bool WebpWriter::Close()
         return Fail(file.errorString());
     m_encoder.reset();
     return true;
-}
-
-void WebpWriter::Abort()
-{
-    m_encoder.reset();
 }

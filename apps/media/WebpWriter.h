@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "MediaWriter.h"
 
-#include <QImage>
-#include <QSize>
-#include <QString>
+#include <QCoreApplication>
 
 #include <memory>
 
 // Writes an animated WebP that loops for ever, losslessly: every frame keeps its pixels exactly and
 // its duration to the millisecond. Nothing appears at the path until Close() succeeds.
-class WebpWriter
+class WebpWriter : public MediaWriter
 {
     Q_DECLARE_TR_FUNCTIONS(WebpWriter)
 
@@ -23,27 +21,17 @@ public:
     static constexpr int LargestSide = 16383;
 
     WebpWriter();
-    ~WebpWriter();
-    WebpWriter(const WebpWriter &) = delete;
-    WebpWriter &operator=(const WebpWriter &) = delete;
+    ~WebpWriter() override;
 
     bool Open(const QString &path, const QSize &size, int effort = DefaultEffort);
     /// Appends \a frame (of the opened size) shown for \a durationMs milliseconds.
     bool AddFrame(const QImage &frame, int durationMs);
     /// Encodes the animation and replaces the file at the path with it.
     bool Close();
-    /// Drops everything; the file at the path stays as it was.
-    void Abort();
-    /// Why the last call failed: a whole message when Open() failed, the reason alone (the system's
-    /// or the library's) when AddFrame() or Close() did, for a message that names the file.
-    QString ErrorString() const { return m_error; }
 
 private:
-    bool Fail(const QString &message);
+    void Drop() override;
 
     struct Encoder;
     std::unique_ptr<Encoder> m_encoder;
-    QString m_path;
-    QSize m_size;
-    QString m_error;
 };

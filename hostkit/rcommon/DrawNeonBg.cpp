@@ -1,6 +1,7 @@
 #include "DrawNeonBg.h"
 
 #include "NeonPainter.h"
+#include "PictureBounds.h"
 #include "RNeonNodeBase.h"
 
 #include <QFile>
@@ -19,23 +20,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcNeon, "ro.host.neon")
 
-// The node's GIF is made at its area's size, at most 4096 x 4096; a damaged or hostile file
+// The node's GIF is made at its area's size, at most PictureBounds allows; a damaged or hostile file
 // claiming more is refused before its pixels are allocated, and is not decoded on every tick.
-constexpr qint64 MaxGifPixels = qint64(4096) * 4096;
-
-// The size the reader will allocate for \a path. Qt's GIF reader reports the first frame's size
-// but allocates the logical screen its header declares (bytes 6 to 9), or the frame's extent when
-// a side of that is 0: an empty screen counts as too large.
-QSize AllocatedSize(const QString &path, QImageReader &reader)
-{
-    QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
-    if (head.size() < 10 || !head.startsWith("GIF8"))
-        return reader.size();
-    const auto word = [&head](int at) { return int(uchar(head[at])) | int(uchar(head[at + 1])) << 8; };
-    const QSize screen(word(6), word(8));
-    return screen.isEmpty() ? QSize(std::numeric_limits<int>::max(), 1) : screen;
-}
+constexpr qint64 MaxGifPixels = PictureBounds::MaxPixels;
 
 // Every run of a random-looking background starts from this seed.
 constexpr quint32 NeonSeed = 0x4E656F6Eu;
@@ -244,8 +231,8 @@ bool DrawNeonBg::OpenGif()
         WarnUnreadableGif(reader->errorString());
         return false;
     }
-    const QSize size = AllocatedSize(m_gifPath, *reader);
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxGifPixels) {
+    const QSize size = PictureBounds::AllocatedSize(m_gifPath, *reader);
+    if (PictureBounds::TooLarge(size)) {
         WarnUnreadableGif(
             tr("%1x%2 pixels are more than %3").arg(size.width()).arg(size.height()).arg(MaxGifPixels));
         return false;

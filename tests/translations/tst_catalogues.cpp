@@ -75,6 +75,7 @@ struct Manifest
 {
     QStringList tsFiles;
     QStringList sources;
+    QString alias; ///< "function+=alias" for -tr-function-alias, or empty
 };
 
 QVector<Manifest> Manifests()
@@ -86,8 +87,9 @@ QVector<Manifest> Manifests()
     for (const QString &line :
          QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(QLatin1Char('|'));
-        if (parts.size() == 2)
-            manifests.append({parts.at(0).split(QLatin1Char(',')), parts.at(1).split(QLatin1Char(','))});
+        if (parts.size() == 3)
+            manifests.append(
+                {parts.at(0).split(QLatin1Char(',')), parts.at(1).split(QLatin1Char(',')), parts.at(2)});
     }
     return manifests;
 }
@@ -245,19 +247,23 @@ void TestCatalogues::cataloguesFollowTheSources_data()
 {
     QTest::addColumn<QStringList>("tsFiles");
     QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("alias");
     for (const Manifest &manifest : Manifests())
         QTest::newRow(qPrintable(
             QFileInfo(manifest.tsFiles.first()).completeBaseName().section(QLatin1Char('_'), 0, 0)))
-            << manifest.tsFiles << manifest.sources;
+            << manifest.tsFiles << manifest.sources << manifest.alias;
 }
 
 void TestCatalogues::cataloguesFollowTheSources()
 {
     QFETCH(QStringList, tsFiles);
     QFETCH(QStringList, sources);
+    QFETCH(QString, alias);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString fresh = scratch.filePath(QStringLiteral("fresh_de.ts"));
+    const QStringList aliasOptions =
+        alias.isEmpty() ? QStringList() : QStringList{QStringLiteral("-tr-function-alias"), alias};
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(ANIMATION_SOURCE_DIR));
     lupdate.start(QStringLiteral(ANIMATION_LUPDATE),
@@ -265,7 +271,7 @@ void TestCatalogues::cataloguesFollowTheSources()
                               QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("-I"),
                               QStringLiteral(ANIMATION_SOURCE_DIR), QStringLiteral("-I"),
                               QStringLiteral(ANIMATION_SOURCE_DIR "/host")} +
-                      sources + QStringList{QStringLiteral("-ts"), fresh});
+                      aliasOptions + sources + QStringList{QStringLiteral("-ts"), fresh});
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);
 

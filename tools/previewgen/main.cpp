@@ -2,7 +2,8 @@
 // "neon<n>.gif" for the 48 neon backgrounds, played by our own engine and neon animator.
 //
 //   animtext-previewgen <images directory> [--effects | --neon]
-#include "Counts.h"
+#include "EffectTable.h"
+#include "NeonTable.h"
 #include "PreviewRenderer.h"
 
 #include <GifWriter.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -53,13 +55,15 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     if (!parser.isSet(neonOnly)) {
-        for (int effect = 0; effect < Ro::RNodeAnimationText::Counts::Effects; ++effect)
-            ok &= writeGif(dir.filePath(QStringLiteral("movie%1.gif").arg(effect)),
+        using Ro::RNodeAnimationText::EffectTable;
+        for (int effect = 0; effect < EffectTable::Count; ++effect)
+            ok &= writeGif(dir.filePath(QFileInfo(EffectTable::PreviewPath(effect)).fileName()),
                            PreviewRenderer::Effect(effect), err);
     }
     if (!parser.isSet(effectsOnly)) {
-        for (int number = 1; number <= Ro::RNodeAnimationText::Counts::NeonBackgrounds; ++number)
-            ok &= writeGif(dir.filePath(QStringLiteral("neon%1.gif").arg(number - 1)),
+        using Ro::RNodeAnimationText::NeonTable;
+        for (int number = 1; number <= NeonTable::Count; ++number)
+            ok &= writeGif(dir.filePath(QFileInfo(NeonTable::PreviewPath(number - 1)).fileName()),
                            PreviewRenderer::Neon(number), err);
     }
     return ok ? 0 : 1;
