@@ -59,6 +59,9 @@ private:
     static Animation ReadWebp(const QString &path);
     Animation ReadVideo(const QString &path) const;
     static double LumaPsnr(const QImage &a, const QImage &b);
+    /// Whether \a a and \a b have the same size and the same RGB in every pixel, whatever their
+    /// formats and colour spaces say.
+    static bool SamePixels(const QImage &a, const QImage &b);
     /// Red as the letters are drawn (an LED dot lightens the black to the unlit dot's grey).
     static bool Red(QRgb p) { return qRed(p) > 200 && qGreen(p) < 64 && qBlue(p) < 64; }
 
@@ -66,6 +69,17 @@ private:
     QString m_ffprobe;
     QString m_ffmpeg;
 };
+
+bool tst_RenderOutputs::SamePixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xffffffu) != (b.pixel(x, y) & 0xffffffu))
+                return false;
+    return true;
+}
 
 void tst_RenderOutputs::initTestCase()
 {
@@ -557,7 +571,8 @@ void tst_RenderOutputs::sharedGifShowsEveryTickInEveryReader()
                    ? QString::fromLocal8Bit(process.readAllStandardOutput())
                    : QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
     };
-    run(convert, {gif, "-coalesce", decoded.filePath(QStringLiteral("im_%03d.png"))});
+    // -strip: no gamma or chromaticity chunks, which Qt 6 would read as a colour space of the picture.
+    run(convert, {gif, "-coalesce", "-strip", decoded.filePath(QStringLiteral("im_%03d.png"))});
     run(m_ffmpeg,
         {"-v", "error", "-i", gif, "-vsync", "passthrough", decoded.filePath(QStringLiteral("ff_%03d.png"))});
     const QStringList imDelays =
@@ -567,10 +582,8 @@ void tst_RenderOutputs::sharedGifShowsEveryTickInEveryReader()
         QCOMPARE(imDelays.at(i).toInt() * 10, delays.at(i));
         const QImage im(decoded.filePath(QStringLiteral("im_%1.png").arg(i, 3, 10, QLatin1Char('0'))));
         const QImage ff(decoded.filePath(QStringLiteral("ff_%1.png").arg(i + 1, 3, 10, QLatin1Char('0'))));
-        QVERIFY2(im.convertToFormat(QImage::Format_RGB32) == qt.at(i),
-                 qPrintable(QStringLiteral("ImageMagick, frame %1").arg(i)));
-        QVERIFY2(ff.convertToFormat(QImage::Format_RGB32) == qt.at(i),
-                 qPrintable(QStringLiteral("ffmpeg, frame %1").arg(i)));
+        QVERIFY2(SamePixels(im, qt.at(i)), qPrintable(QStringLiteral("ImageMagick, frame %1").arg(i)));
+        QVERIFY2(SamePixels(ff, qt.at(i)), qPrintable(QStringLiteral("ffmpeg, frame %1").arg(i)));
     }
 }
 
