@@ -210,6 +210,7 @@ void tst_streamEncoders::e131MulticastGroup_data()
 {
     QTest::addColumn<int>("universe");
     QTest::addColumn<QString>("group");
+    // Computed only, nothing is sent to these groups.
     QTest::newRow("1") << 1 << "239.255.0.1";
     QTest::newRow("256") << 256 << "239.255.1.0";
     QTest::newRow("4660") << 0x1234 << "239.255.18.52";

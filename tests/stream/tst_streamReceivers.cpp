@@ -161,6 +161,7 @@ void tst_streamReceivers::initTestCase()
         {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("up")},
         {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("lo"), QStringLiteral("multicast"),
          QStringLiteral("on")},
+        // The E1.31 multicast groups go to loopback, in this test's own network namespace.
         {QStringLiteral("route"), QStringLiteral("add"), QStringLiteral("239.255.0.0/16"),
          QStringLiteral("dev"), QStringLiteral("lo")},
         {QStringLiteral("link"), QStringLiteral("add"), QStringLiteral("ola0"), QStringLiteral("type"),
@@ -355,6 +356,7 @@ void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd()
     QCOMPARE(events.first().value(QLatin1String("event")).toString(), QStringLiteral("ready"));
 
     m_options.priority = 150;
+    // 239.255.0.1, routed to loopback in this test's own network namespace.
     StreamSession session(Sign(), {Target(QStringLiteral("e131://multicast/1"))}, m_options);
     QString error;
     QVERIFY2(session.Start(&error), qPrintable(error));
@@ -409,7 +411,8 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
     if (!m_namespace)
         QSKIP("needs a network namespace of its own: run as root, with unshare");
     // In the namespace nothing but loopback and the veth pair exist: a name does not resolve (no
-    // name server can be reached) and 10.9.9.9 has no route. The target on loopback plays on.
+    // name server can be reached) and 10.9.9.9 (inside this test's own network namespace) has no
+    // route, so nothing sent to it leaves the namespace. The target on loopback plays on.
     QUdpSocket receiver;
     QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
     int frames = 0;
@@ -420,7 +423,7 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
     m_options.resolveRetryMs = 1000;
     StreamSession session(Sign(),
                           {Target(QStringLiteral("ddp://sign.invalid")),
-                           Target(QStringLiteral("ddp://10.9.9.9")),
+                           Target(QStringLiteral("ddp://10.9.9.9")), // in this test's own namespace: no route
                            Target(QStringLiteral("ddp://127.0.0.1:%1").arg(receiver.localPort()))},
                           m_options);
     QStringList reports;
@@ -439,7 +442,8 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
                              10000);
     QTest::qWait(2500);
     QCOMPARE(reports.filter(QStringLiteral("cannot resolve")).size(), 1);
-    // Every frame failed for 10.9.9.9, counted, and told once a minute: once so far.
+    // Every frame failed for 10.9.9.9 (no route in this test's own namespace), counted, and told
+    // once a minute: once so far.
     QVERIFY2(session.SendErrors() >= quint64(sent), qPrintable(QString::number(session.SendErrors())));
     const QStringList told = reports.filter(QStringLiteral("could not be sent"));
     QCOMPARE(told.size(), 1);

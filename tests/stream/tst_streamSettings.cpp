@@ -66,21 +66,23 @@ void tst_streamSettings::targets_data()
     QTest::addColumn<int>("port");
     QTest::addColumn<int>("firstUniverse"); // with the profile's start universe 5
     QTest::addColumn<bool>("multicast");
+    // Parsed only, nothing is sent; the addresses are loopback ones all the same.
     QTest::newRow("ddp") << "ddp://sign.local" << Protocol::Ddp << "sign.local" << 4048 << 5 << false;
-    QTest::newRow("ddp with port") << "ddp://10.0.0.7:4049" << Protocol::Ddp << "10.0.0.7" << 4049 << 5
+    QTest::newRow("ddp with port") << "ddp://127.0.0.7:4049" << Protocol::Ddp << "127.0.0.7" << 4049 << 5
                                    << false;
     QTest::newRow("ddp trailing slash")
-        << "DDP://10.0.0.7/" << Protocol::Ddp << "10.0.0.7" << 4048 << 5 << false;
-    QTest::newRow("e131") << "e131://10.0.0.8/1" << Protocol::E131 << "10.0.0.8" << 5568 << 1 << false;
+        << "DDP://127.0.0.7/" << Protocol::Ddp << "127.0.0.7" << 4048 << 5 << false;
+    QTest::newRow("e131") << "e131://127.0.0.8/1" << Protocol::E131 << "127.0.0.8" << 5568 << 1 << false;
     QTest::newRow("e131 port and universe")
-        << "e131://10.0.0.8:6000/63999" << Protocol::E131 << "10.0.0.8" << 6000 << 63999 << false;
+        << "e131://127.0.0.8:6000/63999" << Protocol::E131 << "127.0.0.8" << 6000 << 63999 << false;
     QTest::newRow("e131 profile's universe")
-        << "e131://10.0.0.8" << Protocol::E131 << "10.0.0.8" << 5568 << 5 << false;
+        << "e131://127.0.0.8" << Protocol::E131 << "127.0.0.8" << 5568 << 5 << false;
     QTest::newRow("e131 multicast") << "e131://multicast/7" << Protocol::E131 << "multicast" << 5568 << 7
                                     << true;
-    QTest::newRow("artnet") << "artnet://10.0.0.9/0" << Protocol::ArtNet << "10.0.0.9" << 6454 << 0 << false;
+    QTest::newRow("artnet") << "artnet://127.0.0.9/0" << Protocol::ArtNet << "127.0.0.9" << 6454 << 0
+                            << false;
     QTest::newRow("artnet top port-address")
-        << "artnet://10.0.0.9:6455/32767" << Protocol::ArtNet << "10.0.0.9" << 6455 << 32767 << false;
+        << "artnet://127.0.0.9:6455/32767" << Protocol::ArtNet << "127.0.0.9" << 6455 << 32767 << false;
     // Art-Net counts from 0, the profile's universes from 1.
     QTest::newRow("artnet profile's universe")
         << "artnet://node" << Protocol::ArtNet << "node" << 6454 << 4 << false;
@@ -110,9 +112,9 @@ void tst_streamSettings::badTargets_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no scheme") << "10.0.0.1"
+    QTest::newRow("no scheme") << "127.0.0.1"
                                << "a target is ddp://HOST";
-    QTest::newRow("unknown scheme") << "http://10.0.0.1"
+    QTest::newRow("unknown scheme") << "http://127.0.0.1"
                                     << "the protocol \"http\" is not ddp, e131 or artnet";
     QTest::newRow("no host") << "ddp://"
                              << "no host";
