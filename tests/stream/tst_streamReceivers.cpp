@@ -3,6 +3,7 @@
 // process namespaces of its own (in-namespace.sh): it sets up loopback there, sends only there,
 // and the daemons it starts end with it. Without the namespace, or without a receiver installed
 // (scripts/install-deps.sh --test installs them), the cases skip and say why.
+#include "StreamFixture.h"
 #include "StreamSession.h"
 
 #include <QDir>
@@ -19,47 +20,6 @@
 #include <csignal>
 
 namespace {
-
-// The sign: 18x10 pixels, 180 in all, two universes; no gamma so the bytes stay readable.
-SignProfile Sign()
-{
-    SignProfile profile = SignProfile::Plain(18, 10);
-    profile.gamma = 1.0;
-    return profile;
-}
-
-QImage Frame(int seed)
-{
-    QImage frame(18, 10, QImage::Format_RGB32);
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 18; ++x)
-            frame.setPixel(x, y, qRgb((x * 13 + seed) % 256, (y * 7 + seed * 3) % 256, (x * y + seed) % 256));
-    }
-    return frame;
-}
-
-QByteArray Bytes(const QImage &frame)
-{
-    QByteArray bytes;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            const QRgb c = frame.pixel(x, y);
-            bytes += char(qRed(c));
-            bytes += char(qGreen(c));
-            bytes += char(qBlue(c));
-        }
-    }
-    return bytes;
-}
-
-StreamTarget Target(const QString &url)
-{
-    StreamTarget target;
-    QString error;
-    if (!StreamTarget::Parse(url, &target, &error))
-        qFatal("%s", qPrintable(error));
-    return target;
-}
 
 // Runs \a program to its end (at most 20 s); its exit status, -1 when it did not run or end.
 int Run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
@@ -269,15 +229,15 @@ void tst_streamReceivers::olaRecordsE131AndArtNet()
     QVERIFY(recorder.waitForStarted(10000));
     QTest::qWait(1000); // registered with olad
 
-    StreamSession session(
-        Sign(),
-        {Target(QStringLiteral("e131://127.0.0.1/1")), Target(QStringLiteral("artnet://127.0.0.1/10"))},
-        m_options);
+    StreamSession session(StreamFixture::Sign(),
+                          {StreamFixture::Target(QStringLiteral("e131://127.0.0.1/1")),
+                           StreamFixture::Target(QStringLiteral("artnet://127.0.0.1/10"))},
+                          m_options);
     QString error;
     QVERIFY2(session.Start(&error), qPrintable(error));
     const int frames = 5;
     for (int i = 0; i < frames; ++i) {
-        QVERIFY(session.SendFrame(Frame(i), &error));
+        QVERIFY(session.SendFrame(StreamFixture::Frame(i), &error));
         QTest::qWait(200);
     }
     session.Stop();
@@ -288,14 +248,16 @@ void tst_streamReceivers::olaRecordsE131AndArtNet()
     QCOMPARE(session.SendErrors(), quint64(0));
 
     const QMap<int, QVector<QByteArray>> records = ReadShow(show);
-    const auto universeOf = [](const QImage &frame, int u) { return Bytes(frame).mid(u * 510, 510); };
+    const auto universeOf = [](const QImage &frame, int u) {
+        return StreamFixture::Bytes(frame).mid(u * 510, 510);
+    };
     for (int universe : {1, 2, 10, 11}) {
         const int u = universe == 1 || universe == 10 ? 0 : 1;
         const QVector<QByteArray> got = records.value(universe);
         // Each frame sent shows up, in order, as the receiver holds it (padded to 512 or not).
         int next = 0;
         for (const QByteArray &values : got) {
-            if (next < frames && values.startsWith(universeOf(Frame(next), u)))
+            if (next < frames && values.startsWith(universeOf(StreamFixture::Frame(next), u)))
                 ++next;
         }
         QVERIFY2(next == frames,
@@ -357,12 +319,13 @@ void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd()
 
     m_options.priority = 150;
     // 239.255.0.1, routed to loopback in this test's own network namespace.
-    StreamSession session(Sign(), {Target(QStringLiteral("e131://multicast/1"))}, m_options);
+    StreamSession session(StreamFixture::Sign(),
+                          {StreamFixture::Target(QStringLiteral("e131://multicast/1"))}, m_options);
     QString error;
     QVERIFY2(session.Start(&error), qPrintable(error));
     const int frames = 30;
     for (int i = 0; i < frames; ++i) {
-        QVERIFY(session.SendFrame(Frame(i), &error));
+        QVERIFY(session.SendFrame(StreamFixture::Frame(i), &error));
         QTest::qWait(33);
     }
     session.Stop();
@@ -386,7 +349,7 @@ void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd()
         perUniverse[e.value(QLatin1String("universe")).toInt()].append(e);
     }
     QCOMPARE(perUniverse.keys(), QList<int>({1, 2}));
-    const QByteArray last = Bytes(Frame(frames - 1));
+    const QByteArray last = StreamFixture::Bytes(StreamFixture::Frame(frames - 1));
     for (int universe : {1, 2}) {
         const QVector<QJsonObject> &packets = perUniverse[universe];
         // Every frame (a keep-alive may add one) and the three that end the stream.
@@ -421,11 +384,12 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
             frames += (receiver.receiveDatagram().data().at(0) & 0x01) ? 1 : 0;
     });
     m_options.resolveRetryMs = 1000;
-    StreamSession session(Sign(),
-                          {Target(QStringLiteral("ddp://sign.invalid")),
-                           Target(QStringLiteral("ddp://10.9.9.9")), // in this test's own namespace: no route
-                           Target(QStringLiteral("ddp://127.0.0.1:%1").arg(receiver.localPort()))},
-                          m_options);
+    StreamSession session(
+        StreamFixture::Sign(),
+        {StreamFixture::Target(QStringLiteral("ddp://sign.invalid")),
+         StreamFixture::Target(QStringLiteral("ddp://10.9.9.9")), // in this test's own namespace: no route
+         StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(receiver.localPort()))},
+        m_options);
     QStringList reports;
     connect(&session, &StreamSession::Report, [&](const QString &line) { reports << line; });
     QString error;
@@ -433,7 +397,7 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
     QVERIFY(!session.Resolved());
     const int sent = 10;
     for (int i = 0; i < sent; ++i) {
-        QVERIFY(session.SendFrame(Frame(i), &error));
+        QVERIFY(session.SendFrame(StreamFixture::Frame(i), &error));
         QTest::qWait(100);
     }
     QTRY_COMPARE_WITH_TIMEOUT(frames, sent, 10000);

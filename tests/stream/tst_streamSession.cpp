@@ -7,6 +7,7 @@
 #include "DatagramSender.h"
 #include "DdpEncoder.h"
 #include "E131Encoder.h"
+#include "StreamFixture.h"
 #include "StreamPlayer.h"
 #include "StreamSession.h"
 
@@ -47,39 +48,6 @@ private:
     QUdpSocket m_socket;
 };
 
-// The sign: 18x10 pixels, 180 in all, two universes; no gamma so the bytes stay readable.
-SignProfile Sign()
-{
-    SignProfile profile = SignProfile::Plain(18, 10);
-    profile.gamma = 1.0;
-    return profile;
-}
-
-QImage Frame(int seed)
-{
-    QImage frame(18, 10, QImage::Format_RGB32);
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 18; ++x)
-            frame.setPixel(x, y, qRgb((x + seed) % 256, (y * 7 + seed) % 256, (x * y + seed) % 256));
-    }
-    return frame;
-}
-
-// The frame's bytes in chain order (rows from the top left, RGB).
-QByteArray Bytes(const QImage &frame)
-{
-    QByteArray bytes;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            const QRgb c = frame.pixel(x, y);
-            bytes += char(qRed(c));
-            bytes += char(qGreen(c));
-            bytes += char(qBlue(c));
-        }
-    }
-    return bytes;
-}
-
 // DDP read back by its layout: the frames completed by a push, each put together from the
 // packets' offsets.
 QVector<QByteArray> DdpFrames(const QVector<Receiver::Packet> &packets)
@@ -116,15 +84,6 @@ bool IsE131Data(const QByteArray &p)
 int ArtPortAddress(const QByteArray &p)
 {
     return (uchar(p[15]) << 8) | uchar(p[14]);
-}
-
-StreamTarget Target(const QString &url)
-{
-    StreamTarget target;
-    QString error;
-    if (!StreamTarget::Parse(url, &target, &error))
-        qFatal("%s", qPrintable(error));
-    return target;
 }
 
 } // namespace
@@ -165,18 +124,19 @@ void tst_streamSession::init()
 void tst_streamSession::framesReachEachProtocol()
 {
     Receiver ddp(m_clock), e131(m_clock), artnet(m_clock);
-    StreamSession session(Sign(),
-                          {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port())),
-                           Target(QStringLiteral("e131://127.0.0.1:%1/7").arg(e131.Port())),
-                           Target(QStringLiteral("artnet://127.0.0.1:%1/16").arg(artnet.Port()))},
-                          m_options);
+    StreamSession session(
+        StreamFixture::Sign(),
+        {StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port())),
+         StreamFixture::Target(QStringLiteral("e131://127.0.0.1:%1/7").arg(e131.Port())),
+         StreamFixture::Target(QStringLiteral("artnet://127.0.0.1:%1/16").arg(artnet.Port()))},
+        m_options);
     QString error;
     QVERIFY2(session.Start(&error), qPrintable(error));
     QVERIFY(session.Resolved());
     QCOMPARE(session.UniverseCount(), 2);
-    const QImage frame = Frame(1);
+    const QImage frame = StreamFixture::Frame(1);
     QVERIFY2(session.SendFrame(frame, &error), qPrintable(error));
-    const QByteArray bytes = Bytes(frame);
+    const QByteArray bytes = StreamFixture::Bytes(frame);
 
     QTRY_COMPARE_WITH_TIMEOUT(DdpFrames(ddp.packets).size(), 1, 5000);
     QCOMPARE(DdpFrames(ddp.packets).at(0), bytes);
@@ -204,16 +164,17 @@ void tst_streamSession::framesReachEachProtocol()
 void tst_streamSession::sequencesRunPerUniverse()
 {
     Receiver ddp(m_clock), e131(m_clock), artnet(m_clock);
-    StreamSession session(Sign(),
-                          {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port())),
-                           Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port())),
-                           Target(QStringLiteral("artnet://127.0.0.1:%1/0").arg(artnet.Port()))},
-                          m_options);
+    StreamSession session(
+        StreamFixture::Sign(),
+        {StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port())),
+         StreamFixture::Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port())),
+         StreamFixture::Target(QStringLiteral("artnet://127.0.0.1:%1/0").arg(artnet.Port()))},
+        m_options);
     QString error;
     QVERIFY(session.Start(&error));
     const int frames = 20; // more than DDP's 15 numbers
     for (int i = 0; i < frames; ++i)
-        QVERIFY(session.SendFrame(Frame(i), &error));
+        QVERIFY(session.SendFrame(StreamFixture::Frame(i), &error));
     QTRY_COMPARE_WITH_TIMEOUT(e131.packets.size(), 2 * frames, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(artnet.packets.size(), 2 * frames, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(ddp.packets.size(), frames, 5000);
@@ -239,14 +200,15 @@ void tst_streamSession::syncFollowsEveryFrame()
     Receiver e131(m_clock), artnet(m_clock);
     m_options.syncUniverse = 9;
     m_options.artSync = true;
-    StreamSession session(Sign(),
-                          {Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port())),
-                           Target(QStringLiteral("artnet://127.0.0.1:%1/0").arg(artnet.Port()))},
-                          m_options);
+    StreamSession session(
+        StreamFixture::Sign(),
+        {StreamFixture::Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port())),
+         StreamFixture::Target(QStringLiteral("artnet://127.0.0.1:%1/0").arg(artnet.Port()))},
+        m_options);
     QString error;
     QVERIFY(session.Start(&error));
-    QVERIFY(session.SendFrame(Frame(1), &error));
-    QVERIFY(session.SendFrame(Frame(2), &error));
+    QVERIFY(session.SendFrame(StreamFixture::Frame(1), &error));
+    QVERIFY(session.SendFrame(StreamFixture::Frame(2), &error));
     QTRY_COMPARE_WITH_TIMEOUT(e131.packets.size(), 6, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(artnet.packets.size(), 6, 5000);
     session.Stop();
@@ -262,10 +224,12 @@ void tst_streamSession::stillPictureIsKeptAlive()
 {
     Receiver ddp(m_clock);
     m_options.keepAliveMs = 400;
-    StreamSession session(Sign(), {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))}, m_options);
+    StreamSession session(StreamFixture::Sign(),
+                          {StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))},
+                          m_options);
     QString error;
     QVERIFY(session.Start(&error));
-    const QImage frame = Frame(3);
+    const QImage frame = StreamFixture::Frame(3);
     // The player hands over the same picture every tick: it goes out once...
     for (int i = 0; i < 5; ++i)
         QVERIFY(session.SendFrame(frame, &error));
@@ -277,7 +241,7 @@ void tst_streamSession::stillPictureIsKeptAlive()
     QVERIFY(ddp.packets.size() >= 4);
     const QVector<QByteArray> frames = DdpFrames(ddp.packets);
     for (const QByteArray &f : frames.mid(0, 4))
-        QCOMPARE(f, Bytes(frame));
+        QCOMPARE(f, StreamFixture::Bytes(frame));
     qint64 previous = sentAt;
     for (int i = 1; i < 4; ++i) {
         const qint64 gap = ddp.packets[i].atMs - previous;
@@ -300,18 +264,19 @@ void tst_streamSession::stop()
     QFETCH(bool, lastFrame);
     Receiver ddp(m_clock), e131(m_clock), artnet(m_clock);
     m_options.stopFrame = lastFrame ? StreamSession::StopFrame::Last : StreamSession::StopFrame::Black;
-    StreamSession session(Sign(),
-                          {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port())),
-                           Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port())),
-                           Target(QStringLiteral("artnet://127.0.0.1:%1/0").arg(artnet.Port()))},
-                          m_options);
+    StreamSession session(
+        StreamFixture::Sign(),
+        {StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port())),
+         StreamFixture::Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port())),
+         StreamFixture::Target(QStringLiteral("artnet://127.0.0.1:%1/0").arg(artnet.Port()))},
+        m_options);
     QString error;
     QVERIFY(session.Start(&error));
-    const QImage frame = Frame(5);
+    const QImage frame = StreamFixture::Frame(5);
     QVERIFY(session.SendFrame(frame, &error));
     session.Stop();
     // Nothing follows the end: later frames and the keep-alive are not sent.
-    QVERIFY(session.SendFrame(Frame(6), &error));
+    QVERIFY(session.SendFrame(StreamFixture::Frame(6), &error));
     QTest::qWait(1200);
     QCOMPARE(e131.packets.size(), 2 + 3 * 2);
     QCOMPARE(ddp.packets.size(), 2);
@@ -327,7 +292,7 @@ void tst_streamSession::stop()
     }
     QCOMPARE(sequence, QVector<int>({4, 4}));
     // DDP and Art-Net: what the sign is left showing.
-    const QByteArray end = lastFrame ? Bytes(frame) : QByteArray(180 * 3, '\0');
+    const QByteArray end = lastFrame ? StreamFixture::Bytes(frame) : QByteArray(180 * 3, '\0');
     QCOMPARE(DdpFrames(ddp.packets).at(1), end);
     QCOMPARE(artnet.packets[2].data.mid(18) + artnet.packets[3].data.mid(18), end);
 }
@@ -335,7 +300,9 @@ void tst_streamSession::stop()
 void tst_streamSession::wrongFrameSizeIsRefused()
 {
     Receiver ddp(m_clock);
-    StreamSession session(Sign(), {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))}, m_options);
+    StreamSession session(StreamFixture::Sign(),
+                          {StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))},
+                          m_options);
     QString error;
     QVERIFY(session.Start(&error));
     QVERIFY(!session.SendFrame(QImage(20, 10, QImage::Format_RGB32), &error));
@@ -371,7 +338,8 @@ void tst_streamSession::largeSignGoesOutWhole()
     // more than a socket's default send buffer.
     Receiver e131(m_clock);
     SignProfile profile = SignProfile::Plain(512, 128);
-    StreamSession session(profile, {Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port()))},
+    StreamSession session(profile,
+                          {StreamFixture::Target(QStringLiteral("e131://127.0.0.1:%1/1").arg(e131.Port()))},
                           m_options);
     QString error;
     QVERIFY(session.Start(&error));
@@ -408,7 +376,9 @@ void tst_streamSession::playerKeepsDeadlines()
     QFETCH(int, ticks);
     QFETCH(int, sent);
     Receiver ddp(m_clock);
-    StreamSession session(Sign(), {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))}, m_options);
+    StreamSession session(StreamFixture::Sign(),
+                          {StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))},
+                          m_options);
     QString error;
     QVERIFY(session.Start(&error));
     const FramePacer pacer(tick, timeScale, maxFps);
@@ -418,7 +388,7 @@ void tst_streamSession::playerKeepsDeadlines()
     StreamPlayer player(&session, pacer, [&](qint64 t) {
         asked.append(t);
         askedAtNs.append(clock.nsecsElapsed());
-        return Frame(int(t));
+        return StreamFixture::Frame(int(t));
     });
     bool finished = false;
     connect(&player, &StreamPlayer::Finished, [&] { finished = true; });
@@ -448,7 +418,9 @@ void tst_streamSession::playerSkipsWhenLate()
 {
     // A source that takes 100 ms for a 33 ms tick: the player keeps the clock and skips ticks.
     Receiver ddp(m_clock);
-    StreamSession session(Sign(), {Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))}, m_options);
+    StreamSession session(StreamFixture::Sign(),
+                          {StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(ddp.Port()))},
+                          m_options);
     QString error;
     QVERIFY(session.Start(&error));
     const FramePacer pacer(33);
@@ -456,7 +428,7 @@ void tst_streamSession::playerSkipsWhenLate()
     StreamPlayer player(&session, pacer, [&](qint64 t) {
         asked.append(t);
         QThread::msleep(100);
-        return Frame(int(t));
+        return StreamFixture::Frame(int(t));
     });
     bool finished = false;
     connect(&player, &StreamPlayer::Finished, [&] { finished = true; });
