@@ -7,6 +7,7 @@
 //
 //   decoration_budget
 #include "BenchClock.h"
+#include "BenchScene.h"
 #include "WorstTexts.h"
 
 #include "AttributeKeys.h"
@@ -17,11 +18,6 @@
 #include "StoredValues.h"
 #include "TextRecords.h"
 #include "animationRealization.h"
-
-#include <DrawNeonBg.h>
-#include <RAreaNode.h>
-#include <RModel.h>
-#include <RProgramNode.h>
 
 #include <QFont>
 #include <QGuiApplication>
@@ -62,19 +58,12 @@ struct Cost
 
 Cost Run(const QSize &size, const QString &text, const Decoration &d)
 {
-    Ro::RModel model;
-    auto *program = new Ro::RProgramNode;
-    model.AddNode(0, QModelIndex(), program);
-    auto *area = new Ro::RAreaNode(QRect(QPoint(0, 0), size));
-    model.AddNode(0, model.IndexFromNode(program), area);
-    auto *node = new RAnimationTextNode;
-    node->InitAttributes();
-    model.AddNode(0, model.IndexFromNode(area), node);
+    // The scene's own line gives way to the text, in the largest test size of the area.
+    BenchScene scene(size, false, false);
+    RAnimationTextNode *node = scene.node;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(4, size.height() * 3 / 4));
     TextRecords::Write(node, text, font, Qt::white);
-    node->SetAttribute(Attr::CheckNeonBg, 0);
-    node->SetAttribute(Attr::HoldTime, 0);
     node->SetAttribute(Attr::Stroke, d.stroke ? 1 : 0);
     node->SetAttribute(Attr::Hollow, d.hollow ? 1 : 0);
     node->SetAttribute(Attr::CheckShadowEffect, d.shadow >= 0 ? 1 : 0);
@@ -83,10 +72,8 @@ Cost Run(const QSize &size, const QString &text, const Decoration &d)
     node->SetAttribute(Attr::ContinueStyle, 0);
     animationRealization engine{EffectSteps::Table()};
     const qint64 begin = BenchClock::ThreadNs();
-    engine.InitFromNode(node);
-    engine.Start();
+    scene.Start(engine);
     const qint64 started = BenchClock::ThreadNs() - begin;
-    engine.neonDrawer->StopTimerDraw();
     for (int tick = 0; tick < 12; ++tick)
         engine.Advance();
     return {started / 1e6, (BenchClock::ThreadNs() - begin - started) / 1e6};
