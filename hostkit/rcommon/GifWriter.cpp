@@ -63,6 +63,13 @@ struct GifWriter::Private
     QSaveFile file;
     GifFileType *gif = nullptr;
     QSize size;
+    int loopCount = 0;
+    bool headerWritten = false;
+    /// Changes only: the first frame's colours, written as the file's colour table, and a free
+    /// entry of it for unchanged pixels (-1 when the table is full). A later frame whose colours
+    /// are all in it needs no table of its own, where leaving that out makes it smaller.
+    QVector<QRgb> global;
+    int globalClear = -1;
     ColorQuantizer quantizer;
     std::optional<Pending> pending;
     bool changesOnly = false;
@@ -82,8 +89,15 @@ struct GifWriter::Private
         return false;
     }
     bool WriteLoopBlock(int loopCount);
+    /// The screen descriptor, with \a global as the file's colour table (none when empty), and the
+    /// loop block.
+    bool WriteHeader(const QVector<QRgb> &global);
     bool WritePending(bool nextHasTransparency);
-    /// Writes an image of \a rect with \a palette and \a indices (rows of rect) to \a target.
+    /// The changed rectangle of \a p in the file's colour table: false when a colour is not in it.
+    bool InGlobalColours(const Pending &p, const QByteArray &rectangle, bool seeThrough,
+                         QByteArray *pixels) const;
+    /// Writes an image of \a rect with \a palette (none when empty: the file's colour table serves)
+    /// and \a indices (rows of rect) to \a target.
     static bool PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
                          const QByteArray &indices);
     /// Adds \a frame to the pending one when the changes of this file are written; false when it
@@ -92,17 +106,32 @@ struct GifWriter::Private
     void Discard();
 };
 
-bool GifWriter::Private::PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
-                                  const QByteArray &indices)
+namespace {
+
+// A colour table for giflib, padded to the power of two a GIF needs; null for no colours.
+ColorMapObject *MakeColourMap(const QVector<QRgb> &palette)
 {
+    if (palette.isEmpty())
+        return nullptr;
     const int entries = qMax(2, 1 << GifBitSize(palette.size()));
     ColorMapObject *map = GifMakeMapObject(entries, nullptr);
     if (!map)
-        return false;
+        return nullptr;
     for (int i = 0; i < entries; ++i) {
         const QRgb c = i < palette.size() ? palette[i] : 0;
         map->Colors[i] = {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
     }
+    return map;
+}
+
+} // namespace
+
+bool GifWriter::Private::PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
+                                  const QByteArray &indices)
+{
+    ColorMapObject *map = MakeColourMap(palette);
+    if (!map && !palette.isEmpty())
+        return false;
     const bool ok =
         EGifPutImageDesc(target, rect.x(), rect.y(), rect.width(), rect.height(), false, map) != GIF_ERROR &&
         EGifPutLine(target, reinterpret_cast<GifPixelType *>(const_cast<char *>(indices.constData())),
@@ -113,9 +142,11 @@ bool GifWriter::Private::PutImage(GifFileType *target, const QRect &rect, const 
 
 namespace {
 
-// The bytes giflib writes for one image: the compressed pixels and the local palette.
-qint64 ImageBytes(const QSize &screen, const QRect &rect, const QVector<QRgb> &palette,
-                  const QByteArray &indices,
+// The bytes giflib writes for one image, with the file's colour table \a global (the same for
+// every way of writing one frame, so it only adds a constant): the compressed pixels and the local
+// palette (none when empty).
+qint64 ImageBytes(const QSize &screen, const QVector<QRgb> &global, const QRect &rect,
+                  const QVector<QRgb> &palette, const QByteArray &indices,
                   bool (*put)(GifFileType *, const QRect &, const QVector<QRgb> &, const QByteArray &))
 {
     qint64 bytes = 0;
@@ -123,8 +154,11 @@ qint64 ImageBytes(const QSize &screen, const QRect &rect, const QVector<QRgb> &p
     GifFileType *counter = EGifOpen(&bytes, CountBytes, &code);
     if (!counter)
         return std::numeric_limits<qint64>::max();
-    const bool ok = EGifPutScreenDesc(counter, screen.width(), screen.height(), 8, 0, nullptr) != GIF_ERROR &&
+    ColorMapObject *map = MakeColourMap(global);
+    const bool ok = (map || global.isEmpty()) &&
+                    EGifPutScreenDesc(counter, screen.width(), screen.height(), 8, 0, map) != GIF_ERROR &&
                     put(counter, rect, palette, indices);
+    GifFreeMapObject(map);
     EGifCloseFile(counter, &code);
     return ok ? bytes : std::numeric_limits<qint64>::max();
 }
@@ -192,10 +226,62 @@ bool GifWriter::Private::WriteLoopBlock(int loopCount)
     return true;
 }
 
+bool GifWriter::Private::WriteHeader(const QVector<QRgb> &colours)
+{
+    ColorMapObject *map = MakeColourMap(colours);
+    const bool ok = (map || colours.isEmpty()) &&
+                    EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map) != GIF_ERROR;
+    GifFreeMapObject(map);
+    if (!ok)
+        return Fail(GifError(gif->Error));
+    headerWritten = true;
+    return loopCount < 0 || WriteLoopBlock(loopCount);
+}
+
+bool GifWriter::Private::InGlobalColours(const Pending &p, const QByteArray &rectangle, bool seeThrough,
+                                         QByteArray *pixels) const
+{
+    int inGlobal[256];
+    std::fill(std::begin(inGlobal), std::end(inGlobal), -2);
+    *pixels = rectangle;
+    for (int k = 0; k < pixels->size(); ++k) {
+        if (seeThrough && p.unchanged.at(k)) {
+            (*pixels)[k] = char(globalClear);
+            continue;
+        }
+        const uchar index = uchar(rectangle.at(k));
+        if (inGlobal[index] == -2)
+            inGlobal[index] = int(global.indexOf(p.frame.palette.value(index)));
+        if (inGlobal[index] < 0)
+            return false;
+        (*pixels)[k] = char(inGlobal[index]);
+    }
+    return true;
+}
+
 bool GifWriter::Private::WritePending(bool nextHasTransparency)
 {
     Pending p = std::move(*pending);
     pending.reset();
+    bool inGlobalTable = false;
+    if (!headerWritten) {
+        // Changes only, and an opaque first frame: its colours become the file's colour table,
+        // with one entry to spare for the unchanged pixels of the frames after it.
+        if (deltas && p.unchanged.isEmpty() && p.frame.transparentIndex < 0) {
+            global = p.frame.palette;
+            // The spare entry only where it does not make the table, and the codes of every
+            // frame that uses it, a bit wider.
+            const int colours = int(global.size());
+            const bool spare = colours < 256 && (GifBitSize(colours + 1) == GifBitSize(colours) ||
+                                                 GifBitSize(colours + 1) <= 2);
+            globalClear = spare ? colours : -1;
+            if (globalClear >= 0)
+                global.append(0);
+            inGlobalTable = true;
+        }
+        if (!WriteHeader(global))
+            return false;
+    }
     GraphicsControlBlock gcb;
     gcb.UserInputFlag = false;
     gcb.DelayTime = p.delayCs;
@@ -241,12 +327,26 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
         QVector<QRgb> clearPalette;
         QByteArray clearIndices;
         const int clearIndex = compact(true, &clearPalette, &clearIndices);
-        if (clearIndex >= 0 && clearPalette.size() <= 256 &&
-            ImageBytes(size, p.rect, clearPalette, clearIndices, PutImage) <
-                ImageBytes(size, p.rect, palette, indices, PutImage)) {
-            palette = std::move(clearPalette);
-            indices = std::move(clearIndices);
-            clear = clearIndex;
+        // The smallest of the ways to write it: its own colours, or the file's, each with or
+        // without the unchanged pixels transparent.
+        qint64 best = ImageBytes(size, global, p.rect, palette, indices, PutImage);
+        const auto consider = [&](QVector<QRgb> &&colours, QByteArray &&pixels, int seeThroughIndex) {
+            const qint64 bytes = ImageBytes(size, global, p.rect, colours, pixels, PutImage);
+            if (bytes < best) {
+                best = bytes;
+                palette = std::move(colours);
+                indices = std::move(pixels);
+                clear = seeThroughIndex;
+            }
+        };
+        if (clearIndex >= 0 && clearPalette.size() <= 256)
+            consider(std::move(clearPalette), std::move(clearIndices), clearIndex);
+        if (!global.isEmpty()) {
+            QByteArray globalIndices;
+            if (InGlobalColours(p, rectangle, false, &globalIndices))
+                consider({}, std::move(globalIndices), -1);
+            if (globalClear >= 0 && clearIndex >= 0 && InGlobalColours(p, rectangle, true, &globalIndices))
+                consider({}, std::move(globalIndices), globalClear);
         }
         if (clear >= 0)
             gcb.TransparentColor = clear;
@@ -259,7 +359,8 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
         }
         gcb.TransparentColor =
             p.frame.transparentIndex >= 0 ? p.frame.transparentIndex : NO_TRANSPARENT_COLOR;
-        palette = std::move(p.frame.palette);
+        if (!inGlobalTable)
+            palette = std::move(p.frame.palette);
         indices = std::move(p.frame.indices);
     }
     GifByteType extension[4];
@@ -310,6 +411,10 @@ bool GifWriter::Open(const QString &path, const QSize &size, int loopCount)
     d->frames = 0;
     d->elapsedMs = 0;
     d->firstHasTransparency = false;
+    d->loopCount = loopCount;
+    d->headerWritten = false;
+    d->global.clear();
+    d->globalClear = -1;
     if (size.isEmpty() || size.width() > 0xFFFF || size.height() > 0xFFFF)
         return d->Fail(QStringLiteral("invalid GIF size %1x%2").arg(size.width()).arg(size.height()));
     d->size = size;
@@ -325,12 +430,8 @@ bool GifWriter::Open(const QString &path, const QSize &size, int loopCount)
         return false;
     }
     EGifSetGifVersion(d->gif, true);
-    if (EGifPutScreenDesc(d->gif, size.width(), size.height(), 8, 0, nullptr) == GIF_ERROR) {
-        d->Fail(GifError(d->gif->Error));
-        d->Discard();
-        return false;
-    }
-    if (loopCount >= 0 && !d->WriteLoopBlock(loopCount)) {
+    // The changes of a file wait for the first frame, whose colours become the file's table.
+    if (!d->changesOnly && !d->WriteHeader({})) {
         d->Discard();
         return false;
     }

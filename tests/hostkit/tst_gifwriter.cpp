@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <gif_lib.h>
+
 #include <cmath>
 
 #ifdef Q_OS_UNIX
@@ -144,6 +146,24 @@ QVector<QImage> MovingMark(const QImage &background, int count)
     return frames;
 }
 
+// Which images of the GIF at \a path carry a colour table of their own; empty when giflib cannot
+// read the file. \a global tells whether the file has one for every image.
+QVector<bool> LocalTables(const QString &path, bool *global)
+{
+    int code = 0;
+    GifFileType *gif = DGifOpenFileName(QFile::encodeName(path).constData(), &code);
+    QVector<bool> local;
+    if (!gif)
+        return local;
+    if (DGifSlurp(gif) == GIF_OK) {
+        *global = gif->SColorMap != nullptr;
+        for (int i = 0; i < gif->ImageCount; ++i)
+            local.append(gif->SavedImages[i].ImageDesc.ColorMap != nullptr);
+    }
+    DGifCloseFile(gif, &code);
+    return local;
+}
+
 } // namespace
 
 class tst_GifWriter : public QObject
@@ -163,6 +183,7 @@ private slots:
     void framesAreScaledToTheFileSize();
     void changesOnlyShowTheSameFrames_data();
     void changesOnlyShowTheSameFrames();
+    void firstColoursServeTheFrames();
     void failuresLeaveNoFile();
     void writeErrorLeavesNoFile();
 
@@ -373,6 +394,38 @@ void tst_GifWriter::changesOnlyShowTheSameFrames()
                  qPrintable(QStringLiteral("%1 against %2 bytes")
                                 .arg(QFileInfo(changes).size())
                                 .arg(QFileInfo(whole).size())));
+}
+
+// A mark moving in colours the first frame already has: the file's colour table serves every
+// frame, and the frames shown are those of whole frames with tables of their own.
+void tst_GifWriter::firstColoursServeTheFrames()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage background = DistinctColours(QSize(64, 16), 40);
+    QPainter(&background).fillRect(QRect(60, 12, 4, 4), QColor(255, 255, 255));
+    const QVector<QImage> frames = MovingMark(background, 12);
+    const QVector<int> delays(frames.size(), 100);
+    const QString whole = dir.filePath(QStringLiteral("whole.gif"));
+    const QString changes = dir.filePath(QStringLiteral("changes.gif"));
+    QVERIFY(Write(whole, frames, delays));
+    QVERIFY(Write(changes, frames, delays, 0, true));
+
+    bool global = false;
+    const QVector<bool> local = LocalTables(changes, &global);
+    QCOMPARE(local.size(), frames.size() / 3);
+    QVERIFY(global);
+    QCOMPARE(local, QVector<bool>(local.size(), false));
+    bool wholeGlobal = true;
+    QCOMPARE(LocalTables(whole, &wholeGlobal), QVector<bool>(frames.size(), true));
+    QVERIFY(!wholeGlobal);
+
+    QVector<int> wholeDelays, changesDelays;
+    const QVector<QImage> expected = Timeline(ReadFrames(whole, &wholeDelays), wholeDelays);
+    const QVector<QImage> shown = Timeline(ReadFrames(changes, &changesDelays), changesDelays);
+    QCOMPARE(shown.size(), expected.size());
+    for (int cs = 0; cs < shown.size(); ++cs)
+        QVERIFY2(shown.at(cs) == expected.at(cs), qPrintable(QStringLiteral("centisecond %1").arg(cs)));
 }
 
 void tst_GifWriter::failuresLeaveNoFile()
