@@ -8,9 +8,10 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <limits>
-#include <optional>
+#include <map>
 
 namespace Ro {
 
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int MaxDelayCs = 0xFFFF;
 constexpr int MaxLoopCount = 0xFFFF;
+// The frames whose colours choose the file's colour table: the first ones, up to a count and a
+// number of pixels, so that no render holds more than that whatever its length or size.
+constexpr int SampleFrames = 48;
+constexpr qint64 SamplePixels = 8 << 20;
 
 int WriteToFile(GifFileType *gif, const GifByteType *data, int length)
 {
@@ -51,7 +56,8 @@ QString GifError(int code)
 struct GifWriter::Private
 {
     // A quantized frame waits until the next one arrives: its disposal depends on whether the
-    // next frame has transparent pixels, which must reveal nothing of this one.
+    // next frame has transparent pixels, which must reveal nothing of this one. The first frames
+    // of a file of changes wait longer: their colours choose the file's colour table.
     struct Pending
     {
         ColorQuantizer::Frame frame;
@@ -65,13 +71,14 @@ struct GifWriter::Private
     QSize size;
     int loopCount = 0;
     bool headerWritten = false;
-    /// Changes only: the first frame's colours, written as the file's colour table, and a free
-    /// entry of it for unchanged pixels (-1 when the table is full). A later frame whose colours
+    /// Changes only: the colours of the first frames, written as the file's colour table, and a
+    /// free entry of it for unchanged pixels (-1 when the table is full). A frame whose colours
     /// are all in it needs no table of its own, where leaving that out makes it smaller.
     QVector<QRgb> global;
     int globalClear = -1;
     ColorQuantizer quantizer;
-    std::optional<Pending> pending;
+    std::deque<Pending> waiting;
+    qint64 waitingPixels = 0;
     bool changesOnly = false;
     bool deltas = false; ///< writing the changes of this file: every frame so far was opaque
     QVector<QRgb> shown; ///< deltas: what a decoder shows once the pending frame is drawn
@@ -93,6 +100,10 @@ struct GifWriter::Private
     /// loop block.
     bool WriteHeader(const QVector<QRgb> &global);
     bool WritePending(bool nextHasTransparency);
+    /// Writes the waiting frames that need wait no longer (all of them when \a closing).
+    bool WriteWaiting(bool closing);
+    /// The colours the waiting frames use most, as the file's colour table.
+    void ChooseColourTable();
     /// The changed rectangle of \a p in the file's colour table: false when a colour is not in it.
     bool InGlobalColours(const Pending &p, const QByteArray &rectangle, bool seeThrough,
                          QByteArray *pixels) const;
@@ -100,7 +111,7 @@ struct GifWriter::Private
     /// and \a indices (rows of rect) to \a target.
     static bool PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
                          const QByteArray &indices);
-    /// Adds \a frame to the pending one when the changes of this file are written; false when it
+    /// Adds \a frame to the last waiting one when the changes of this file are written; false when it
     /// must follow it as a frame of its own.
     bool MergedIntoPending(Pending &next);
     void Discard();
@@ -178,7 +189,7 @@ QVector<QRgb> Shown(const ColorQuantizer::Frame &frame)
 bool GifWriter::Private::MergedIntoPending(Pending &next)
 {
     QVector<QRgb> colours = Shown(next.frame);
-    if (!pending) {
+    if (waiting.empty()) {
         shown = std::move(colours);
         return false;
     }
@@ -201,8 +212,8 @@ bool GifWriter::Private::MergedIntoPending(Pending &next)
         bottom = y;
     }
     // The same picture again: it stays longer, up to the longest delay a frame can have.
-    if (right < 0 && pending->delayCs + next.delayCs <= MaxDelayCs) {
-        pending->delayCs += next.delayCs;
+    if (right < 0 && waiting.back().delayCs + next.delayCs <= MaxDelayCs) {
+        waiting.back().delayCs += next.delayCs;
         return true;
     }
     next.rect = right < 0 ? QRect(0, 0, 1, 1) : QRect(left, top, right - left + 1, bottom - top + 1);
@@ -259,29 +270,62 @@ bool GifWriter::Private::InGlobalColours(const Pending &p, const QByteArray &rec
     return true;
 }
 
-bool GifWriter::Private::WritePending(bool nextHasTransparency)
+void GifWriter::Private::ChooseColourTable()
 {
-    Pending p = std::move(*pending);
-    pending.reset();
-    bool inGlobalTable = false;
-    if (!headerWritten) {
-        // Changes only, and an opaque first frame: its colours become the file's colour table,
-        // with one entry to spare for the unchanged pixels of the frames after it.
-        if (deltas && p.unchanged.isEmpty() && p.frame.transparentIndex < 0) {
-            global = p.frame.palette;
-            // The spare entry only where it does not make the table, and the codes of every
-            // frame that uses it, a bit wider.
-            const int colours = int(global.size());
-            const bool spare = colours < 256 && (GifBitSize(colours + 1) == GifBitSize(colours) ||
-                                                 GifBitSize(colours + 1) <= 2);
-            globalClear = spare ? colours : -1;
-            if (globalClear >= 0)
-                global.append(0);
-            inGlobalTable = true;
+    // Opaque frames only: once a frame has transparent pixels, whole frames follow, each with
+    // its own colours.
+    std::map<QRgb, int> frames; // colour -> how many of the frames use it
+    QVector<QRgb> order;        // the colours in the order they first appear
+    for (const Pending &p : waiting) {
+        if (p.frame.transparentIndex >= 0)
+            break;
+        for (const QRgb colour : p.frame.palette) {
+            if (frames[colour]++ == 0)
+                order.append(colour);
         }
-        if (!WriteHeader(global))
+    }
+    if (order.isEmpty())
+        return;
+    std::stable_sort(order.begin(), order.end(), [&](QRgb a, QRgb b) { return frames.at(a) > frames.at(b); });
+    // With one entry to spare for unchanged pixels, where it makes the table, and the codes of
+    // every frame that uses it, no wider.
+    const int colours = int(qMin<qsizetype>(order.size(), 256));
+    const bool spare =
+        colours < 256 && (GifBitSize(colours + 1) == GifBitSize(colours) || GifBitSize(colours + 1) <= 2);
+    global = order.mid(0, colours);
+    globalClear = spare ? colours : -1;
+    if (spare)
+        global.append(0);
+}
+
+bool GifWriter::Private::WriteWaiting(bool closing)
+{
+    while (!waiting.empty()) {
+        const bool sampled =
+            !deltas || waiting.size() > size_t(SampleFrames) || waitingPixels >= SamplePixels;
+        if (!headerWritten) {
+            if (!closing && !sampled)
+                return true;
+            ChooseColourTable();
+            if (!WriteHeader(global))
+                return false;
+        }
+        if (waiting.size() == 1 && !closing)
+            return true;
+        // The last frame is followed by the first one when the animation loops.
+        const bool nextHasTransparency =
+            waiting.size() > 1 ? waiting[1].frame.transparentIndex >= 0 : firstHasTransparency;
+        if (!WritePending(nextHasTransparency))
             return false;
     }
+    return true;
+}
+
+bool GifWriter::Private::WritePending(bool nextHasTransparency)
+{
+    Pending p = std::move(waiting.front());
+    waiting.pop_front();
+    waitingPixels -= p.frame.indices.size();
     GraphicsControlBlock gcb;
     gcb.UserInputFlag = false;
     gcb.DelayTime = p.delayCs;
@@ -359,9 +403,17 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
         }
         gcb.TransparentColor =
             p.frame.transparentIndex >= 0 ? p.frame.transparentIndex : NO_TRANSPARENT_COLOR;
-        if (!inGlobalTable)
-            palette = std::move(p.frame.palette);
+        // In the file's colours, where they hold the frame's and that is smaller.
+        QByteArray globalIndices;
+        const bool inGlobal = !global.isEmpty() && gcb.TransparentColor == NO_TRANSPARENT_COLOR &&
+                              InGlobalColours(p, p.frame.indices, false, &globalIndices);
+        palette = std::move(p.frame.palette);
         indices = std::move(p.frame.indices);
+        if (inGlobal && ImageBytes(size, global, p.rect, {}, globalIndices, PutImage) <
+                            ImageBytes(size, global, p.rect, palette, indices, PutImage)) {
+            palette.clear();
+            indices = std::move(globalIndices);
+        }
     }
     GifByteType extension[4];
     EGifGCBToExtension(&gcb, extension);
@@ -384,7 +436,8 @@ void GifWriter::Private::Discard()
         file.cancelWriting();
         file.commit();
     }
-    pending.reset();
+    waiting.clear();
+    waitingPixels = 0;
 }
 
 GifWriter::GifWriter()
@@ -466,9 +519,9 @@ bool GifWriter::AddFrame(const QImage &image, int delayMs)
         // one waiting too, so that clearing it clears everything.
         d->deltas = false;
         d->shown.clear();
-        if (d->pending) {
-            d->pending->rect = QRect(QPoint(0, 0), d->size);
-            d->pending->unchanged.clear();
+        if (!d->waiting.empty()) {
+            d->waiting.back().rect = QRect(QPoint(0, 0), d->size);
+            d->waiting.back().unchanged.clear();
         }
     }
     if (d->deltas && d->MergedIntoPending(next)) {
@@ -476,18 +529,18 @@ bool GifWriter::AddFrame(const QImage &image, int delayMs)
         return true;
     }
     // Whole frames, once a file has transparent pixels: the same frame again stays longer too.
-    if (d->changesOnly && !d->deltas && d->pending && d->pending->delayCs + delayCs <= MaxDelayCs &&
-        d->pending->frame.indices == next.frame.indices && d->pending->frame.palette == next.frame.palette &&
-        d->pending->frame.transparentIndex == next.frame.transparentIndex) {
-        d->pending->delayCs += delayCs;
+    Private::Pending *last = d->waiting.empty() ? nullptr : &d->waiting.back();
+    if (d->changesOnly && !d->deltas && last && last->delayCs + delayCs <= MaxDelayCs &&
+        last->frame.indices == next.frame.indices && last->frame.palette == next.frame.palette &&
+        last->frame.transparentIndex == next.frame.transparentIndex) {
+        last->delayCs += delayCs;
         ++d->frames;
         return true;
     }
-    if (d->pending && !d->WritePending(hasTransparency))
-        return false;
-    d->pending = std::move(next);
+    d->waitingPixels += next.frame.indices.size();
+    d->waiting.push_back(std::move(next));
     ++d->frames;
-    return true;
+    return d->WriteWaiting(false);
 }
 
 bool GifWriter::Close()
@@ -496,9 +549,8 @@ bool GifWriter::Close()
         return false;
     if (!d->failed && d->frames == 0)
         d->Fail(QStringLiteral("no frames"));
-    // The last frame is followed by the first one when the animation loops.
-    if (!d->failed && d->pending)
-        d->WritePending(d->firstHasTransparency);
+    if (!d->failed)
+        d->WriteWaiting(true);
     if (d->failed) {
         d->Discard();
         return false;

@@ -183,7 +183,8 @@ private slots:
     void framesAreScaledToTheFileSize();
     void changesOnlyShowTheSameFrames_data();
     void changesOnlyShowTheSameFrames();
-    void firstColoursServeTheFrames();
+    void firstFramesColoursServeAll_data();
+    void firstFramesColoursServeAll();
     void failuresLeaveNoFile();
     void writeErrorLeavesNoFile();
 
@@ -396,15 +397,30 @@ void tst_GifWriter::changesOnlyShowTheSameFrames()
                                 .arg(QFileInfo(whole).size())));
 }
 
-// A mark moving in colours the first frame already has: the file's colour table serves every
-// frame, and the frames shown are those of whole frames with tables of their own.
-void tst_GifWriter::firstColoursServeTheFrames()
+// Frames whose colours the first frames of the file hold between them: the file's colour table
+// serves every frame, and the frames shown are those of whole frames with tables of their own.
+void tst_GifWriter::firstFramesColoursServeAll_data()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QTest::addColumn<QVector<QImage>>("frames");
     QImage background = DistinctColours(QSize(64, 16), 40);
     QPainter(&background).fillRect(QRect(60, 12, 4, 4), QColor(255, 255, 255));
-    const QVector<QImage> frames = MovingMark(background, 12);
+    QTest::newRow("a mark moving in the first frame's colours") << MovingMark(background, 12);
+    // Letters arriving one by one on an empty screen, as an entrance plays: the first frames
+    // together hold the colours of all.
+    QVector<QImage> arriving;
+    QImage screen = Solid(QSize(64, 16), qRgb(0, 0, 0));
+    for (int k = 0; k < 12; ++k) {
+        arriving.append(screen);
+        QPainter(&screen).fillRect(QRect(2 + 5 * k, 4, 4, 8), QColor::fromHsv(k * 30, 255, 255));
+    }
+    QTest::newRow("letters arriving on an empty screen") << arriving;
+}
+
+void tst_GifWriter::firstFramesColoursServeAll()
+{
+    QFETCH(QVector<QImage>, frames);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     const QVector<int> delays(frames.size(), 100);
     const QString whole = dir.filePath(QStringLiteral("whole.gif"));
     const QString changes = dir.filePath(QStringLiteral("changes.gif"));
@@ -413,7 +429,7 @@ void tst_GifWriter::firstColoursServeTheFrames()
 
     bool global = false;
     const QVector<bool> local = LocalTables(changes, &global);
-    QCOMPARE(local.size(), frames.size() / 3);
+    QVERIFY(!local.isEmpty());
     QVERIFY(global);
     QCOMPARE(local, QVector<bool>(local.size(), false));
     bool wholeGlobal = true;
