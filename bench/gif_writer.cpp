@@ -146,12 +146,13 @@ double Psnr(const QString &path, const QVector<QImage> &originals, int tickMs)
 }
 
 // Milliseconds to write \a frames as a shared file; -1 on failure.
-qint64 WriteOurs(const QString &path, const QVector<QImage> &frames, int tickMs)
+qint64 WriteOurs(const QString &path, const QVector<QImage> &frames, int tickMs, bool small)
 {
     QElapsedTimer timer;
     timer.start();
     Ro::GifWriter writer;
     writer.SetChangesOnly(true);
+    writer.SetSmall(small);
     bool ok = writer.Open(path, frames.first().size(), 0);
     for (const QImage &frame : frames)
         ok = ok && writer.AddFrame(frame, tickMs);
@@ -198,7 +199,7 @@ int main(int argc, char *argv[])
     if (ffmpeg.isEmpty())
         out << "ffmpeg is not installed: its columns stay empty.\n";
     out << "item              size     ours KiB  -O3 saves  ours ms  ours dB | ffmpeg KiB  ffmpeg ms  "
-           "ffmpeg dB  ffmpeg/ours time\n";
+           "ffmpeg dB  speed-up | small KiB  small ms  small dB  speed-up\n";
     out.flush();
 
     for (const Item &item : Items) {
@@ -206,7 +207,10 @@ int main(int argc, char *argv[])
             QTemporaryDir dir;
             const QVector<QImage> frames = RenderFrames(item, size, ticks);
             const QString ours = dir.filePath(QStringLiteral("ours.gif"));
-            const qint64 oursMs = WriteOurs(ours, frames, item.tickMs);
+            const qint64 oursMs = WriteOurs(ours, frames, item.tickMs, false);
+            const QString small = dir.filePath(QStringLiteral("small.gif"));
+            const qint64 smallMs = WriteOurs(small, frames, item.tickMs, true);
+            const double smallPsnr = smallMs >= 0 ? Psnr(small, frames, item.tickMs) : -1;
             const qint64 oursBytes = QFileInfo(ours).size();
             const double oursPsnr = oursMs >= 0 ? Psnr(ours, frames, item.tickMs) : -1;
 
@@ -244,7 +248,11 @@ int main(int argc, char *argv[])
                 << Cell(ffmpegMs >= 0 ? QFileInfo(theirs).size() / 1024.0 : None, 1, 11)
                 << Cell(ffmpegMs >= 0 ? double(ffmpegMs) : None, 0, 11)
                 << Cell(ffmpegPsnr >= 0 ? ffmpegPsnr : None, 2, 11)
-                << Cell(ffmpegMs >= 0 && oursMs > 0 ? double(ffmpegMs) / oursMs : None, 1, 17) << '\n';
+                << Cell(ffmpegMs >= 0 && oursMs > 0 ? double(ffmpegMs) / oursMs : None, 1, 8) << " |"
+                << Cell(smallMs >= 0 ? QFileInfo(small).size() / 1024.0 : None, 1, 10)
+                << Cell(smallMs >= 0 ? double(smallMs) : None, 0, 9)
+                << Cell(smallPsnr >= 0 ? smallPsnr : None, 2, 9)
+                << Cell(ffmpegMs >= 0 && smallMs > 0 ? double(ffmpegMs) / smallMs : None, 1, 8) << '\n';
             out.flush();
         }
     }

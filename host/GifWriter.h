@@ -29,6 +29,12 @@ public:
     /// before. Off by default: the controller's neon GIFs and the choosers' previews stay whole frames.
     void SetChangesOnly(bool on);
 
+    /// With SetChangesOnly: trades picture for size, as palette tools do for the web. Every frame
+    /// takes its colours from one table, chosen from the file's first frames (up to 48, held as
+    /// pictures until then), so unchanged pixels stay the same index from frame to frame. Frames
+    /// of 255 colours or fewer between them keep them exactly.
+    void SetSmall(bool on);
+
     /// Starts a new file of frames of \a size. \a loopCount 0 repeats for ever; a negative value
     /// writes no loop block (the GIF plays once).
     bool Open(const QString &path, const QSize &size, int loopCount = 0);

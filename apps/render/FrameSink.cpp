@@ -21,7 +21,7 @@
 
 #include <sys/stat.h>
 
-std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *error)
+std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *error, bool smallGif)
 {
     const QFileInfo info(path);
     if (path.endsWith(QLatin1Char('/')) || info.isDir())
@@ -45,6 +45,7 @@ std::unique_ptr<FrameSink> FrameSink::ForPath(const QString &path, QString *erro
         // holds what changes from frame to frame.
         auto gif = std::make_unique<EncoderFrameSink<Ro::GifWriter>>(path, Ro::RAreaNode::MaxSide);
         gif->Writer().SetChangesOnly(true);
+        gif->Writer().SetSmall(smallGif);
         return gif;
     }
     if (info.suffix().compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0)

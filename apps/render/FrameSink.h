@@ -47,8 +47,9 @@ public:
     /// The sink for \a path: "name.gif" an animated GIF, "name.webp" an animated WebP, "name.mp4"
     /// or "name.webm" a video; an existing directory, or a path ending in '/', PNG files
     /// "frame_0000.png" and on in it; a name with one "%d" or "%0Nd" PNG files by that pattern.
-    /// Null with the reason in \a error for anything else.
-    static std::unique_ptr<FrameSink> ForPath(const QString &path, QString *error);
+    /// Null with the reason in \a error for anything else. \a smallGif writes a GIF for the web:
+    /// one colour table for every frame, smaller and a little less exact.
+    static std::unique_ptr<FrameSink> ForPath(const QString &path, QString *error, bool smallGif = false);
 
 protected:
     /// Makes \a directory and those of its parents that are missing, remembering what it made;

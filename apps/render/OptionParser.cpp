@@ -77,6 +77,7 @@ QList<QCommandLineOption> Options()
             valued({n("seconds")}, "seconds"),
             valued({n("zoom")}, "factor"),
             flag({n("led-look")}),
+            valued({n("gif-size")}, "size"),
             valued({n("p"), n("program")}, "file"),
             valued({n("save-program")}, "file"),
             valued({n("export")}, "dir"),
@@ -223,6 +224,14 @@ bool OptionParser::Parse(const QStringList &arguments, RenderOptions *options)
         o.durationMs = ms;
     }
     o.ledLook = parser.isSet(QStringLiteral("led-look"));
+    if (parser.isSet(QStringLiteral("gif-size"))) {
+        const QString size = parser.value(QStringLiteral("gif-size"));
+        if (size != QLatin1String("normal") && size != QLatin1String("small"))
+            return Fail(tr("--gif-size: expected normal or small, got %1").arg(Quoted(size)));
+        o.smallGif = size == QLatin1String("small");
+        if (o.smallGif && !o.OutputPath().endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+            return Fail(tr("--gif-size small makes GIF files; the output is %1").arg(o.OutputPath()));
+    }
     if (parser.isSet(QStringLiteral("zoom")) &&
         !ReadInt(QStringLiteral("zoom"), parser.value(QStringLiteral("zoom")), 1, MaximumZoom, &o.zoom))
         return false;
@@ -459,6 +468,11 @@ QString OptionParser::Usage()
            "  -n, --neon NEON        neon background: 1 to 48 or its name (see --list-neon), or off;\n"
            "                         the default is on, background 1\n"
            "      --no-neon          no neon background\n"),
+        tr("GIF files\n"
+           "      --gif-size SIZE    normal: every frame in its own colours, as rendered (the\n"
+           "                         default); small: for the web, one colour table for every\n"
+           "                         frame, chosen from the first ones: much smaller files of\n"
+           "                         neon backgrounds and gradients, a little less exact\n"),
         tr("Program\n"
            "  -a, --area WxH         area size in pixels (default 256x64): sides up to 16384,\n"
            "                         at most 16777216 pixels in all\n"

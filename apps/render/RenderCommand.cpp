@@ -90,7 +90,7 @@ int RenderCommand::Run(const QStringList &arguments)
     std::unique_ptr<FrameSink> sink;
     const QString outPath = m_options.OutputPath();
     if (m_options.Renders()) {
-        sink = FrameSink::ForPath(outPath, &error);
+        sink = FrameSink::ForPath(outPath, &error, m_options.smallGif);
         if (!sink)
             return Fail(error);
     }

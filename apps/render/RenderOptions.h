@@ -36,6 +36,7 @@ struct RenderOptions
     int durationMs = 0; ///< render this long; 0: the program's play duration, capped
     int zoom = 0;       ///< whole-number enlargement; 0: chosen by ZoomFor()
     bool ledLook = false;
+    bool smallGif = false; ///< a GIF for the web: one colour table, smaller, a little less exact
 
     bool quiet = false;
     bool verbose = false;

@@ -8,6 +8,7 @@
 _animtext_render_options='-t --text --html -f --font --font-size -b --bold -i --italic -u --underline
     -c --color --interval -e --effect --continuous --speed --hold --times --gradient --picture
     --plain --hollow --stroke --shadow -n --neon --no-neon -a --area -o --out --frames --seconds --zoom --led-look
+    --gif-size
     -p --program --save-program --export --print-duration --list-effects --list-neon -q --quiet
     -v --verbose --lang -h --help'
 
@@ -58,6 +59,10 @@ _animtext_render()
         ;;
     --speed)
         COMPREPLY=($(compgen -W $'1/5\n1/4\n1/3\n1/2\n1\n2\n3\n4\n5' -- "$cur"))
+        return
+        ;;
+    --gif-size)
+        COMPREPLY=($(compgen -W $'normal\nsmall' -- "$cur"))
         return
         ;;
     --gradient)

@@ -1017,6 +1017,28 @@ nothing is left half-written.
       --no-neon          بلا خلفية نيون
 </translation>
     </message>
+    <message>
+        <source>--gif-size: expected normal or small, got %1</source>
+        <translation>--gif-size: يُتوقع normal أو small، وصل %1</translation>
+    </message>
+    <message>
+        <source>--gif-size small makes GIF files; the output is %1</source>
+        <translation>--gif-size small يُنتج ملفات GIF؛ والمخرج هو %1</translation>
+    </message>
+    <message>
+        <source>GIF files
+      --gif-size SIZE    normal: every frame in its own colours, as rendered (the
+                         default); small: for the web, one colour table for every
+                         frame, chosen from the first ones: much smaller files of
+                         neon backgrounds and gradients, a little less exact
+</source>
+        <translation>ملفات GIF
+      --gif-size SIZE    normal: كل إطار بألوانه الخاصة كما رُسم (الافتراضي)؛
+                         small: للويب، جدول ألوان واحد لكل الإطارات يُختار من
+                         أولها: ملفات أصغر بكثير لخلفيات النيون والتدرجات،
+                         بدقة أقل قليلًا
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

@@ -1021,6 +1021,28 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
       --no-neon          kein Neon-Hintergrund
 </translation>
     </message>
+    <message>
+        <source>--gif-size: expected normal or small, got %1</source>
+        <translation>--gif-size: normal oder small erwartet, erhalten: %1</translation>
+    </message>
+    <message>
+        <source>--gif-size small makes GIF files; the output is %1</source>
+        <translation>--gif-size small erzeugt GIF-Dateien; die Ausgabe ist %1</translation>
+    </message>
+    <message>
+        <source>GIF files
+      --gif-size SIZE    normal: every frame in its own colours, as rendered (the
+                         default); small: for the web, one colour table for every
+                         frame, chosen from the first ones: much smaller files of
+                         neon backgrounds and gradients, a little less exact
+</source>
+        <translation>GIF-Dateien
+      --gif-size SIZE    normal: jedes Bild in seinen eigenen Farben, wie gerendert
+                         (Vorgabe); small: fürs Web, eine Farbtabelle für alle
+                         Bilder, aus den ersten gewählt: viel kleinere Dateien bei
+                         Neon-Hintergründen und Verläufen, etwas weniger genau
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

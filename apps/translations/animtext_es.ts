@@ -1020,6 +1020,29 @@ nothing is left half-written.
       --no-neon          sin fondo de neón
 </translation>
     </message>
+    <message>
+        <source>--gif-size: expected normal or small, got %1</source>
+        <translation>--gif-size: se esperaba normal o small, se recibió %1</translation>
+    </message>
+    <message>
+        <source>--gif-size small makes GIF files; the output is %1</source>
+        <translation>--gif-size small genera archivos GIF; la salida es %1</translation>
+    </message>
+    <message>
+        <source>GIF files
+      --gif-size SIZE    normal: every frame in its own colours, as rendered (the
+                         default); small: for the web, one colour table for every
+                         frame, chosen from the first ones: much smaller files of
+                         neon backgrounds and gradients, a little less exact
+</source>
+        <translation>Archivos GIF
+      --gif-size SIZE    normal: cada fotograma con sus propios colores, tal como se
+                         renderiza (predeterminado); small: para la web, una sola
+                         tabla de colores para todos los fotogramas, elegida a
+                         partir de los primeros: archivos mucho más pequeños con
+                         fondos de neón y degradados, algo menos exactos
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

@@ -1023,6 +1023,29 @@ nothing is left half-written.
       --no-neon          pas de fond néon
 </translation>
     </message>
+    <message>
+        <source>--gif-size: expected normal or small, got %1</source>
+        <translation>--gif-size : normal ou small attendu, reçu %1</translation>
+    </message>
+    <message>
+        <source>--gif-size small makes GIF files; the output is %1</source>
+        <translation>--gif-size small produit des fichiers GIF ; la sortie est %1</translation>
+    </message>
+    <message>
+        <source>GIF files
+      --gif-size SIZE    normal: every frame in its own colours, as rendered (the
+                         default); small: for the web, one colour table for every
+                         frame, chosen from the first ones: much smaller files of
+                         neon backgrounds and gradients, a little less exact
+</source>
+        <translation>Fichiers GIF
+      --gif-size SIZE    normal : chaque image dans ses propres couleurs, telle que
+                         rendue (par défaut) ; small : pour le web, une seule table
+                         de couleurs pour toutes les images, choisie d'après les
+                         premières : fichiers bien plus petits pour les fonds néon
+                         et les dégradés, un peu moins fidèles
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

@@ -988,6 +988,27 @@ nothing is left half-written.
       --no-neon          不使用霓虹背景
 </translation>
     </message>
+    <message>
+        <source>--gif-size: expected normal or small, got %1</source>
+        <translation>--gif-size：应为 normal 或 small，得到 %1</translation>
+    </message>
+    <message>
+        <source>--gif-size small makes GIF files; the output is %1</source>
+        <translation>--gif-size small 生成 GIF 文件；输出为 %1</translation>
+    </message>
+    <message>
+        <source>GIF files
+      --gif-size SIZE    normal: every frame in its own colours, as rendered (the
+                         default); small: for the web, one colour table for every
+                         frame, chosen from the first ones: much smaller files of
+                         neon backgrounds and gradients, a little less exact
+</source>
+        <translation>GIF 文件
+      --gif-size SIZE    normal：每帧使用各自的颜色，与渲染结果一致（默认）；
+                         small：用于网页，所有帧共用一张颜色表，由最初的几帧
+                         选出：霓虹背景和渐变的文件小得多，精确度略低
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include <QSet>
+
 namespace Ro {
 
 namespace {
@@ -361,6 +363,82 @@ void ColorQuantizer::AssignNearest(const std::vector<QRgb> &palette)
         }
         m_assign[i] = best;
     }
+}
+
+QVector<QRgb> ColorQuantizer::SharedPalette(const QVector<QImage> &images, int colours)
+{
+    colours = qBound(1, colours, MaxColours);
+    // Few enough colours between them: each one exactly.
+    QSet<QRgb> distinct;
+    for (const QImage &image : images) {
+        for (int y = 0; y < image.height() && distinct.size() <= colours; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (!IsTransparent(line[x]))
+                    distinct.insert(line[x] | 0xff000000u);
+            }
+        }
+    }
+    if (distinct.size() <= colours) {
+        QVector<QRgb> exact(distinct.begin(), distinct.end());
+        std::sort(exact.begin(), exact.end());
+        return exact;
+    }
+    bool hasTransparent = false;
+    for (const QImage &image : images)
+        BuildHistogram(image, hasTransparent);
+    std::vector<QRgb> palette;
+    MedianCut(colours, palette);
+    Refine(palette, KMeansIterations);
+    for (int bin : m_usedBins) {
+        m_count[bin] = 0;
+        m_sum[3 * bin] = m_sum[3 * bin + 1] = m_sum[3 * bin + 2] = 0;
+    }
+    m_usedBins.clear();
+    return QVector<QRgb>(palette.begin(), palette.end());
+}
+
+ColorQuantizer::Frame ColorQuantizer::Map(const QImage &image, const QVector<QRgb> &palette)
+{
+    if (palette.isEmpty())
+        return Quantize(image);
+    if (palette != m_mapPalette) {
+        m_mapPalette = palette;
+        m_mapCache.assign(MapCacheSize, {0, 0});
+    }
+    Frame frame;
+    frame.palette = palette;
+    frame.indices.resize(image.width() * image.height());
+    auto *out = reinterpret_cast<quint8 *>(frame.indices.data());
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            if (IsTransparent(pixel))
+                return Quantize(image);
+            // A colour seen before costs one look in the cache; a new one, a pass over the
+            // palette for its nearest entry (the cache's keys carry alpha 0xFF; 0 is empty).
+            const QRgb key = pixel | 0xff000000u;
+            MapEntry &entry = m_mapCache[(key * 2654435761u) >> (32 - MapCacheBits)];
+            if (entry.key != key) {
+                const float colour[3] = {float(qRed(key)), float(qGreen(key)), float(qBlue(key))};
+                float best = std::numeric_limits<float>::max();
+                for (int j = 0; j < palette.size(); ++j) {
+                    const float candidate[3] = {float(qRed(palette[j])), float(qGreen(palette[j])),
+                                                float(qBlue(palette[j]))};
+                    const float d = Distance(colour, candidate);
+                    if (d < best) {
+                        best = d;
+                        entry.index = quint8(j);
+                    }
+                }
+                entry.key = key;
+            }
+            *out++ = entry.index;
+        }
+    }
+    return frame;
 }
 
 void ColorQuantizer::ReserveTransparentIndex(Frame &frame)

@@ -27,6 +27,14 @@ public:
     /// \a image must be Format_ARGB32 (or RGB32) and not null.
     Frame Quantize(const QImage &image);
 
+    /// One palette of at most \a colours (up to 256) for all of \a images (ARGB32 or RGB32), from
+    /// their pixels together: a few distinct colours exactly, else a median cut refined by k-means.
+    QVector<QRgb> SharedPalette(const QVector<QImage> &images, int colours);
+    /// \a image in \a palette (from SharedPalette): every opaque pixel as its nearest entry (its
+    /// own colour when the palette has it), remembered while the palette stays the same. A picture with
+    /// transparent pixels is quantized on its own instead (Quantize), as the palette has no entry for them.
+    Frame Map(const QImage &image, const QVector<QRgb> &palette);
+
     /// Gives \a frame a transparent entry that no pixel uses, merging its two closest colours when
     /// the palette is full. Does nothing when it has one already.
     static void ReserveTransparentIndex(Frame &frame);
@@ -52,6 +60,16 @@ private:
     std::vector<int> m_usedBins;
     std::vector<Point> m_points;
     std::vector<int> m_assign; // palette index per point
+    // Map()'s palette and the entries it chose for the colours seen, by a hash of the colour.
+    struct MapEntry
+    {
+        QRgb key;
+        quint8 index;
+    };
+    static constexpr int MapCacheBits = 16;
+    static constexpr int MapCacheSize = 1 << MapCacheBits;
+    QVector<QRgb> m_mapPalette;
+    std::vector<MapEntry> m_mapCache;
 };
 
 } // namespace Ro

@@ -80,6 +80,19 @@ struct GifWriter::Private
     std::deque<Pending> waiting;
     qint64 waitingPixels = 0;
     bool changesOnly = false;
+    /// Changes only, smaller: one colour table for every frame, chosen from the first frames.
+    bool small = false;
+    QVector<QRgb> smallPalette;
+    bool smallChosen = false;
+    /// Smaller: the first frames, as pictures, until they have chosen the colour table.
+    struct Raw
+    {
+        QImage image;
+        int delayCs = 0;
+    };
+    std::deque<Raw> raw;
+    qint64 rawPixels = 0;
+    int quantized = 0;   ///< frames quantized so far
     bool deltas = false; ///< writing the changes of this file: every frame so far was opaque
     QVector<QRgb> shown; ///< deltas: what a decoder shows once the pending frame is drawn
     bool firstHasTransparency = false;
@@ -100,6 +113,10 @@ struct GifWriter::Private
     /// loop block.
     bool WriteHeader(const QVector<QRgb> &global);
     bool WritePending(bool nextHasTransparency);
+    /// Quantizes \a frame, shown for \a delayCs centiseconds, and adds it to the waiting ones.
+    bool Add(const QImage &frame, int delayCs);
+    /// Smaller: the colour table from the frames that waited for it, then those frames.
+    bool ChooseSmallPalette();
     /// Writes the waiting frames that need wait no longer (all of them when \a closing).
     bool WriteWaiting(bool closing);
     /// The colours the waiting frames use most, as the file's colour table.
@@ -272,6 +289,15 @@ bool GifWriter::Private::InGlobalColours(const Pending &p, const QByteArray &rec
 
 void GifWriter::Private::ChooseColourTable()
 {
+    if (!smallPalette.isEmpty()) {
+        if (!waiting.empty() && waiting.front().frame.transparentIndex < 0) {
+            global = smallPalette;
+            globalClear = global.size() < 256 ? int(global.size()) : -1;
+            if (globalClear >= 0)
+                global.append(0);
+        }
+        return;
+    }
     // Opaque frames only: once a frame has transparent pixels, whole frames follow, each with
     // its own colours.
     std::map<QRgb, int> frames; // colour -> how many of the frames use it
@@ -438,6 +464,61 @@ void GifWriter::Private::Discard()
     }
     waiting.clear();
     waitingPixels = 0;
+    raw.clear();
+    rawPixels = 0;
+}
+
+bool GifWriter::Private::Add(const QImage &frame, int delayCs)
+{
+    Pending next{small && changesOnly ? quantizer.Map(frame, smallPalette) : quantizer.Quantize(frame),
+                 delayCs,
+                 QRect(QPoint(0, 0), size),
+                 {}};
+    const bool hasTransparency = next.frame.transparentIndex >= 0;
+    if (quantized++ == 0)
+        firstHasTransparency = hasTransparency;
+    if (deltas && hasTransparency) {
+        // Transparent pixels show what lies under them: from here on, whole frames as before, the
+        // one waiting too, so that clearing it clears everything.
+        deltas = false;
+        shown.clear();
+        if (!waiting.empty()) {
+            waiting.back().rect = QRect(QPoint(0, 0), size);
+            waiting.back().unchanged.clear();
+        }
+    }
+    if (deltas && MergedIntoPending(next))
+        return true;
+    // Whole frames, once a file has transparent pixels: the same frame again stays longer too.
+    Pending *last = waiting.empty() ? nullptr : &waiting.back();
+    if (changesOnly && !deltas && last && last->delayCs + delayCs <= MaxDelayCs &&
+        last->frame.indices == next.frame.indices && last->frame.palette == next.frame.palette &&
+        last->frame.transparentIndex == next.frame.transparentIndex) {
+        last->delayCs += delayCs;
+        return true;
+    }
+    waitingPixels += next.frame.indices.size();
+    waiting.push_back(std::move(next));
+    return WriteWaiting(false);
+}
+
+bool GifWriter::Private::ChooseSmallPalette()
+{
+    QVector<QImage> sample;
+    for (const Raw &r : raw)
+        sample.append(r.image);
+    // One entry to spare for the unchanged pixels of the frames that follow.
+    smallPalette = quantizer.SharedPalette(sample, 255);
+    smallChosen = true;
+    sample.clear();
+    std::deque<Raw> frames;
+    frames.swap(raw);
+    rawPixels = 0;
+    for (const Raw &r : frames) {
+        if (!Add(r.image, r.delayCs))
+            return false;
+    }
+    return true;
 }
 
 GifWriter::GifWriter()
@@ -454,6 +535,11 @@ void GifWriter::SetChangesOnly(bool on)
     d->changesOnly = on;
 }
 
+void GifWriter::SetSmall(bool on)
+{
+    d->small = on;
+}
+
 bool GifWriter::Open(const QString &path, const QSize &size, int loopCount)
 {
     Abort();
@@ -468,6 +554,9 @@ bool GifWriter::Open(const QString &path, const QSize &size, int loopCount)
     d->headerWritten = false;
     d->global.clear();
     d->globalClear = -1;
+    d->smallPalette.clear();
+    d->smallChosen = false;
+    d->quantized = 0;
     if (size.isEmpty() || size.width() > 0xFFFF || size.height() > 0xFFFF)
         return d->Fail(QStringLiteral("invalid GIF size %1x%2").arg(size.width()).arg(size.height()));
     d->size = size;
@@ -510,37 +599,16 @@ bool GifWriter::AddFrame(const QImage &image, int delayMs)
     d->elapsedMs += qMax(0, delayMs);
     const int delayCs = int(qMin<qint64>((d->elapsedMs + 5) / 10 - before, MaxDelayCs));
 
-    Private::Pending next{d->quantizer.Quantize(frame), delayCs, QRect(QPoint(0, 0), d->size), {}};
-    const bool hasTransparency = next.frame.transparentIndex >= 0;
-    if (d->frames == 0)
-        d->firstHasTransparency = hasTransparency;
-    if (d->deltas && hasTransparency) {
-        // Transparent pixels show what lies under them: from here on, whole frames as before, the
-        // one waiting too, so that clearing it clears everything.
-        d->deltas = false;
-        d->shown.clear();
-        if (!d->waiting.empty()) {
-            d->waiting.back().rect = QRect(QPoint(0, 0), d->size);
-            d->waiting.back().unchanged.clear();
-        }
-    }
-    if (d->deltas && d->MergedIntoPending(next)) {
-        ++d->frames;
-        return true;
-    }
-    // Whole frames, once a file has transparent pixels: the same frame again stays longer too.
-    Private::Pending *last = d->waiting.empty() ? nullptr : &d->waiting.back();
-    if (d->changesOnly && !d->deltas && last && last->delayCs + delayCs <= MaxDelayCs &&
-        last->frame.indices == next.frame.indices && last->frame.palette == next.frame.palette &&
-        last->frame.transparentIndex == next.frame.transparentIndex) {
-        last->delayCs += delayCs;
-        ++d->frames;
-        return true;
-    }
-    d->waitingPixels += next.frame.indices.size();
-    d->waiting.push_back(std::move(next));
     ++d->frames;
-    return d->WriteWaiting(false);
+    if (d->changesOnly && d->small && !d->smallChosen) {
+        // The first frames wait, as pictures, for the colour table they choose.
+        d->rawPixels += qint64(frame.width()) * frame.height();
+        d->raw.push_back({frame, delayCs});
+        if (d->raw.size() > size_t(SampleFrames) || d->rawPixels >= SamplePixels)
+            return d->ChooseSmallPalette();
+        return true;
+    }
+    return d->Add(frame, delayCs);
 }
 
 bool GifWriter::Close()
@@ -549,6 +617,8 @@ bool GifWriter::Close()
         return false;
     if (!d->failed && d->frames == 0)
         d->Fail(QStringLiteral("no frames"));
+    if (!d->failed && !d->raw.empty())
+        d->ChooseSmallPalette();
     if (!d->failed)
         d->WriteWaiting(true);
     if (d->failed) {

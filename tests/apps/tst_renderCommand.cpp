@@ -814,6 +814,9 @@ void tst_RenderCommand::errorsLeaveNothingBehind_data()
     row("unwritable GIF", text + QStringList{"--out", "@/notes.txt/out.gif"}, "@/notes.txt: Not a directory");
     row("unwritable PNG directory", text + QStringList{"--out", "@/notes.txt/frames/"},
         "@/notes.txt/frames: Not a directory");
+    row("unknown GIF size", text + QStringList{"--gif-size", "tiny"}, "tiny");
+    row("small GIF size for a WebP", text + QStringList{"--gif-size", "small", "--out", "@/out.webp"},
+        "out.webp");
     row("unknown output format", text + QStringList{"--out", "@/out.txt"}, "out.txt");
     row("PNG without pattern", text + QStringList{"--out", "@/out.png"}, "out.png");
     row("pattern with two numbers", text + QStringList{"--out", "@/f%d-%d.png"}, "f%d-%d.png");

@@ -49,6 +49,7 @@ private slots:
     void aFullDiskIsToldAndLeavesNothing();
     void missingDirectoriesAreMadeForEveryFormat_data();
     void missingDirectoriesAreMadeForEveryFormat();
+    void sharedGifShowsEveryTickInEveryReader_data();
     void sharedGifShowsEveryTickInEveryReader();
 
 private:
@@ -527,18 +528,36 @@ void tst_RenderOutputs::missingDirectoriesAreMadeForEveryFormat()
 
 // The GIF holds what changed from frame to frame and merges frames that show the same picture:
 // Qt, ImageMagick and ffmpeg each decode it to the rendered frames, every tick in its place.
+void tst_RenderOutputs::sharedGifShowsEveryTickInEveryReader_data()
+{
+    QTest::addColumn<QStringList>("item");
+    QTest::addColumn<QStringList>("gifOptions");
+    QTest::addColumn<bool>("exact");
+    // A wave with a hold, in one colour: moving letters, then the same picture for a second.
+    const QStringList wave{"-t",      "Wave",      "-e", "5",     "--hold",   "1",
+                           "--plain", "--no-neon", "-a", "64x16", "--frames", "36"};
+    QTest::newRow("one colour, as rendered") << wave << QStringList() << true;
+    QTest::newRow("one colour, small") << wave << QStringList{"--gif-size", "small"} << true;
+    // A rainbow over a neon background: thousands of colours, which the small GIF gives up.
+    QTest::newRow("neon and rainbow, small")
+        << QStringList{"-t", "Neon", "-e", "5", "--hold", "1", "-n", "5", "-a", "64x16", "--frames", "36"}
+        << QStringList{"--gif-size", "small"} << false;
+}
+
 void tst_RenderOutputs::sharedGifShowsEveryTickInEveryReader()
 {
+    QFETCH(QStringList, item);
+    QFETCH(QStringList, gifOptions);
+    QFETCH(bool, exact);
     const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
     const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
     if (convert.isEmpty() || identify.isEmpty() || m_ffmpeg.isEmpty())
         QSKIP("needs ImageMagick and ffmpeg");
-    // A wave with a hold, in one colour: moving letters, then the same picture for a second.
-    const QStringList item{"-t",      "Wave",      "-e", "5",     "--hold",   "1",
-                           "--plain", "--no-neon", "-a", "64x16", "--frames", "36"};
-    const QString gif = m_dir.filePath(QStringLiteral("shared.gif"));
-    const QString pngs = m_dir.filePath(QStringLiteral("ticks")) + QLatin1Char('/');
-    QCOMPARE(Run(QStringList(item) << "-o" << gif << "-q").exitCode, 0);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString gif = dir.filePath(QStringLiteral("shared.gif"));
+    const QString pngs = dir.filePath(QStringLiteral("ticks")) + QLatin1Char('/');
+    QCOMPARE(Run(QStringList(item) << gifOptions << "-o" << gif << "-q").exitCode, 0);
     QCOMPARE(Run(QStringList(item) << "-o" << pngs << "-q").exitCode, 0);
     const QVector<QImage> ticks = RenderRun::PngFrames(pngs);
     QCOMPARE(ticks.size(), 36);
@@ -550,15 +569,21 @@ void tst_RenderOutputs::sharedGifShowsEveryTickInEveryReader()
         qt << frame.convertToFormat(QImage::Format_RGB32);
         delays << reader.nextImageDelay();
     }
-    QVERIFY2(qt.size() < ticks.size(), "the hold is one frame");
-    // Each tick shows the frame whose time it falls in.
+    if (exact)
+        QVERIFY2(qt.size() < ticks.size(), "the hold is one frame");
+    // Each tick shows the frame whose time it falls in: the rendered one, or, in a small GIF of
+    // many colours, one close to it.
     int elapsed = 0;
     int tick = 0;
     for (int i = 0; i < qt.size(); ++i) {
         elapsed += delays.at(i);
-        for (; tick < ticks.size() && tick * 66 < elapsed - 5; ++tick)
-            QVERIFY2(qt.at(i) == ticks.at(tick),
-                     qPrintable(QStringLiteral("frame %1, tick %2").arg(i).arg(tick)));
+        for (; tick < ticks.size() && tick * 66 < elapsed - 5; ++tick) {
+            const QString where = QStringLiteral("frame %1, tick %2").arg(i).arg(tick);
+            if (exact)
+                QVERIFY2(qt.at(i) == ticks.at(tick), qPrintable(where));
+            else
+                QVERIFY2(LumaPsnr(qt.at(i), ticks.at(tick)) > 30, qPrintable(where));
+        }
     }
     QCOMPARE(tick, ticks.size());
 

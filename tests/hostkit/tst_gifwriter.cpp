@@ -185,6 +185,7 @@ private slots:
     void changesOnlyShowTheSameFrames();
     void firstFramesColoursServeAll_data();
     void firstFramesColoursServeAll();
+    void smallGivesUpLittlePicture();
     void failuresLeaveNoFile();
     void writeErrorLeavesNoFile();
 
@@ -442,6 +443,54 @@ void tst_GifWriter::firstFramesColoursServeAll()
     QCOMPARE(shown.size(), expected.size());
     for (int cs = 0; cs < shown.size(); ++cs)
         QVERIFY2(shown.at(cs) == expected.at(cs), qPrintable(QStringLiteral("centisecond %1").arg(cs)));
+}
+
+// Rich frames in one colour table for the whole file: far smaller than in colours of their own,
+// and close to them; frames of few colours keep them exactly.
+void tst_GifWriter::smallGivesUpLittlePicture()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QSize size(96, 24);
+    QVector<QImage> rich;
+    for (int n = 0; n < 60; ++n)
+        rich.append(RichFrame(size, n));
+    const QVector<int> delays(rich.size(), 100);
+    const auto write = [&](const QString &path, const QVector<QImage> &frames, bool small) {
+        GifWriter writer;
+        writer.SetChangesOnly(true);
+        writer.SetSmall(small);
+        bool ok = writer.Open(path, size);
+        for (const QImage &frame : frames)
+            ok = ok && writer.AddFrame(frame, 100);
+        return ok && writer.Close();
+    };
+    const QString own = dir.filePath(QStringLiteral("own.gif"));
+    const QString small = dir.filePath(QStringLiteral("small.gif"));
+    QVERIFY(write(own, rich, false));
+    QVERIFY(write(small, rich, true));
+    QVERIFY2(
+        QFileInfo(small).size() < QFileInfo(own).size() * 3 / 4,
+        qPrintable(
+            QStringLiteral("%1 against %2 bytes").arg(QFileInfo(small).size()).arg(QFileInfo(own).size())));
+    QVector<int> smallDelays;
+    const QVector<QImage> decoded = ReadFrames(small, &smallDelays);
+    const QVector<QImage> shown = Timeline(decoded, smallDelays);
+    const QVector<QImage> expected = Timeline(rich, delays);
+    QCOMPARE(shown.size(), expected.size());
+    for (int cs = 0; cs < shown.size(); cs += 10)
+        QVERIFY2(Psnr(shown.at(cs), expected.at(cs)) > 30,
+                 qPrintable(QStringLiteral("centisecond %1").arg(cs)));
+
+    // Few colours between them: the same pixels, small or not.
+    const QVector<QImage> mark = MovingMark(DistinctColours(size, 40), 12);
+    QVERIFY(write(small, mark, true));
+    QVector<int> markDelays;
+    const QVector<QImage> exact = Timeline(ReadFrames(small, &markDelays), markDelays);
+    const QVector<QImage> marked = Timeline(mark, QVector<int>(mark.size(), 100));
+    QCOMPARE(exact.size(), marked.size());
+    for (int cs = 0; cs < exact.size(); ++cs)
+        QVERIFY2(exact.at(cs) == marked.at(cs), qPrintable(QStringLiteral("centisecond %1").arg(cs)));
 }
 
 void tst_GifWriter::failuresLeaveNoFile()
