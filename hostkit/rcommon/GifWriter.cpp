@@ -38,13 +38,6 @@ QString WriteFailure(QSaveFile &file)
     return file.errorString();
 }
 
-// Counts what giflib would write, for comparing two ways of writing one frame.
-int CountBytes(GifFileType *gif, const GifByteType *, int length)
-{
-    *static_cast<qint64 *>(gif->UserData) += length;
-    return length;
-}
-
 QString GifError(int code)
 {
     const char *text = GifErrorString(code);
@@ -124,6 +117,16 @@ struct GifWriter::Private
     /// The changed rectangle of \a p in the file's colour table: false when a colour is not in it.
     bool InGlobalColours(const Pending &p, const QByteArray &rectangle, bool seeThrough,
                          QByteArray *pixels) const;
+    /// The smallest way found to write one image: its bytes, and its transparent entry (-1: none).
+    struct Choice
+    {
+        QByteArray bytes;
+        int clear = -1;
+    };
+    /// Compresses \a rect in \a colours (none when empty: the file's table) and \a pixels, and
+    /// keeps it in \a choice when it is the smallest so far.
+    void Consider(const QRect &rect, QVector<QRgb> &&colours, QByteArray &&pixels, int clear,
+                  Choice *choice) const;
     /// Writes an image of \a rect with \a palette (none when empty: the file's colour table serves)
     /// and \a indices (rows of rect) to \a target.
     static bool PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
@@ -170,25 +173,40 @@ bool GifWriter::Private::PutImage(GifFileType *target, const QRect &rect, const 
 
 namespace {
 
-// The bytes giflib writes for one image, with the file's colour table \a global (the same for
-// every way of writing one frame, so it only adds a constant): the compressed pixels and the local
-// palette (none when empty).
-qint64 ImageBytes(const QSize &screen, const QVector<QRgb> &global, const QRect &rect,
-                  const QVector<QRgb> &palette, const QByteArray &indices,
-                  bool (*put)(GifFileType *, const QRect &, const QVector<QRgb> &, const QByteArray &))
+int AppendToArray(GifFileType *gif, const GifByteType *data, int length)
 {
-    qint64 bytes = 0;
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), length);
+    return length;
+}
+
+// The width of the codes an image with a table of \a colours compresses to: the LZW stream of
+// two renumberings of the same pixels is as long at the same width.
+int CodeBits(int colours)
+{
+    return qMax(2, GifBitSize(qMax(1, colours)));
+}
+
+// One image as giflib writes it, local palette (none when empty) and compressed pixels, in a file
+// whose colour table is \a global; empty when giflib fails.
+QByteArray EncodedImage(const QSize &screen, const QVector<QRgb> &global, const QRect &rect,
+                        const QVector<QRgb> &palette, const QByteArray &indices,
+                        bool (*put)(GifFileType *, const QRect &, const QVector<QRgb> &, const QByteArray &))
+{
+    QByteArray bytes;
     int code = 0;
-    GifFileType *counter = EGifOpen(&bytes, CountBytes, &code);
-    if (!counter)
-        return std::numeric_limits<qint64>::max();
+    GifFileType *encoder = EGifOpen(&bytes, AppendToArray, &code);
+    if (!encoder)
+        return {};
     ColorMapObject *map = MakeColourMap(global);
-    const bool ok = (map || global.isEmpty()) &&
-                    EGifPutScreenDesc(counter, screen.width(), screen.height(), 8, 0, map) != GIF_ERROR &&
-                    put(counter, rect, palette, indices);
+    const bool described =
+        (map || global.isEmpty()) &&
+        EGifPutScreenDesc(encoder, screen.width(), screen.height(), 8, 0, map) != GIF_ERROR;
     GifFreeMapObject(map);
-    EGifCloseFile(counter, &code);
-    return ok ? bytes : std::numeric_limits<qint64>::max();
+    const int header = int(bytes.size());
+    const bool ok = described && put(encoder, rect, palette, indices);
+    const int end = int(bytes.size());
+    EGifCloseFile(encoder, &code);
+    return ok ? bytes.mid(header, end - header) : QByteArray();
 }
 
 // The colours a decoder shows for \a frame, pixel by pixel.
@@ -264,6 +282,16 @@ bool GifWriter::Private::WriteHeader(const QVector<QRgb> &colours)
         return Fail(GifError(gif->Error));
     headerWritten = true;
     return loopCount < 0 || WriteLoopBlock(loopCount);
+}
+
+void GifWriter::Private::Consider(const QRect &rect, QVector<QRgb> &&colours, QByteArray &&pixels, int clear,
+                                  Choice *choice) const
+{
+    QByteArray bytes = EncodedImage(size, global, rect, colours, pixels, PutImage);
+    if (!bytes.isEmpty() && (choice->bytes.isEmpty() || bytes.size() < choice->bytes.size())) {
+        choice->bytes = std::move(bytes);
+        choice->clear = clear;
+    }
 }
 
 bool GifWriter::Private::InGlobalColours(const Pending &p, const QByteArray &rectangle, bool seeThrough,
@@ -359,6 +387,7 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
     gcb.TransparentColor = NO_TRANSPARENT_COLOR;
     QVector<QRgb> palette;
     QByteArray indices;
+    Choice choice;
     if (!p.unchanged.isEmpty()) {
         // What changed, on what showed before: the rectangle alone, in the colours it uses, and
         // its unchanged pixels transparent where that compresses better (they then repeat as one
@@ -393,33 +422,29 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
             }
             return clear;
         };
-        int clear = compact(false, &palette, &indices);
+        const int clear = compact(false, &palette, &indices);
         QVector<QRgb> clearPalette;
         QByteArray clearIndices;
         const int clearIndex = compact(true, &clearPalette, &clearIndices);
         // The smallest of the ways to write it: its own colours, or the file's, each with or
-        // without the unchanged pixels transparent.
-        qint64 best = ImageBytes(size, global, p.rect, palette, indices, PutImage);
-        const auto consider = [&](QVector<QRgb> &&colours, QByteArray &&pixels, int seeThroughIndex) {
-            const qint64 bytes = ImageBytes(size, global, p.rect, colours, pixels, PutImage);
-            if (bytes < best) {
-                best = bytes;
-                palette = std::move(colours);
-                indices = std::move(pixels);
-                clear = seeThroughIndex;
-            }
-        };
-        if (clearIndex >= 0 && clearPalette.size() <= 256)
-            consider(std::move(clearPalette), std::move(clearIndices), clearIndex);
-        if (!global.isEmpty()) {
-            QByteArray globalIndices;
-            if (InGlobalColours(p, rectangle, false, &globalIndices))
-                consider({}, std::move(globalIndices), -1);
-            if (globalClear >= 0 && clearIndex >= 0 && InGlobalColours(p, rectangle, true, &globalIndices))
-                consider({}, std::move(globalIndices), globalClear);
+        // without the unchanged pixels transparent. Each is compressed in memory and the smallest
+        // copied to the file. In the file's colours it is smaller whenever its own need codes as
+        // wide: then only that way is tried.
+        QByteArray globalIndices;
+        if (!global.isEmpty() && InGlobalColours(p, rectangle, false, &globalIndices))
+            Consider(p.rect, {}, std::move(globalIndices), -1, &choice);
+        if (choice.bytes.isEmpty() || CodeBits(int(palette.size())) < CodeBits(int(global.size())))
+            Consider(p.rect, std::move(palette), std::move(indices), clear, &choice);
+        if (clearIndex >= 0) {
+            const bool inGlobal = globalClear >= 0 && InGlobalColours(p, rectangle, true, &globalIndices);
+            if (inGlobal)
+                Consider(p.rect, {}, std::move(globalIndices), globalClear, &choice);
+            if (clearPalette.size() <= 256 &&
+                (!inGlobal || CodeBits(int(clearPalette.size())) < CodeBits(int(global.size()))))
+                Consider(p.rect, std::move(clearPalette), std::move(clearIndices), clearIndex, &choice);
         }
-        if (clear >= 0)
-            gcb.TransparentColor = clear;
+        if (choice.clear >= 0)
+            gcb.TransparentColor = choice.clear;
     } else {
         // Full frames: each one covers the last, except where the next one is transparent; then
         // this frame must be cleared away first, which decoders do only with a transparent entry.
@@ -431,20 +456,25 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
             p.frame.transparentIndex >= 0 ? p.frame.transparentIndex : NO_TRANSPARENT_COLOR;
         // In the file's colours, where they hold the frame's and that is smaller.
         QByteArray globalIndices;
-        const bool inGlobal = !global.isEmpty() && gcb.TransparentColor == NO_TRANSPARENT_COLOR &&
-                              InGlobalColours(p, p.frame.indices, false, &globalIndices);
-        palette = std::move(p.frame.palette);
-        indices = std::move(p.frame.indices);
-        if (inGlobal && ImageBytes(size, global, p.rect, {}, globalIndices, PutImage) <
-                            ImageBytes(size, global, p.rect, palette, indices, PutImage)) {
-            palette.clear();
-            indices = std::move(globalIndices);
+        if (!global.isEmpty() && gcb.TransparentColor == NO_TRANSPARENT_COLOR &&
+            InGlobalColours(p, p.frame.indices, false, &globalIndices)) {
+            Consider(p.rect, {}, std::move(globalIndices), -1, &choice);
+            if (CodeBits(int(p.frame.palette.size())) < CodeBits(int(global.size())))
+                Consider(p.rect, std::move(p.frame.palette), std::move(p.frame.indices), -1, &choice);
+        } else {
+            palette = std::move(p.frame.palette);
+            indices = std::move(p.frame.indices);
         }
     }
+    if (choice.bytes.isEmpty() && indices.isEmpty())
+        return Fail(QStringLiteral("cannot compress a frame"));
     GifByteType extension[4];
     EGifGCBToExtension(&gcb, extension);
+    // giflib has written everything it was given when a call returns, so the chosen image's
+    // bytes can follow its extension straight into the file.
     const bool ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_ERROR &&
-                    PutImage(gif, p.rect, palette, indices);
+                    (choice.bytes.isEmpty() ? PutImage(gif, p.rect, palette, indices)
+                                            : file.write(choice.bytes) == choice.bytes.size());
     if (!ok)
         return Fail(file.error() != QFileDevice::NoError ? WriteFailure(file) : GifError(gif->Error));
     return true;
