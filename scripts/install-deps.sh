@@ -19,14 +19,15 @@ packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev lib
 if [[ "${1:-}" == "--test" ]]; then
     # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; groff and
     # mandoc check the manual pages; clang and its runtime build the sanitizer stage and the fuzz
-    # targets. dpkg-dev (dpkg-shlibdeps) and file compute the Debian package's dependencies, man
+    # targets. dpkg-dev (dpkg-shlibdeps) and file compute the Debian packages' dependencies,
+    # lintian checks the packages as Debian's archive would, man
     # shows the installed page, python3 reads the example host's picture back. The tests build
     # and run the project with Qt 6 too: Qt 6's base, its Linguist tools and its catalogues.
     # The streams to LED controllers are read back by receivers that are not ours: OLA's olad and
     # ola_recorder (E1.31, Art-Net), and the npm sacn receiver run by node (installed below);
     # iproute2 sets up the suite's network namespace.
     packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins groff-base mandoc
-               clang-14 libclang-rt-14-dev dpkg-dev file man-db python3
+               clang-14 libclang-rt-14-dev dpkg-dev file lintian man-db python3
                qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
                qt6-translations-l10n
                ola nodejs iproute2)

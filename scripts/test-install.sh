@@ -8,8 +8,10 @@
 #      plug-in and the host kit from the staging prefix and nothing from the build tree, and writes
 #      nothing into the installation;
 #   3. the example host (examples/host) builds against the staged SDK and renders a frame;
-#   4. cpack -G DEB makes a package whose control lists the dependencies computed from the
-#      libraries, and the renderer unpacked from it renders the demo too.
+#   4. cpack -G DEB makes the packages (the programs, one per shared library, the SDK), each
+#      with the dependencies computed from its binaries, and lintian reports no error and no
+#      warning on any of them (overrides only in packaging/lintian-overrides, each with its
+#      reason); the renderer unpacked from them renders the demo too.
 #   scripts/test-install.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,7 +62,8 @@ prefix="$tmp/prefix"
 step "cmake --install into $prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/animtext-render bin/animtext-editor bin/animtext-framedump \
-    share/man/man1/animtext-render.1 share/man/man1/animtext-editor.1 \
+    share/man/man1/animtext-render.1.gz share/man/man1/animtext-editor.1.gz \
+    share/doc/animationtext/copyright share/doc/animationtext/changelog.gz \
     share/bash-completion/completions/animtext-render \
     share/applications/animtext-editor.desktop share/icons/hicolor/32x32/apps/animtext-editor.png \
     share/animationtext/neon_gif_background/neon_gif_0.gif \
@@ -153,20 +156,37 @@ echo "the example's frame: $lit pixels lit"
 
 step "cpack -G DEB"
 (cd "$build" && cpack -G DEB -B "$tmp/package" >"$tmp/cpack.log" 2>&1) || fail "cpack failed: $(cat "$tmp/cpack.log")"
-deb=$(compgen -G "$tmp/package/animationtext_*.deb") || fail "cpack made no .deb"
-dpkg-deb -I "$deb" >"$tmp/control"
-depends=$(sed -n 's/^ Depends: //p' "$tmp/control")
-echo "Depends: $depends"
-for library in "libqt${qt_major}core" "libqt${qt_major}widgets" libgif libwebp libavcodec libc6 fonts-dejavu-core; do
-    grep -q "$library" <<<"$depends" || fail "the package does not depend on $library"
+declare -A debs
+for package in animationtext librcommon1 libmainwindowrender1 animationtext-dev; do
+    debs[$package]=$(compgen -G "$tmp/package/${package}_*.deb") || fail "cpack made no $package package"
 done
-dpkg-deb -c "$deb" >"$tmp/contents"
+depends_of() { dpkg-deb -f "${debs[$1]}" Depends; }
+echo "animationtext Depends: $(depends_of animationtext)"
+for library in "libqt${qt_major}core" "libqt${qt_major}widgets" libgif libwebp libavcodec libc6 fonts-dejavu-core \
+    'librcommon1 (= ' 'libmainwindowrender1 (= '; do
+    grep -qF "$library" <<<"$(depends_of animationtext)" || fail "the programs' package does not depend on $library"
+done
+grep -qF "libqt${qt_major}core" <<<"$(depends_of librcommon1)" || fail "librcommon1 does not depend on Qt"
+grep -qF 'librcommon1 (= ' <<<"$(depends_of animationtext-dev)" || fail "the SDK does not depend on its libraries"
+dpkg-deb -c "${debs[animationtext]}" >"$tmp/contents"
 grep -q '\./usr/lib/.*/animationtext/plugins/libRNodeAnimationText.so' "$tmp/contents" ||
     fail "the package has no plug-in module"
-dpkg-deb -x "$deb" "$tmp/root"
+dpkg-deb -c "${debs[librcommon1]}" | grep -q '/librcommon\.so\.1$' || fail "librcommon1 has no librcommon.so.1"
+dpkg-deb -c "${debs[animationtext-dev]}" | grep -q '/librcommon\.so -> ' || fail "the SDK has no link name"
+dpkg-deb --ctrl-tarfile "${debs[librcommon1]}" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
+    fail "librcommon1 has no ldconfig trigger"
+if command -v lintian >/dev/null; then
+    # --fail-on error,warning: any error or warning is a failure; overrides travel in the package.
+    lintian --fail-on error,warning --tag-display-limit 0 "${debs[@]}" >"$tmp/lintian.log" 2>&1 ||
+        fail "lintian: $(grep -E '^(E|W):' "$tmp/lintian.log" || cat "$tmp/lintian.log")"
+    echo "lintian: no error and no warning on ${#debs[@]} packages"
+fi
+for deb in "${debs[@]}"; do
+    dpkg-deb -x "$deb" "$tmp/root"
+done
 mkdir "$tmp/run-deb"
 (cd "$tmp/run-deb" && run_clean deb "$tmp/root/usr/bin/animtext-render" -o demo.gif >/dev/null 2>"$tmp/deb.err") ||
     fail "the packaged renderer failed: $(cat "$tmp/deb.err")"
 check_gif "$tmp/run-deb/demo.gif"
 check_libraries deb "$tmp/root/usr"
-echo "test-install: all checks passed ($(basename "$deb"))"
+echo "test-install: all checks passed ($(cd "$tmp/package" && echo *.deb))"
