@@ -1,8 +1,8 @@
 #pragma once
 
-// The object names of the property panel's widgets and layouts. Hosts and scripts find the panel's
-// controls by them (the renderer types its text through them, the editor attaches its hints), so
-// they are part of the panel's interface: never rename one.
+// The object names of the property panel's widgets and layouts, as the form names them: never rename
+// one. The panel's binding table and its suites find the controls by them; programs do not, they
+// ask the plug-in (IAnimationItemSettings).
 namespace Ro::RNodeAnimationText::PanelObjectName {
 
 // The panel itself.

@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -140,6 +142,10 @@ void RAnimationTextClient::ConnectControls()
         connect(style, &QToolButton::clicked, this, &RAnimationTextClient::ONFontStyleChanged);
     connect(f->fontsize, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RAnimationTextClient::ONFontSizeChanged);
+    connect(f->fontsize, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        if (sizePicked)
+            sizePicked(node);
+    });
     connect(f->setTextColor, &QPushButton::clicked, this, &RAnimationTextClient::ONTextColorChanged);
     connect(f->animation_effects, &QRadioButton::clicked, this, &RAnimationTextClient::ONAnimationEffects);
     connect(f->check_effect_button, &QPushButton::pressed, this, &RAnimationTextClient::ONCheckEffectStyle);
@@ -183,6 +189,18 @@ void RAnimationTextClient::ShowEffectName(int effect)
 {
     if (effect >= 0 && effect < effectNames.size())
         ui->check_effect_button->setText(effectNames.at(effect));
+    if (effect >= 0 && effect < effectHints.size())
+        ui->check_effect_button->setToolTip(effectHints.at(effect));
+}
+
+void RAnimationTextClient::SetChoiceHints(const QStringList &effectTips, const QStringList &motionTips)
+{
+    effectHints = effectTips;
+    QComboBox *motions = ui->continue_effects_box;
+    for (int i = 0; i < motions->count() && i < motionTips.size(); ++i)
+        motions->setItemData(i, motionTips.at(i), Qt::ToolTipRole);
+    if (node)
+        ShowEffectName(node->GetAttributeToInt(Attr::AnimationEffect));
 }
 
 void RAnimationTextClient::ShowNeonName(int number)
@@ -246,6 +264,36 @@ void RAnimationTextClient::SetNode(RNode *newNode)
 
     ResetTypingFormat();
     updating = false;
+}
+
+void RAnimationTextClient::ShowStored()
+{
+    if (!node)
+        return;
+    RAnimationTextNode *n = node;
+    AnimationTextClientForm *f = ui;
+    const bool wasUpdating = std::exchange(updating, true);
+    ShowEffectName(n->GetAttributeToInt(Attr::AnimationEffect));
+    for (const ControlBinding &binding : ControlBindings()) {
+        if (QWidget *control = findChild<QWidget *>(QLatin1String(binding.control)))
+            ControlBindings::Show(binding, control, n->GetAttributeToInt(QLatin1String(binding.key)));
+    }
+    if (!node) {
+        updating = wasUpdating;
+        return;
+    }
+    f->StrokeColor->setEnabled(f->Stroke->isChecked());
+    f->text_shadow_box->setEnabled(f->check_shadow_effect->isChecked());
+    ShowEffectMode(n->GetAttributeToInt(Attr::EffectType) == EffectType::Entrance);
+    ShowStrokeColor(RAppConfig::IntToColor(n->GetAttributeToInt(Attr::StrokeColor)));
+    ShowFillChoices();
+    f->check_color_gradient->setChecked(n->GetAttributeToInt(Attr::CheckColorGradient) != 0);
+    f->check_picture_fills->setChecked(n->GetAttributeToInt(Attr::CheckPictureFills) != 0);
+    ShowFillOptionButtons(n->GetAttributeToInt(Attr::CheckColorGradient) == 1);
+    ShowFillOptionButtons(n->GetAttributeToInt(Attr::CheckPictureFills) != 1);
+    f->neon_box->setEnabled(f->check_neon_bg->isChecked());
+    ShowNeonName(n->GetNeonEffect());
+    updating = wasUpdating;
 }
 
 void RAnimationTextClient::ShowEffectMode(bool entranceEffect)
@@ -369,6 +417,8 @@ void RAnimationTextClient::ONCheckEffectStyle()
     }
     effectChooser->move(BelowOf(ui->check_effect_button));
     effectChooser->show();
+    if (!effectHints.isEmpty())
+        effectChooser->SetToolTips(effectHints);
 }
 
 void RAnimationTextClient::ONEffectChanged(int index)
@@ -646,6 +696,131 @@ void RAnimationTextClient::ONTextColorChanged()
     ui->textEdit->selectAll();
     ui->textEdit->setTextColor(color);
     SetColorButtonIcon(color);
+}
+
+// ---- Typing for a program ------------------------------------------------------------------------
+
+namespace {
+
+// Whether some character of \a document has a size of its own, in points or pixels.
+bool HasSizedText(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.hasProperty(QTextFormat::FontPointSize) ||
+                format.hasProperty(QTextFormat::FontPixelSize))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+IAnimationItemSettings::TextResult
+RAnimationTextClient::TypeText(RAnimationTextNode *item, const IAnimationItemSettings::Text &text,
+                               const IAnimationItemSettings::SizeChooser &chooseSize)
+{
+    using Result = IAnimationItemSettings::TextResult;
+    if (!item)
+        return Result::NotAnItem;
+    const QPointer<RAnimationTextNode> before = node;
+    if (before != item)
+        SetNode(item);
+    const Result result = Type(text, chooseSize);
+    if (before != item) {
+        if (before)
+            SetNode(before);
+        else
+            node = nullptr;
+    }
+    return result;
+}
+
+IAnimationItemSettings::TextResult
+RAnimationTextClient::Type(const IAnimationItemSettings::Text &text,
+                           const IAnimationItemSettings::SizeChooser &chooseSize)
+{
+    using Result = IAnimationItemSettings::TextResult;
+    AnimationTextEdit *edit = ui->textEdit;
+    // The spacing first: typing applies it at once.
+    if (text.interval != 0)
+        ui->interval_space->setValue(text.interval);
+
+    // Plain text is typed in the chosen format; rich text brings its own, and the chosen format
+    // goes over the whole of it.
+    const bool rich = !text.html.isEmpty();
+    if (rich) {
+        edit->setHtml(text.html);
+        edit->selectAll();
+    }
+    if (!text.family.isEmpty()) {
+        const int index = ui->fontComboBox->findText(text.family, Qt::MatchFixedString);
+        if (index < 0)
+            return Result::UnknownFamily;
+        ui->fontComboBox->setCurrentIndex(index);
+    }
+    // Rich text that sizes none of its characters is sized as plain text is.
+    int points = text.points;
+    if (points == 0 && chooseSize && (!rich || !HasSizedText(edit->document())))
+        points = chooseSize(rich ? edit->toPlainText() : text.plain, ui->fontComboBox->currentText());
+    if (points > 0) {
+        ui->fontsize->setCurrentIndex(points - MinimumPointSize);
+        if (ui->fontsize->currentIndex() != points - MinimumPointSize)
+            return Result::UnknownSize;
+    }
+    const std::pair<QAbstractButton *, bool> styles[] = {
+        {ui->Bold, text.bold && edit->fontWeight() == QFont::Normal},
+        {ui->Italic, text.italic && !edit->fontItalic()},
+        {ui->underline, text.underline && !edit->fontUnderline()}};
+    for (const auto &[button, click] : styles) {
+        if (click)
+            button->click();
+    }
+
+    if (!rich)
+        edit->insertPlainText(text.plain);
+    // As the colour dialog does: the whole text takes the colour.
+    if (text.color.isValid()) {
+        edit->selectAll();
+        edit->setTextColor(text.color);
+    }
+    return Result::Typed;
+}
+
+bool RAnimationTextClient::SetWholeTextSize(int points)
+{
+    const int index = points - MinimumPointSize;
+    if (index < 0 || index >= ui->fontsize->count())
+        return false;
+    // The whole text takes the size; the user's cursor and selection stay where they were, and the
+    // size box shows the size.
+    AnimationTextEdit *edit = ui->textEdit;
+    const QTextCursor kept = edit->textCursor();
+    edit->selectAll();
+    edit->setFontPointSize(points);
+    QTextCursor restored = edit->textCursor();
+    restored.setPosition(kept.anchor());
+    restored.setPosition(kept.position(), QTextCursor::KeepAnchor);
+    edit->setTextCursor(restored);
+    ui->fontsize->setCurrentIndex(index);
+    return true;
+}
+
+RAnimationTextNode *RAnimationTextClient::BoundNode() const
+{
+    return node;
+}
+
+void RAnimationTextClient::ShowTextEnd()
+{
+    ui->textEdit->moveCursor(QTextCursor::End);
+}
+
+void RAnimationTextClient::SetSizePickedHandler(std::function<void(RNode *item)> handler)
+{
+    sizePicked = std::move(handler);
 }
 
 void RAnimationTextClient::ResetTypingFormat()

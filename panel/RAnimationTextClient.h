@@ -1,11 +1,13 @@
 #pragma once
 
+#include <IAnimationItemSettings.h>
 #include <INodeClient.h>
 
 #include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -49,6 +51,27 @@ public:
 
     /// Replaces the modal colour dialog of the stroke and text colour buttons (for tests).
     void SetColorPicker(ColorPicker picker);
+
+    /// The Animation node the panel edits now, or null.
+    RAnimationTextNode *BoundNode() const;
+    /// Types \a text into the editor for \a item as a user types it: the spacing, the rich text,
+    /// the family, the size (\a chooseSize's when the text gives none), the styles, the plain
+    /// text, the colour. The panel edits \a item meanwhile, and then the item it edited before.
+    IAnimationItemSettings::TextResult TypeText(RAnimationTextNode *item,
+                                                const IAnimationItemSettings::Text &text,
+                                                const IAnimationItemSettings::SizeChooser &chooseSize);
+    /// Sets the whole text to \a points as the size box does, keeping the cursor and selection;
+    /// false outside the size list.
+    bool SetWholeTextSize(int points);
+    /// Puts the text cursor at the end of the text, where typing goes on.
+    void ShowTextEnd();
+    /// Shows the bound node's settings again in the controls that are not the text's, after they
+    /// were written past the panel.
+    void ShowStored();
+    /// Tool tips of the effects and motions (IAnimationItemSettings::SetChoiceHints).
+    void SetChoiceHints(const QStringList &effectTips, const QStringList &motionTips);
+    /// Called with the bound node whenever the user picks a size in the size box.
+    void SetSizePickedHandler(std::function<void(Ro::RNode *item)> handler);
 
     /// The family a new node starts with: the one a new font box shows first, which the panel
     /// offers first; in a process without widgets, the font database's general family.
@@ -123,6 +146,8 @@ private:
     /// "EffectType" and the controls of the mode.
     void ChangeEffectMode(bool entranceEffect);
     QColor PickColor(const QColor &initial);
+    IAnimationItemSettings::TextResult Type(const IAnimationItemSettings::Text &text,
+                                            const IAnimationItemSettings::SizeChooser &chooseSize);
 
     AnimationTextClientForm *ui;
     QPointer<RAnimationTextNode> node;
@@ -137,6 +162,8 @@ private:
     QTimer intervalTimer;
     ColorPicker colorPicker;
     QPixmap colorButtonPicture;
+    std::function<void(Ro::RNode *item)> sizePicked;
+    QStringList effectHints;
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -90,12 +90,17 @@ RNode *RNodeAnimationText::Create()
 
 INodeClient *RNodeAnimationText::GetClient()
 {
+    return Panel(true);
+}
+
+RAnimationTextClient *RNodeAnimationText::Panel(bool make)
+{
     // One panel per process, made on first demand and never deleted by the plug-in: the editor
     // embeds its widget.
     // A host that embeds the widget may delete it with its window; a later call then makes a new
     // panel instead of handing out a dangling one.
     static QPointer<RAnimationTextClient> client;
-    if (!client)
+    if (!client && make)
         client = new RAnimationTextClient(nullptr);
     return client;
 }

@@ -1,9 +1,9 @@
 #include "TextFit.h"
 
-#include "EffectReach.h"
-#include "EffectTable.h"
-#include "PageSplit.h"
+#include "PageBreaks.h"
 #include "StoredValues.h"
+
+#include <IAnimationItemSettings.h>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -68,6 +68,8 @@ QVector<int> TextFit::Widths(const Request &request, int points)
 
 bool TextFit::FitsHeight(const Request &request, int points)
 {
+    if (!request.plugin)
+        return false;
     const QFont font = Font(request, points);
     const LineMetrics line(font);
     const QFontMetricsF inkMetrics(font);
@@ -80,11 +82,11 @@ bool TextFit::FitsHeight(const Request &request, int points)
         if (seen.contains(c))
             continue;
         seen.insert(c);
-        const EffectReach::Letter letter{inkMetrics.boundingRect(c), widths.at(i), line.descent};
+        const IAnimationItemSettings::Letter letter{inkMetrics.boundingRect(c), widths.at(i), line.descent};
         const QPair<double, double> reach =
             request.continuous >= 0
-                ? EffectReach::Sideways(request.continuous, letter, lineHeight, areaHeight)
-                : EffectReach::Entrance(request.effect, letter, lineHeight, areaHeight);
+                ? request.plugin->MotionReach(request.continuous, letter, lineHeight, areaHeight)
+                : request.plugin->EntranceReach(request.effect, letter, lineHeight, areaHeight);
         if (reach.first < 0 || reach.second > areaHeight)
             return false;
     }
@@ -102,7 +104,7 @@ bool TextFit::FitsColumn(const Request &request, int points)
 TextFit::Result TextFit::Choose(const Request &request)
 {
     Result result;
-    if (request.text.isEmpty() || request.area.isEmpty())
+    if (request.text.isEmpty() || request.area.isEmpty() || !request.plugin)
         return result;
 
     if (request.continuous >= 0) {
@@ -119,7 +121,6 @@ TextFit::Result TextFit::Choose(const Request &request)
         return result;
     }
 
-    const bool fromEnd = Ro::RNodeAnimationText::EffectTable::IsReverseLayout(request.effect);
     int tallest = MinimumPoints; // the largest size whose line fits the height
     bool tallestFound = false;
     for (int points = MaximumPoints; points >= MinimumPoints; --points) {
@@ -142,8 +143,9 @@ TextFit::Result TextFit::Choose(const Request &request)
     result.rule = Rule::Height;
     int fewest = -1;
     for (int points = tallest; points >= MinimumPoints; --points) {
-        const QVector<int> starts = PageSplit::Starts(Widths(request, points), request.area.width(), fromEnd);
-        const int cut = PageSplit::BreaksInsideWords(request.text, starts);
+        const QVector<int> starts =
+            request.plugin->PageStarts(Widths(request, points), request.area.width(), request.effect);
+        const int cut = PageBreaks::InsideWords(request.text, starts);
         if (fewest < 0 || cut < fewest) {
             fewest = cut;
             result.points = points;

@@ -5,12 +5,15 @@
 #include <QString>
 #include <QVector>
 
+class IAnimationItemSettings;
+
 // Chooses the point size of an Animation item's plain text when the user gives none: the largest
 // size of the panel's list at which the whole text plays on one page and every letter stays inside
 // the area while the effect moves it up and down. When even the smallest legible size (9 points)
 // needs more than one page, the text takes a size at which its line fits the area's height,
 // preferring one at which the pages break between words, then the largest. Continuous motions
 // have no pages: sideways the line fits the height, up and down the widest letter fits the width.
+// The pages and how far the effect moves the letters are the plug-in's answers.
 class TextFit
 {
 public:
@@ -29,6 +32,8 @@ public:
         QSize area;
         int effect = 0;      ///< entrance effect 0..29, when \a continuous is negative
         int continuous = -1; ///< continuous motion 0..3 instead of an entrance effect
+        /// The plug-in that plays the text; without one, nothing fits.
+        const IAnimationItemSettings *plugin = nullptr;
     };
 
     enum class Rule {

@@ -14,17 +14,16 @@
 #include "AttributeKeys.h"
 #include "NameCatalog.h"
 #include "NodeType.h"
-#include "PageSplit.h"
-#include "PanelObjectNames.h"
+#include "PageBreaks.h"
 #include "StoredValues.h"
 
+#include <IAnimationItemSettings.h>
 #include <INodePlugin.h>
 #include <RAreaNode.h>
 #include <RModel.h>
 #include <RNode.h>
 #include <RPluginRegistry.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,13 +36,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 using Ro::RNode;
-namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 const char *const EditorWindow::SampleItemType = Ro::RNodeAnimationText::AnimationNodeType;
 
@@ -139,7 +136,8 @@ void EditorWindow::CreateDocks()
     addDockWidget(Qt::RightDockWidgetArea, panelDock);
 
     autoFit = new TextAutoFit(*panelHost, this);
-    hints = new EffectHints(NameCatalog(plugins.MetaData(QLatin1String(SampleItemType))), this);
+    hints = new EffectHints(NameCatalog(plugins.MetaData(QLatin1String(SampleItemType))),
+                            IAnimationItemSettings::Of(plugins.Plugin(QLatin1String(SampleItemType))), this);
     connect(panelHost, &PropertyPanelHost::Bound, hints, &EffectHints::Attach);
 }
 
@@ -264,13 +262,14 @@ void EditorWindow::TypeSampleText()
     // The sample is made in the panel as a user would make it: the text typed in and the marquee an
     // LED sign is known for; its size is then fitted like that of every new item. The panel works
     // out the characters' metrics.
-    QWidget *panel = panelHost->CurrentPanel();
-    auto *edit = panel ? panel->findChild<QTextEdit *>(QLatin1String(PanelObjectName::TextEdit)) : nullptr;
-    if (!edit)
+    IAnimationItemSettings *settings = panelHost->CurrentSettings();
+    Ro::RNode *item = panelHost->BoundNode();
+    if (!settings || !item)
         return;
-    edit->insertPlainText(tr("Hello LED!"));
-    if (auto *marquee = panel->findChild<QAbstractButton *>(QLatin1String(PanelObjectName::ContinueEffects)))
-        marquee->click();
+    IAnimationItemSettings::Text text;
+    text.plain = tr("Hello LED!");
+    if (settings->SetText(item, text, {}) == IAnimationItemSettings::TextResult::Typed)
+        settings->SetContinuousMotion(item, -1);
 }
 
 bool EditorWindow::OpenFile(const QString &path)
@@ -582,7 +581,8 @@ void EditorWindow::UpdatePages()
                                                                           : tr("Scrolls in one column");
         } else {
             // Records that do not match the text (a damaged file) tell no pages.
-            const QVector<int> starts = PageSplit::OfItem(node);
+            IAnimationItemSettings *settings = IAnimationItemSettings::Of(document->PluginFor(node));
+            const QVector<int> starts = settings ? settings->PageStartsOf(node) : QVector<int>();
             const int pages = int(starts.size());
             if (pages == 1)
                 text = tr("1 page");
@@ -590,9 +590,9 @@ void EditorWindow::UpdatePages()
                 text = tr("%n pages", nullptr, pages);
             if (pages > 1) {
                 tip = tr("The pages break at: %1")
-                          .arg(PageSplit::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts));
+                          .arg(PageBreaks::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts));
                 text += QStringLiteral(": ") +
-                        PageSplit::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts);
+                        PageBreaks::Marked(node->GetAttribute(QLatin1String(Attr::Text)), starts);
             }
         }
     }

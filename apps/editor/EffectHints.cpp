@@ -1,20 +1,11 @@
 #include "EffectHints.h"
 
-#include "AttributeKeys.h"
-#include "PanelObjectNames.h"
+#include <IAnimationItemSettings.h>
 
-#include <RNode.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-
-namespace Attr = Ro::RNodeAnimationText::Attr;
-namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
-
-EffectHints::EffectHints(const NameCatalog &catalog, QObject *parent)
+EffectHints::EffectHints(const NameCatalog &catalog, IAnimationItemSettings *settings, QObject *parent)
     : QObject(parent)
     , catalog(catalog)
+    , settings(settings)
 {}
 
 EffectHints::~EffectHints() = default;
@@ -26,47 +17,21 @@ QString EffectHints::EffectTip(int index) const
     return description.isEmpty() ? name : name + QLatin1Char('\n') + description;
 }
 
-void EffectHints::Attach(Ro::RNode *item, QWidget *newPanel)
+void EffectHints::Attach(Ro::RNode *item)
 {
-    if (!newPanel)
-        return;
-    if (panel != newPanel) {
-        panel = newPanel;
-        // The panel opens its chooser when the button goes down; the cells are described right after.
-        if (auto *button =
-                panel->findChild<QAbstractButton *>(QLatin1String(PanelObjectName::CheckEffectButton)))
-            connect(button, &QAbstractButton::pressed, this, &EffectHints::DescribeChooser);
-    }
-    // The panel fills the motion list again when the language changes: described on every binding.
-    if (auto *motions = panel->findChild<QComboBox *>(QLatin1String(PanelObjectName::ContinueEffectsBox))) {
-        for (int i = 0; i < motions->count(); ++i)
-            motions->setItemData(i, catalog.MotionDescription(i), Qt::ToolTipRole);
-    }
+    // Given on every binding: the panel fills its motion list again when the language changes.
     ShowChosen(item);
 }
 
 void EffectHints::ShowChosen(Ro::RNode *item)
 {
-    auto *button =
-        panel ? panel->findChild<QAbstractButton *>(QLatin1String(PanelObjectName::CheckEffectButton))
-              : nullptr;
-    if (button && item)
-        button->setToolTip(EffectTip(item->GetAttributeToInt(QLatin1String(Attr::AnimationEffect))));
-}
-
-// The chooser is a popup of preview cells, each with its effect's name as tool tip.
-void EffectHints::DescribeChooser()
-{
-    QWidget *popup = QApplication::activePopupWidget();
-    if (!popup)
+    if (!settings || !item)
         return;
-    QStringList names;
+    QStringList effects;
     for (int i = 0; i < catalog.Effects().size(); ++i)
-        names << catalog.EffectName(i);
-    const QList<QWidget *> cells = popup->findChildren<QWidget *>();
-    for (QWidget *cell : cells) {
-        const int index = int(names.indexOf(cell->toolTip()));
-        if (index >= 0)
-            cell->setToolTip(EffectTip(index));
-    }
+        effects << EffectTip(i);
+    QStringList motions;
+    for (int i = 0; i < catalog.Motions().size(); ++i)
+        motions << catalog.MotionDescription(i);
+    settings->SetChoiceHints(effects, motions);
 }

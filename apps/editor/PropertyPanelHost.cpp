@@ -1,8 +1,8 @@
 #include "PropertyPanelHost.h"
 
-#include "PanelObjectNames.h"
 #include "ProgramDocument.h"
 
+#include <IAnimationItemSettings.h>
 #include <INodeClient.h>
 #include <INodePlugin.h>
 #include <RAreaNode.h>
@@ -11,9 +11,6 @@
 
 #include <QLabel>
 #include <QScrollArea>
-#include <QTextEdit>
-
-namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 PropertyPanelHost::PropertyPanelHost(ProgramDocument &document, QWidget *parent)
     : QStackedWidget(parent)
@@ -58,6 +55,7 @@ void PropertyPanelHost::Bind(Ro::RNode *node)
     if (bound && bound != client)
         bound->SetNode(nullptr);
     bound = client;
+    settings = IAnimationItemSettings::Of(plugin);
     boundNode = node;
     if (!client || !client->Widget()) {
         bound = nullptr;
@@ -89,8 +87,8 @@ void PropertyPanelHost::Bind(Ro::RNode *node)
 // once, and typing goes on where the text ends.
 void PropertyPanelHost::ShowTextFormat()
 {
-    if (auto *edit = CurrentPanel()->findChild<QTextEdit *>(QLatin1String(PanelObjectName::TextEdit)))
-        edit->moveCursor(QTextCursor::End);
+    if (settings)
+        settings->ShowTextEnd(boundNode);
 }
 
 QString PropertyPanelHost::Describe(Ro::RNode *node) const

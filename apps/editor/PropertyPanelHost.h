@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 
+class IAnimationItemSettings;
 class INodeClient;
 class QLabel;
 class QScrollArea;
@@ -31,6 +32,8 @@ public:
     QWidget *CurrentPanel() const;
     /// The item the panel shown now edits, or null.
     Ro::RNode *BoundNode() const;
+    /// The settings interface of the plug-in whose panel is shown now, or null.
+    IAnimationItemSettings *CurrentSettings() const { return bound ? settings : nullptr; }
     /// The description shown when no panel is.
     QLabel *Hint() const { return hint; }
 
@@ -46,5 +49,6 @@ private:
     QLabel *hint;
     QHash<INodeClient *, QScrollArea *> pages;
     INodeClient *bound = nullptr;
+    IAnimationItemSettings *settings = nullptr;
     QPointer<Ro::RNode> boundNode;
 };

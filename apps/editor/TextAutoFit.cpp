@@ -3,17 +3,13 @@
 #include "PropertyPanelHost.h"
 
 #include "AttributeKeys.h"
-#include "PanelObjectNames.h"
 #include "StoredValues.h"
 
+#include <IAnimationItemSettings.h>
 #include <RList.h>
 #include <RNode.h>
 
-#include <QComboBox>
-#include <QTextEdit>
-
 namespace Attr = Ro::RNodeAnimationText::Attr;
-namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 TextAutoFit::TextAutoFit(PropertyPanelHost &host, QObject *parent)
     : QObject(parent)
@@ -39,20 +35,23 @@ void TextAutoFit::Release(Ro::RNode *item)
     items.removeAll(QPointer<Ro::RNode>());
 }
 
-// A size the user picks ends the fitting of the item shown; the box's own changes do not.
-void TextAutoFit::WatchSizeBox()
+// A size the user picks ends the fitting of the item shown; the panel's own changes do not. The
+// plug-in keeps one handler for its panel, which it may have made anew since: told again each time.
+void TextAutoFit::WatchSizePicks(IAnimationItemSettings *settings)
 {
-    QWidget *panel = host.CurrentPanel();
-    auto *sizes = panel ? panel->findChild<QComboBox *>(QLatin1String(PanelObjectName::Fontsize)) : nullptr;
-    if (!sizes || watchedSizeBox == sizes)
+    if (!settings)
         return;
-    watchedSizeBox = sizes;
-    connect(sizes, QOverload<int>::of(&QComboBox::activated), this, [this] { Release(host.BoundNode()); });
+    const QPointer<TextAutoFit> self(this);
+    settings->OnSizePicked([self](Ro::RNode *) {
+        if (self)
+            self->Release(self->host.BoundNode());
+    });
 }
 
-TextFit::Request TextAutoFit::RequestFor(Ro::RNode *item)
+TextFit::Request TextAutoFit::RequestFor(Ro::RNode *item, const IAnimationItemSettings *plugin)
 {
     TextFit::Request request;
+    request.plugin = plugin;
     request.text = item->GetAttribute(QLatin1String(Attr::Text));
     request.area = item->Size();
     request.interval = item->GetAttributeToInt(QLatin1String(Attr::IntervalSpace));
@@ -76,17 +75,12 @@ TextFit::Request TextAutoFit::RequestFor(Ro::RNode *item)
 
 bool TextAutoFit::Refit(Ro::RNode *item)
 {
-    WatchSizeBox();
-    if (!IsFitting(item) || host.BoundNode() != item)
+    IAnimationItemSettings *settings = host.CurrentSettings();
+    WatchSizePicks(settings);
+    if (!settings || !IsFitting(item) || host.BoundNode() != item)
         return false;
-    const TextFit::Request request = RequestFor(item);
+    const TextFit::Request request = RequestFor(item, settings);
     if (request.text.isEmpty())
-        return false;
-    QWidget *panel = host.CurrentPanel();
-    auto *edit = panel->findChild<QTextEdit *>(QLatin1String(PanelObjectName::TextEdit));
-    auto *sizes = panel->findChild<QComboBox *>(QLatin1String(PanelObjectName::Fontsize));
-    const int index = sizes ? sizes->findText(QString::number(TextFit::MinimumPoints)) : -1;
-    if (!edit || index < 0)
         return false;
 
     const Ro::RList *records = item->GetList(QLatin1String(Attr::TextAttribute));
@@ -100,15 +94,6 @@ bool TextAutoFit::Refit(Ro::RNode *item)
     if (uniform)
         return false;
 
-    // The whole text takes the size; the user's cursor and selection stay where they were, and the
-    // size box shows the size.
-    const QTextCursor kept = edit->textCursor();
-    edit->selectAll();
-    edit->setFontPointSize(fit.points);
-    QTextCursor restored = edit->textCursor();
-    restored.setPosition(kept.anchor());
-    restored.setPosition(kept.position(), QTextCursor::KeepAnchor);
-    edit->setTextCursor(restored);
-    sizes->setCurrentIndex(index + fit.points - TextFit::MinimumPoints);
-    return true;
+    // The whole text takes the size; the user's cursor and selection stay where they were.
+    return settings->SetPointSize(item, fit.points);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class IAnimationItemSettings;
 class PropertyPanelHost;
 
 namespace Ro {
@@ -15,7 +16,7 @@ class RNode;
 // Keeps the text of the items made in this editor at the size TextFit chooses, until the user picks
 // a size in the panel's size box: as the user types, changes the effect or resizes the area, the
 // text grows or shrinks so that it stays on one page with room for the effect's motion. The size
-// is set through the plug-in's panel, as a user sets it.
+// is set by the plug-in in its panel, as a user sets it.
 class TextAutoFit : public QObject
 {
     Q_OBJECT
@@ -33,15 +34,14 @@ public:
     /// What the last Refit() chose.
     const TextFit::Result &LastFit() const { return fit; }
 
-    /// The request TextFit answers for \a item as its records describe it.
-    static TextFit::Request RequestFor(Ro::RNode *item);
+    /// The request TextFit answers for \a item as its records describe it, played by \a plugin.
+    static TextFit::Request RequestFor(Ro::RNode *item, const IAnimationItemSettings *plugin);
 
 private:
     void Release(Ro::RNode *item);
-    void WatchSizeBox();
+    void WatchSizePicks(IAnimationItemSettings *settings);
 
     PropertyPanelHost &host;
     QList<QPointer<Ro::RNode>> items;
-    QPointer<QObject> watchedSizeBox;
     TextFit::Result fit;
 };

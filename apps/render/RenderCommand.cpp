@@ -12,11 +12,12 @@
 #include "AttributeKeys.h"
 #include "LedLook.h"
 #include "NodeType.h"
-#include "PageSplit.h"
+#include "PageBreaks.h"
 #include "StoredValues.h"
 #include "TerminalWidth.h"
 #include "VideoWriter.h"
 
+#include <IAnimationItemSettings.h>
 #include <INodePlugin.h>
 #include <RAppConfig.h>
 #include <RAreaNode.h>
@@ -282,7 +283,8 @@ void RenderCommand::NotePages()
         line = line.arg(size);
     } else {
         const QString text = m_item->GetAttribute(QLatin1String(Attr::Text));
-        const QVector<int> starts = PageSplit::OfItem(m_item);
+        IAnimationItemSettings *settings = IAnimationItemSettings::Of(m_plugin);
+        const QVector<int> starts = settings ? settings->PageStartsOf(m_item) : QVector<int>();
         const int pages = int(starts.size());
         if (pages == 0)
             return;
@@ -295,7 +297,7 @@ void RenderCommand::NotePages()
             line += tr(", a size whose line fits the area's height (one page would need less than %1 points)")
                         .arg(TextFit::MinimumPoints);
         if (pages > 1)
-            line += tr("; the pages break at \"%1\"").arg(PageSplit::Marked(text, starts));
+            line += tr("; the pages break at \"%1\"").arg(PageBreaks::Marked(text, starts));
     }
     m_notes << line;
 }

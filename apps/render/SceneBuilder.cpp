@@ -2,39 +2,28 @@
 
 #include "AttributeKeys.h"
 #include "Counts.h"
-#include "PanelObjectNames.h"
 #include "StoredValues.h"
 
-#include <INodeClient.h>
+#include <IAnimationItemSettings.h>
 #include <INodePlugin.h>
-#include <RAppConfig.h>
 #include <RAreaNode.h>
 #include <RModel.h>
-#include <RNeonNodeBase.h>
 #include <RProgramNode.h>
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QSpinBox>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextEdit>
-
 namespace Attr = Ro::RNodeAnimationText::Attr;
-namespace PanelObjectName = Ro::RNodeAnimationText::PanelObjectName;
 
 namespace {
 
-constexpr int SmallestPointSize = TextFit::MinimumPoints; // the panel's size list starts there
 // What the panel's editor keeps of a typed text.
 constexpr int MaximumTextLength = Ro::RNodeAnimationText::Counts::TextLength;
 
 // The fit of the text \a text of \a s, in the family \a family, into \a node, whose motion is
 // already chosen.
 TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QString &text,
-                            const QString &family)
+                            const QString &family, const IAnimationItemSettings *plugin)
 {
     TextFit::Request request;
+    request.plugin = plugin;
     request.text = text;
     request.text.remove(QLatin1Char('\n'));
     request.text.remove(QLatin1Char('\r'));
@@ -53,24 +42,11 @@ TextFit::Request FitRequest(Ro::RNode *node, const ItemSettings &s, const QStrin
     return request;
 }
 
-// Whether some character of \a document has a size of its own, in points or pixels.
-bool HasSizedText(const QTextDocument *document)
-{
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.hasProperty(QTextFormat::FontPointSize) ||
-                format.hasProperty(QTextFormat::FontPixelSize))
-                return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 SceneBuilder::SceneBuilder(INodePlugin *plugin, Ro::RModel *model)
     : m_plugin(plugin)
+    , m_settings(IAnimationItemSettings::Of(plugin))
     , m_model(model)
 {}
 
@@ -93,6 +69,11 @@ Ro::RNode *SceneBuilder::AddArea(Ro::RNode *program, const QRect &rect)
 
 Ro::RNode *SceneBuilder::AddItem(Ro::RNode *area, const ItemSettings &settings, QString *error)
 {
+    if (!m_settings) {
+        *error = tr("the plug-in does not set up its items for programs (interface version %1)")
+                     .arg(IAnimationItemSettings::InterfaceVersion);
+        return nullptr;
+    }
     QModelIndex parent = m_model->IndexFromNode(area);
     Ro::RNode *node = m_plugin->AddFile(m_model, parent, area->ChildCount());
     if (!node) {
@@ -115,54 +96,16 @@ bool SceneBuilder::Fail(const QString &message)
     return false;
 }
 
-template<typename T>
-T *SceneBuilder::Control(const char *name)
+bool SceneBuilder::Refused(bool done, const char *setting)
 {
-    T *control = m_panel ? m_panel->findChild<T *>(QLatin1String(name)) : nullptr;
-    if (!control)
-        Fail(tr("the plug-in's panel has no control \"%1\"").arg(QLatin1String(name)));
-    return control;
-}
-
-// Clicks a check box or radio button when it is not already as wanted, as a user does.
-bool SceneBuilder::Check(const char *name, bool on)
-{
-    auto *button = Control<QAbstractButton>(name);
-    if (!button)
-        return false;
-    if (button->isChecked() != on)
-        button->click();
-    if (button->isChecked() != on)
-        return Fail((on ? tr("the panel's \"%1\" cannot be switched on")
-                        : tr("the panel's \"%1\" cannot be switched off"))
-                        .arg(QLatin1String(name)));
-    return true;
-}
-
-bool SceneBuilder::Select(const char *name, int index)
-{
-    auto *box = Control<QComboBox>(name);
-    if (!box)
-        return false;
-    box->setCurrentIndex(index);
-    if (box->currentIndex() != index)
-        return Fail(tr("the panel's \"%1\" has no item %2").arg(QLatin1String(name)).arg(index));
-    return true;
+    return done || Fail(tr("the plug-in refused the setting %1").arg(QLatin1String(setting)));
 }
 
 bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
 {
-    INodeClient *client = m_plugin->GetClient();
-    m_panel = client ? client->Widget() : nullptr;
-    if (!m_panel) {
-        *error = tr("the plug-in has no property panel");
-        return false;
-    }
-    client->SetNode(node);
     const bool ok = ChooseMotion(node, s) && ChooseFill(node, s) &&
-                    Check(PanelObjectName::Hollow, s.hollow) && ChooseDecoration(node, s) &&
+                    Refused(m_settings->SetHollow(node, s.hollow), "--hollow") && ChooseDecoration(node, s) &&
                     ChooseNeon(node, s) && Type(node, s);
-    client->SetNode(nullptr);
     if (ok && node->GetAttribute(QLatin1String(Attr::Text)).trimmed().isEmpty())
         Fail(tr("nothing to play: the text is empty"));
     *error = m_error;
@@ -172,33 +115,16 @@ bool SceneBuilder::SetUp(Ro::RNode *node, const ItemSettings &s, QString *error)
 bool SceneBuilder::ChooseMotion(Ro::RNode *node, const ItemSettings &s)
 {
     if (s.continuous >= 0) {
-        if (!Check(PanelObjectName::ContinueEffects, true) ||
-            !Select(PanelObjectName::ContinueEffectsBox, s.continuous))
+        if (!Refused(m_settings->SetContinuousMotion(node, s.continuous), "--continuous"))
             return false;
-        if (s.speedIndex >= 0 && !Select(PanelObjectName::ContinueSpeed, s.speedIndex))
-            return false;
-    } else {
-        if (!Check(PanelObjectName::AnimationEffects, true))
-            return false;
-        // The effect is chosen in a popup of animated previews: its choice is written directly.
-        if (s.effect >= 0)
-            node->SetAttribute(QLatin1String(Attr::AnimationEffect), s.effect, false);
-        if (s.speedIndex >= 0 && !Select(PanelObjectName::AnimationSpeed, s.speedIndex))
-            return false;
+    } else if (!Refused(m_settings->SetEntranceEffect(node, s.effect), "--effect")) {
+        return false;
     }
-    if (s.playTimes > 0) {
-        auto *times = Control<QSpinBox>(PanelObjectName::Playtimes);
-        if (!times)
-            return false;
-        times->setValue(s.playTimes);
-    }
-    if (s.holdTenths >= 0) {
-        auto *hold = Control<QSpinBox>(PanelObjectName::Staytime);
-        if (!hold)
-            return false;
-        hold->setValue(s.holdTenths);
-    }
-    return true;
+    if (s.speedIndex >= 0 && !Refused(m_settings->SetSpeed(node, s.speedIndex), "--speed"))
+        return false;
+    if (s.playTimes > 0 && !Refused(m_settings->SetPlayTimes(node, s.playTimes), "--times"))
+        return false;
+    return s.holdTenths < 0 || Refused(m_settings->SetHoldTime(node, s.holdTenths), "--hold");
 }
 
 bool SceneBuilder::ChooseFill(Ro::RNode *node, const ItemSettings &s)
@@ -207,113 +133,57 @@ bool SceneBuilder::ChooseFill(Ro::RNode *node, const ItemSettings &s)
     case ItemSettings::Fill::Default:
         // Rich text shows each character in its own colour: the plain fill, not the gradient the
         // panel starts with.
-        return s.html.isEmpty() || Check(PanelObjectName::CheckDazzle, false);
+        return s.html.isEmpty() || Refused(m_settings->SetFillEffects(node, false), "--plain");
     case ItemSettings::Fill::Plain:
-        return Check(PanelObjectName::CheckDazzle, false);
+        return Refused(m_settings->SetFillEffects(node, false), "--plain");
     case ItemSettings::Fill::Gradient:
-        if (!Check(PanelObjectName::CheckDazzle, true) || !Check(PanelObjectName::CheckColorGradient, true))
-            return false;
-        // The gradient kind comes from the gradient popup.
-        node->SetAttribute(QLatin1String(Attr::ColorGradient), s.gradient, false);
-        return true;
+        return Refused(m_settings->SetGradientFill(node, s.gradient), "--gradient");
     case ItemSettings::Fill::Picture:
-        if (!Check(PanelObjectName::CheckDazzle, true) || !Check(PanelObjectName::CheckPictureFills, true))
-            return false;
-        // The picture comes from the picture popup.
-        node->SetFilePath(QLatin1String(Attr::FillImage), QStringList{s.picture}, QStringList(),
-                          QList<qint64>());
-        return true;
+        return Refused(m_settings->SetPictureFill(node, s.picture), "--picture");
     }
     return true;
 }
 
 bool SceneBuilder::ChooseDecoration(Ro::RNode *node, const ItemSettings &s)
 {
-    if (s.stroke.isValid()) {
-        if (!Check(PanelObjectName::Stroke, true))
-            return false;
-        // The colour comes from the stroke button's colour dialog.
-        node->SetAttribute(QLatin1String(Attr::StrokeColor), Ro::RAppConfig::ColorToInt(s.stroke), false);
-    }
-    if (s.shadow >= 0 && (!Check(PanelObjectName::CheckShadowEffect, true) ||
-                          !Select(PanelObjectName::TextShadowBox, s.shadow)))
+    if (s.stroke.isValid() && !Refused(m_settings->SetStroke(node, s.stroke), "--stroke"))
         return false;
-    return true;
+    return s.shadow < 0 || Refused(m_settings->SetShadow(node, s.shadow), "--shadow");
 }
 
 bool SceneBuilder::ChooseNeon(Ro::RNode *node, const ItemSettings &s)
 {
-    if (s.neon < 0)
-        return true;
-    if (!Check(PanelObjectName::CheckNeonBg, s.neon > 0))
-        return false;
-    if (s.neon == 0)
-        return true;
-    // The background comes from the neon popup, which sets the base's number and the attribute.
-    auto *neonNode = dynamic_cast<Ro::RNeonNodeBase *>(node);
-    if (!neonNode)
-        return Fail(tr("the plug-in's item has no neon background"));
-    neonNode->SetNeonEffect(s.neon);
-    node->SetAttribute(QLatin1String(Attr::NeonBox), s.neon, false);
-    return true;
+    return s.neon < 0 || Refused(m_settings->SetNeon(node, s.neon), "--neon");
 }
 
 bool SceneBuilder::Type(Ro::RNode *node, const ItemSettings &s)
 {
-    auto *edit = Control<QTextEdit>(PanelObjectName::TextEdit);
-    auto *fonts = Control<QComboBox>(PanelObjectName::FontComboBox);
-    if (!edit || !fonts)
-        return false;
-    // The spacing first: typing applies it at once.
-    if (s.interval != 0) {
-        auto *interval = Control<QSpinBox>(PanelObjectName::IntervalSpace);
-        if (!interval)
-            return false;
-        interval->setValue(s.interval);
-    }
-
-    // Plain text is typed in the chosen format; rich text brings its own, and the chosen format
-    // goes over the whole of it.
-    const bool rich = !s.html.isEmpty();
-    if (rich) {
-        edit->setHtml(s.html);
-        edit->selectAll();
-    }
-    if (!s.fontFamily.isEmpty()) {
-        const int index = fonts->findText(s.fontFamily, Qt::MatchFixedString);
-        if (index < 0)
-            return Fail(tr("the panel's font box has no family '%1'").arg(s.fontFamily));
-        if (!Select(PanelObjectName::FontComboBox, index))
-            return false;
-    }
-    // Rich text that sizes none of its characters is fitted as plain text is.
-    int points = s.fontSize;
-    if (points == 0 && (!rich || !HasSizedText(edit->document()))) {
-        m_fit =
-            TextFit::Choose(FitRequest(node, s, rich ? edit->toPlainText() : s.text, fonts->currentText()));
+    IAnimationItemSettings::Text text;
+    text.plain = s.text;
+    text.html = s.html;
+    text.family = s.fontFamily;
+    text.points = s.fontSize;
+    text.bold = s.bold;
+    text.italic = s.italic;
+    text.underline = s.underline;
+    text.color = s.color;
+    text.interval = s.interval;
+    // Text that sizes none of its characters takes the largest size that fits.
+    const auto fit = [this, node, &s](const QString &plain, const QString &family) {
+        m_fit = TextFit::Choose(FitRequest(node, s, plain, family, m_settings));
         m_fitted = true;
-        points = m_fit.points;
+        return m_fit.points;
+    };
+    switch (m_settings->SetText(node, text, fit)) {
+    case IAnimationItemSettings::TextResult::Typed:
+        return true;
+    case IAnimationItemSettings::TextResult::UnknownFamily:
+        return Fail(tr("the panel's font box has no family '%1'").arg(s.fontFamily));
+    case IAnimationItemSettings::TextResult::NoPanel:
+        return Fail(tr("the plug-in has no property panel"));
+    case IAnimationItemSettings::TextResult::NotAnItem:
+    case IAnimationItemSettings::TextResult::UnknownSize:
+        break;
     }
-    if (points > 0 && !Select(PanelObjectName::Fontsize, points - SmallestPointSize))
-        return false;
-    const std::pair<const char *, bool> styles[] = {
-        {PanelObjectName::Bold, s.bold && edit->fontWeight() == QFont::Normal},
-        {PanelObjectName::Italic, s.italic && !edit->fontItalic()},
-        {PanelObjectName::Underline, s.underline && !edit->fontUnderline()}};
-    for (const auto &[name, click] : styles) {
-        auto *button = Control<QAbstractButton>(name);
-        if (!button)
-            return false;
-        if (click)
-            button->click();
-    }
-
-    if (!rich)
-        edit->insertPlainText(s.text);
-    // As the panel's colour dialog does: the whole text takes the colour.
-    if (s.color.isValid()) {
-        edit->selectAll();
-        edit->setTextColor(s.color);
-    }
-    return true;
+    return Refused(false, s.html.isEmpty() ? "--text" : "--html");
 }

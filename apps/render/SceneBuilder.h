@@ -9,16 +9,17 @@
 #include <QRect>
 #include <QString>
 
+class IAnimationItemSettings;
 class INodePlugin;
-class QWidget;
 namespace Ro {
 class RModel;
 class RNode;
 } // namespace Ro
 
 // Builds a program tree the way a user builds it in the editor: programs, areas of a size, and
-// Animation items added through the plug-in and set up through its property panel (the text is
-// typed into the panel's editor, the format and motion chosen with its controls).
+// Animation items added through the plug-in and set up through its settings interface, which
+// stores what the property panel stores for the same choices (the text is typed into the panel's
+// editor).
 class SceneBuilder
 {
     Q_DECLARE_TR_FUNCTIONS(SceneBuilder)
@@ -39,20 +40,18 @@ private:
     bool SetUp(Ro::RNode *node, const ItemSettings &s, QString *error);
     bool ChooseMotion(Ro::RNode *node, const ItemSettings &s);
     bool ChooseFill(Ro::RNode *node, const ItemSettings &s);
-    /// The stroke and the shadow, as their controls in the panel set them.
+    /// The stroke and the shadow.
     bool ChooseDecoration(Ro::RNode *node, const ItemSettings &s);
     bool ChooseNeon(Ro::RNode *node, const ItemSettings &s);
     bool Type(Ro::RNode *node, const ItemSettings &s);
 
-    template<typename T>
-    T *Control(const char *name);
-    bool Check(const char *name, bool on);
-    bool Select(const char *name, int index);
+    /// \a done, or fails naming the \a setting the plug-in refused by its option.
+    bool Refused(bool done, const char *setting);
     bool Fail(const QString &message);
 
     INodePlugin *m_plugin;
+    IAnimationItemSettings *m_settings;
     Ro::RModel *m_model;
-    QWidget *m_panel = nullptr;
     QString m_error;
     bool m_fitted = false;
     TextFit::Result m_fit;

@@ -1424,22 +1424,6 @@ nothing is left half-written.
         <translation>لم تُضف الإضافة أي عنصر</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s panel has no control &quot;%1&quot;</source>
-        <translation>لا تحتوي لوحة الإضافة على عنصر التحكم «%1»</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched on</source>
-        <translation>يتعذر تشغيل «%1» في اللوحة</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched off</source>
-        <translation>يتعذر إيقاف «%1» في اللوحة</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; has no item %2</source>
-        <translation>لا يحتوي «%1» في اللوحة على البند %2</translation>
-    </message>
-    <message>
         <source>the plug-in has no property panel</source>
         <translation>لا تملك الإضافة لوحة خصائص</translation>
     </message>
@@ -1448,12 +1432,16 @@ nothing is left half-written.
         <translation>لا شيء للتشغيل: النص فارغ</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s item has no neon background</source>
-        <translation>لا يملك عنصر الإضافة خلفية نيون</translation>
-    </message>
-    <message>
         <source>the panel&apos;s font box has no family &apos;%1&apos;</source>
         <translation>لا يحتوي مربع الخطوط في اللوحة على العائلة «%1»</translation>
+    </message>
+    <message>
+        <source>the plug-in does not set up its items for programs (interface version %1)</source>
+        <translation>لا تُعِدّ الإضافة عناصرها للبرامج (إصدار الواجهة %1)</translation>
+    </message>
+    <message>
+        <source>the plug-in refused the setting %1</source>
+        <translation>رفضت الإضافة الإعداد %1</translation>
     </message>
 </context>
 <context>

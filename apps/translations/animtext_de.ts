@@ -1408,22 +1408,6 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
         <translation>die Erweiterung hat kein Element hinzugefügt</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s panel has no control &quot;%1&quot;</source>
-        <translation>das Bedienfeld der Erweiterung hat kein Element „%1“</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched on</source>
-        <translation>„%1“ im Bedienfeld lässt sich nicht einschalten</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched off</source>
-        <translation>„%1“ im Bedienfeld lässt sich nicht ausschalten</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; has no item %2</source>
-        <translation>„%1“ im Bedienfeld hat keinen Eintrag %2</translation>
-    </message>
-    <message>
         <source>the plug-in has no property panel</source>
         <translation>die Erweiterung hat kein Eigenschaftenfeld</translation>
     </message>
@@ -1432,12 +1416,16 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
         <translation>nichts abzuspielen: der Text ist leer</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s item has no neon background</source>
-        <translation>das Element der Erweiterung hat keinen Neon-Hintergrund</translation>
-    </message>
-    <message>
         <source>the panel&apos;s font box has no family &apos;%1&apos;</source>
         <translation>die Schriftauswahl des Bedienfelds hat keine Familie „%1“</translation>
+    </message>
+    <message>
+        <source>the plug-in does not set up its items for programs (interface version %1)</source>
+        <translation>die Erweiterung richtet ihre Elemente für Programme nicht ein (Schnittstellenversion %1)</translation>
+    </message>
+    <message>
+        <source>the plug-in refused the setting %1</source>
+        <translation>die Erweiterung hat die Einstellung %1 abgelehnt</translation>
     </message>
 </context>
 <context>

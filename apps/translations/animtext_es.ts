@@ -1408,22 +1408,6 @@ nothing is left half-written.
         <translation>el complemento no añadió ningún elemento</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s panel has no control &quot;%1&quot;</source>
-        <translation>el panel del complemento no tiene el control «%1»</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched on</source>
-        <translation>«%1» del panel no se puede activar</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched off</source>
-        <translation>«%1» del panel no se puede desactivar</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; has no item %2</source>
-        <translation>«%1» del panel no tiene la opción %2</translation>
-    </message>
-    <message>
         <source>the plug-in has no property panel</source>
         <translation>el complemento no tiene panel de propiedades</translation>
     </message>
@@ -1432,12 +1416,16 @@ nothing is left half-written.
         <translation>nada que reproducir: el texto está vacío</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s item has no neon background</source>
-        <translation>el elemento del complemento no tiene fondo de neón</translation>
-    </message>
-    <message>
         <source>the panel&apos;s font box has no family &apos;%1&apos;</source>
         <translation>el selector de fuentes del panel no tiene la familia «%1»</translation>
+    </message>
+    <message>
+        <source>the plug-in does not set up its items for programs (interface version %1)</source>
+        <translation>el complemento no configura sus elementos para los programas (versión de interfaz %1)</translation>
+    </message>
+    <message>
+        <source>the plug-in refused the setting %1</source>
+        <translation>el complemento rechazó el ajuste %1</translation>
     </message>
 </context>
 <context>

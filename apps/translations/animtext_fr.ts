@@ -1411,22 +1411,6 @@ nothing is left half-written.
         <translation>le module n’a ajouté aucun élément</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s panel has no control &quot;%1&quot;</source>
-        <translation>le panneau du module n’a pas de contrôle «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched on</source>
-        <translation>«&#xa0;%1&#xa0;» du panneau ne peut pas être activé</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched off</source>
-        <translation>«&#xa0;%1&#xa0;» du panneau ne peut pas être désactivé</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; has no item %2</source>
-        <translation>«&#xa0;%1&#xa0;» du panneau n’a pas d’entrée %2</translation>
-    </message>
-    <message>
         <source>the plug-in has no property panel</source>
         <translation>le module n’a pas de panneau de propriétés</translation>
     </message>
@@ -1435,12 +1419,16 @@ nothing is left half-written.
         <translation>rien à jouer&#xa0;: le texte est vide</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s item has no neon background</source>
-        <translation>l’élément du module n’a pas de fond néon</translation>
-    </message>
-    <message>
         <source>the panel&apos;s font box has no family &apos;%1&apos;</source>
         <translation>la liste des polices du panneau n’a pas de famille «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the plug-in does not set up its items for programs (interface version %1)</source>
+        <translation>l&apos;extension ne configure pas ses éléments pour les programmes (version d&apos;interface %1)</translation>
+    </message>
+    <message>
+        <source>the plug-in refused the setting %1</source>
+        <translation>l&apos;extension a refusé le réglage %1</translation>
     </message>
 </context>
 <context>

@@ -1369,22 +1369,6 @@ nothing is left half-written.
         <translation>插件未添加项目</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s panel has no control &quot;%1&quot;</source>
-        <translation>插件面板中没有控件“%1”</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched on</source>
-        <translation>面板中的“%1”无法打开</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; cannot be switched off</source>
-        <translation>面板中的“%1”无法关闭</translation>
-    </message>
-    <message>
-        <source>the panel&apos;s &quot;%1&quot; has no item %2</source>
-        <translation>面板中的“%1”没有第 %2 项</translation>
-    </message>
-    <message>
         <source>the plug-in has no property panel</source>
         <translation>插件没有属性面板</translation>
     </message>
@@ -1393,12 +1377,16 @@ nothing is left half-written.
         <translation>没有可播放的内容：文字为空</translation>
     </message>
     <message>
-        <source>the plug-in&apos;s item has no neon background</source>
-        <translation>插件的项目没有霓虹背景</translation>
-    </message>
-    <message>
         <source>the panel&apos;s font box has no family &apos;%1&apos;</source>
         <translation>面板的字体框中没有字体族“%1”</translation>
+    </message>
+    <message>
+        <source>the plug-in does not set up its items for programs (interface version %1)</source>
+        <translation>插件不为程序设置其项目（接口版本 %1）</translation>
+    </message>
+    <message>
+        <source>the plug-in refused the setting %1</source>
+        <translation>插件拒绝了设置 %1</translation>
     </message>
 </context>
 <context>

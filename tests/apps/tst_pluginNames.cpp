@@ -3,8 +3,10 @@
 #include "NeonTable.h"
 #include "PanelObjectNames.h"
 
+#include <IAnimationItemSettings.h>
 #include <INodeClient.h>
 #include <INodePlugin.h>
+#include <RNode.h>
 #include <RPluginRegistry.h>
 
 #include <QComboBox>
@@ -23,6 +25,7 @@ private slots:
     void initTestCase();
     void metadataNamesEqualThePluginsTables();
     void translatedDescriptionsAreThePluginsOwn();
+    void theRootOffersItemSettings();
     void lookup_data();
     void lookup();
 
@@ -62,6 +65,27 @@ void tst_PluginNames::metadataNamesEqualThePluginsTables()
     Ro::RPluginRegistry bare;
     bare.Register(m_plugin);
     QVERIFY(bare.MetaData(m_plugin->type()).isEmpty());
+}
+
+// The programs find the settings interface on the loaded module's root, which still answers the
+// editor's casts, and it sets up the module's own nodes.
+void tst_PluginNames::theRootOffersItemSettings()
+{
+    IAnimationItemSettings *settings = IAnimationItemSettings::Of(m_plugin);
+    QVERIFY(settings);
+    QCOMPARE(settings->Version(), IAnimationItemSettings::InterfaceVersion);
+    QObject *root = dynamic_cast<QObject *>(m_plugin);
+    QVERIFY(root);
+    QCOMPARE(root->qt_metacast(INodePlugin_iid), static_cast<void *>(m_plugin));
+    QCOMPARE(root->qt_metacast("INodePlugin"), static_cast<void *>(m_plugin));
+    QCOMPARE(qobject_cast<INodePlugin *>(root), m_plugin);
+    QVERIFY(!root->qt_metacast("Ro.interface.IAnimationItemSettings/2"));
+
+    const QScopedPointer<Ro::RNode> node(m_plugin->Create());
+    QVERIFY(settings->SetHoldTime(node.data(), 30));
+    QCOMPARE(node->GetAttributeToInt(QStringLiteral("HoldTime")), 30);
+    QVERIFY(!settings->SetHoldTime(node.data(), 1001));
+    QCOMPARE(node->GetAttributeToInt(QStringLiteral("HoldTime")), 30);
 }
 
 // The programs' catalogue translates the descriptions it lists in its code: they must be the ones

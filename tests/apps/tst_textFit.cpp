@@ -2,7 +2,8 @@
 
 #include "AttributeKeys.h"
 #include "EffectSteps.h"
-#include "PageSplit.h"
+#include "OwnPanelSettings.h"
+#include "PageBreaks.h"
 #include "TextFit.h"
 #include "animationRealization.h"
 
@@ -13,8 +14,8 @@ using namespace Ro::RNodeAnimationText;
 using TestSupport::NodeFixture;
 
 // The default size of a text and the pages it plays in, held against the plug-in's own engine: the
-// page split the programs report is the engine's, and a fitted text keeps its letters inside the
-// area while the effects move them.
+// page split the plug-in reports to the programs is the engine's, and a fitted text keeps its
+// letters inside the area while the effects move them.
 class tst_TextFit : public QObject
 {
     Q_OBJECT
@@ -29,12 +30,15 @@ private slots:
     void continuousMotionsFitTheirBand();
 
 private:
-    static TextFit::Request Request(const QString &text, const QSize &area, int effect);
+    TextFit::Request Request(const QString &text, const QSize &area, int effect) const;
+
+    TestSupport::OwnPanelSettings settings;
 };
 
-TextFit::Request tst_TextFit::Request(const QString &text, const QSize &area, int effect)
+TextFit::Request tst_TextFit::Request(const QString &text, const QSize &area, int effect) const
 {
     TextFit::Request request;
+    request.plugin = &settings;
     request.text = text;
     request.family = QStringLiteral("DejaVu Sans");
     request.area = area;
@@ -88,8 +92,8 @@ void tst_TextFit::pagesAreTheEnginesLines()
             for (int i = int(engine.lineStarts.size()) - 1; i >= 1; --i)
                 engineStarts << engine.lineStarts.at(i) + 1;
         }
-        QCOMPARE(PageSplit::Starts(widths, areaWidth, effect == 1), engineStarts);
-        QCOMPARE(PageSplit::OfItem(node), engineStarts);
+        QCOMPARE(settings.PageStarts(widths, areaWidth, effect), engineStarts);
+        QCOMPARE(settings.PageStartsOf(node), engineStarts);
     }
 }
 
@@ -189,15 +193,14 @@ void tst_TextFit::aLongTextFitsTheHeight()
     QCOMPARE(fit.rule, TextFit::Rule::Height);
     QVERIFY(TextFit::FitsHeight(request, fit.points));
     QVERIFY(fit.pageStarts.size() > 1);
-    QCOMPARE(fit.pageStarts, PageSplit::Starts(TextFit::Widths(request, fit.points), 128, false));
+    QCOMPARE(fit.pageStarts, settings.PageStarts(TextFit::Widths(request, fit.points), 128, 0));
 
     // The largest size whose line fits the height, and the words its breaks cut.
     int tallest = TextFit::MaximumPoints;
     while (!TextFit::FitsHeight(request, tallest))
         --tallest;
     const auto cut = [&](int points) {
-        return PageSplit::BreaksInsideWords(text,
-                                            PageSplit::Starts(TextFit::Widths(request, points), 128, false));
+        return PageBreaks::InsideWords(text, settings.PageStarts(TextFit::Widths(request, points), 128, 0));
     };
     QVERIFY(fit.points <= tallest);
     QVERIFY(cut(fit.points) <= cut(tallest));

@@ -443,7 +443,8 @@ void tst_Editor::aNewItemsTextKeepsFitting()
     QTest::keyClicks(edit, QStringLiteral("Hi"));
     QTRY_VERIFY(Sizes(item).size() == 1 && *Sizes(item).cbegin() > TextFit::MinimumPoints + 5);
     const int large = *Sizes(item).cbegin();
-    QCOMPARE(large, TextFit::Choose(TextAutoFit::RequestFor(item)).points);
+    QCOMPARE(large,
+             TextFit::Choose(TextAutoFit::RequestFor(item, window->PanelHost()->CurrentSettings())).points);
     QCOMPARE(PanelChild<QComboBox>(PanelObjectName::Fontsize)->currentText(), QString::number(large));
     QTRY_COMPARE(pages->text(), QStringLiteral("1 page"));
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace Ro::RNodeAnimationText {
+
 namespace {
 
 // Angles of a spin are tried this far apart; a letter's corner moves less than a thousandth of
@@ -48,7 +50,6 @@ private:
     double bottom = std::numeric_limits<double>::lowest();
 };
 
-using Ro::RNodeAnimationText::EffectTable;
 using Reach = EffectTable::Reach;
 
 } // namespace
@@ -138,3 +139,5 @@ QPair<double, double> EffectReach::Sideways(int style, const Letter &letter, int
         return {baseline, baseline};
     return {baseline + letter.ink.top(), baseline + letter.ink.bottom()};
 }
+
+} // namespace Ro::RNodeAnimationText

@@ -3,6 +3,8 @@
 #include <QPair>
 #include <QRectF>
 
+namespace Ro::RNodeAnimationText {
+
 // How far the letters of an Animation item reach up and down while its effect plays, worked out
 // from the placements the effects use: the resting place in the middle of the area, and what each
 // effect does to a letter on top of it (growing, flipping over the baseline, spinning, jittering,
@@ -29,3 +31,5 @@ public:
     /// The same for the continuous motions left and right (0 and 1), which scroll the line at rest.
     static QPair<double, double> Sideways(int style, const Letter &letter, int lineHeight, int areaHeight);
 };
+
+} // namespace Ro::RNodeAnimationText
