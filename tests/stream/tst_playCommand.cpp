@@ -133,6 +133,7 @@ private slots:
     void endsEachStream();
     void tellsTargetsAndStatus_data();
     void tellsTargetsAndStatus();
+    void windowAlonePlaysInRealTime();
 
 private:
     bool WriteProfile(const QString &name, const QByteArray &json);
@@ -452,6 +453,24 @@ void tst_playCommand::tellsTargetsAndStatus()
     QCOMPARE(err.contains(QStringLiteral("gets %1 frames/s").arg(rate)), rateWarning);
     // On a pipe the status only when asked.
     QCOMPARE(err.contains(QLatin1String("animtext-play: frames ")), status);
+}
+
+void tst_playCommand::windowAlonePlaysInRealTime()
+{
+    // The LED look on the offscreen platform, and no target: no target line, and a second of the
+    // program takes a second.
+    QProcess play;
+    PlayRun::Start(
+        &play,
+        Item + QStringList{QStringLiteral("--seconds"), QStringLiteral("1"), QStringLiteral("--window")},
+        m_config->path());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(PlayRun::Finish(&play, 60000));
+    QCOMPARE(play.exitCode(), 0);
+    QVERIFY2(play.readAllStandardOutput().isEmpty(), "no target, no target line");
+    QVERIFY2(play.readAllStandardError().isEmpty(), "nothing to tell");
+    QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(tst_playCommand)
