@@ -5,9 +5,22 @@
 // fly-in of a 20-character line with the whole line drawn, as engine_advance measures it. Streaming
 // should add at most a fifth of it. The "(none)" rows are the mapping and colour alone.
 //
-//   stream_cost [rounds]
+// Then the whole path of the live player for 128x32 signs: one engine tick of a 20-character line
+// moving left over a neon background, mapped, packed and sent (sendmmsg) to a loopback receiver
+// of the benchmark's own that counts the datagrams, in CPU time of the sending thread; the signs
+// one core drives at 30 frames a second follow. Last, the player's pacing (animtext-play's sink
+// and sending thread) for a while at 30 frames a second into the loopback receiver, which notes
+// when each frame's last datagram arrives: the lateness against the frame's deadline, median and
+// 99th percentile.
+//
+//   stream_cost [rounds [lateness-seconds]]      (defaults 15 and 60)
 #include "BenchClock.h"
 #include "BenchScene.h"
+
+#include "LiveFrameSink.h"
+#include "PlayStatus.h"
+#include "SendThread.h"
+#include "StreamSession.h"
 
 #include "ArtNetEncoder.h"
 #include "ColourCorrector.h"
@@ -19,10 +32,20 @@
 #include "EffectSteps.h"
 #include "animationRealization.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 using namespace Ro::RNodeAnimationText;
 
@@ -54,6 +77,203 @@ SignProfile Profile(const QSize &size)
     // Low enough that the lit line is scaled: the budget's second pass is counted.
     profile.supplyAmps = 0.5;
     return profile;
+}
+
+// Datagrams arriving at a loopback port of the benchmark's own, counted on a thread of their own.
+// For DDP it notes when each frame's push packet arrives, under the frame number the sender wrote
+// into the first pixel (red the high byte, green the low byte).
+struct LoopbackCounter
+{
+    int fd = -1;
+    quint16 port = 0;
+    std::atomic<bool> stop{false};
+    std::atomic<quint64> datagrams{0};
+    std::vector<std::pair<int, qint64>> frames; ///< read after Stop()
+    std::thread thread;
+
+    bool Start()
+    {
+        fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        if (fd < 0)
+            return false;
+        const int buffer = 16 << 20;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        const timeval wait{0, 50000};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK); // the benchmark's own port on loopback
+        socklen_t length = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return false;
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] {
+            std::vector<char> data(2048);
+            int frame = -1;
+            QElapsedTimer clock;
+            clock.start();
+            while (!stop.load()) {
+                const ssize_t n = ::recv(fd, data.data(), data.size(), 0);
+                if (n <= 0)
+                    continue;
+                ++datagrams;
+                if (n < 12 || (quint8(data[0]) & 0xc0) != 0x40)
+                    continue;
+                const quint32 offset = quint32(quint8(data[4])) << 24 | quint32(quint8(data[5])) << 16 |
+                                       quint32(quint8(data[6])) << 8 | quint8(data[7]);
+                if (offset == 0)
+                    frame = quint8(data[10]) << 8 | quint8(data[11]);
+                if ((quint8(data[0]) & 0x01) && frame >= 0)
+                    frames.emplace_back(frame, clock.nsecsElapsed());
+            }
+        });
+        return true;
+    }
+    void Stop()
+    {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    ~LoopbackCounter() { Stop(); }
+};
+
+StreamTarget LoopbackTarget(Protocol protocol, quint16 port)
+{
+    const char *scheme = protocol == Protocol::Ddp    ? "ddp://127.0.0.1:%1"
+                         : protocol == Protocol::E131 ? "e131://127.0.0.1:%1/1"
+                                                      : "artnet://127.0.0.1:%1/0";
+    StreamTarget target;
+    QString error;
+    StreamTarget::Parse(QString::fromLatin1(scheme).arg(port), &target, &error);
+    return target;
+}
+
+// The 128x32 sign's engine: the 20-character line moving left over a neon background.
+struct MovingSign
+{
+    BenchScene scene{QSize(128, 32), true, false};
+    animationRealization engine{EffectSteps::Table()};
+    MovingSign()
+    {
+        scene.Play(1, 0, 5);
+        scene.Start(engine);
+    }
+};
+
+void SignsPerCore(QTextStream &out, int rounds)
+{
+    out << "\nA 128x32 sign, render and stream together: one tick of the line moving left over neon, "
+           "mapped, packed and sent to a loopback receiver (CPU time of the sending thread, fastest of "
+        << rounds << " rounds)\n\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg(QStringLiteral("protocol"), -9)
+               .arg(QStringLiteral("render us"), 9)
+               .arg(QStringLiteral("total us"), 9)
+               .arg(QStringLiteral("signs/core"), 10)
+               .arg(QStringLiteral("received"), 12);
+    for (Protocol protocol : {Protocol::Ddp, Protocol::E131, Protocol::ArtNet}) {
+        MovingSign sign;
+        LoopbackCounter counter;
+        if (!counter.Start()) {
+            out << "cannot open a loopback socket\n";
+            return;
+        }
+        SignProfile profile = Profile(QSize(128, 32));
+        profile.supplyAmps = 0;
+        StreamSession::Options options;
+        options.cid = QUuid::createUuid();
+        StreamSession session(profile, {LoopbackTarget(protocol, counter.port)}, options);
+        QString error;
+        if (!session.Start(&error)) {
+            out << error << '\n';
+            return;
+        }
+        const BenchClock::Result r = BenchClock::Compare([&] { sign.engine.Advance(); },
+                                                         [&] {
+                                                             sign.engine.Advance();
+                                                             session.SendFrame(sign.engine.frame, &error);
+                                                         },
+                                                         rounds);
+        session.Stop();
+        QThread::msleep(200);
+        counter.Stop();
+        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+                   .arg(QLatin1String(Name(protocol)), -9)
+                   .arg(r.floorNs / 1000.0, 9, 'f', 1)
+                   .arg(r.bodyNs / 1000.0, 9, 'f', 1)
+                   .arg(int(1e9 / 30 / r.bodyNs), 10)
+                   .arg(QStringLiteral("%1/%2").arg(counter.datagrams.load()).arg(session.SentDatagrams()),
+                        12);
+        out.flush();
+    }
+    out << "(targets: 500 signs over DDP, 300 over E1.31)\n";
+}
+
+void Lateness(QTextStream &out, int seconds)
+{
+    MovingSign sign;
+    LoopbackCounter counter;
+    if (!counter.Start())
+        return;
+    SignProfile profile = SignProfile::Plain(128, 32);
+    profile.gamma = 1.0; // the frame number in the first pixel arrives as written
+    StreamSession::Options options;
+    PlayStatus status(stderr, false, true);
+    SendThread sender(&status);
+    QStringList warnings;
+    QString error;
+    const int tickMs = 33;
+    if (!sender.Start(profile, {LoopbackTarget(Protocol::Ddp, counter.port)}, options, 1000.0 / tickMs,
+                      &warnings, &error)) {
+        out << error << '\n';
+        return;
+    }
+    LiveFrameSink sink(FramePacer(tickMs), &sender, nullptr, &status);
+    const int frames = seconds * 1000 / tickMs;
+    for (int k = 0; k < frames; ++k) {
+        sign.engine.Advance();
+        QImage frame = sign.engine.frame.convertToFormat(QImage::Format_RGB32);
+        frame.setPixel(0, 0, qRgb((k >> 8) & 0xff, k & 0xff, 0));
+        if (!sink.AddFrame(frame, tickMs))
+            break;
+    }
+    sender.Stop();
+    QThread::msleep(200);
+    counter.Stop();
+    // The receiver does not see the pacer's clock: each frame's arrival less its place on the
+    // time line (k ticks) gives the clock's start plus the frame's lateness, and the earliest of
+    // them stands for the start (the frame that was least late counts as on time). Only a frame's
+    // first arrival counts: the black stop frame reads as frame 0 again.
+    std::vector<qint64> offsets;
+    std::vector<bool> seen(size_t(frames) + 1, false);
+    for (const auto &[k, ns] : counter.frames) {
+        if (k < 0 || k >= frames || seen[size_t(k)])
+            continue;
+        seen[size_t(k)] = true;
+        offsets.push_back(ns - qint64(k) * tickMs * 1000000);
+    }
+    std::vector<double> late;
+    const qint64 start = offsets.empty() ? 0 : *std::min_element(offsets.begin(), offsets.end());
+    for (qint64 offset : offsets)
+        late.push_back((offset - start) / 1e6);
+    std::sort(late.begin(), late.end());
+    const auto percentile = [&](double p) {
+        return late.empty() ? 0.0 : late[std::min(late.size() - 1, size_t(p * double(late.size())))];
+    };
+    out << "\nPacing: " << seconds
+        << " s at 30 frames a second (33 ms ticks) of one 128x32 sign over DDP into a "
+           "loopback receiver, arrival of each frame against its deadline (the earliest frame counts as on "
+           "time)\n\n"
+        << "frames " << frames << ", received " << late.size() << ", late (skipped) " << sink.LateFrames()
+        << "\n"
+        << "lateness median " << QString::number(percentile(0.5), 'f', 3) << " ms, p99 "
+        << QString::number(percentile(0.99), 'f', 3) << " ms, max "
+        << QString::number(late.empty() ? 0.0 : late.back(), 'f', 3) << " ms (target p99 < 2 ms)\n";
 }
 
 } // namespace
@@ -131,5 +351,7 @@ int main(int argc, char *argv[])
         }
     }
     out << "\nworst ratio " << QString::number(worst, 'f', 3) << " (target <= 0.20)\n";
+    SignsPerCore(out, rounds);
+    Lateness(out, argc > 2 ? qMax(1, QString::fromLocal8Bit(argv[2]).toInt()) : 60);
     return 0;
 }

@@ -113,7 +113,8 @@ bool StreamSession::SendFrame(const QImage &frame, QString *error)
     // A still picture is left to the keep-alive, which repeats it well inside the timeouts.
     if (m_scratch == m_last && m_keepAlive.isActive())
         return true;
-    m_last = m_scratch;
+    // Swapped, not copied: the next frame is mapped into the old buffer without a copy first.
+    m_last.swap(m_scratch);
     SendPixels(m_last, 0);
     return true;
 }

@@ -102,6 +102,8 @@ void TestManPagesAndCompletion::manPages_data()
                                      << Render;
     QTest::newRow("animtext-editor") << QStringLiteral(ANIMATION_SOURCE_DIR "/apps/editor/animtext-editor.1")
                                      << QStringLiteral(ANIMTEXT_EDITOR_PATH);
+    QTest::newRow("animtext-play") << QStringLiteral(ANIMATION_SOURCE_DIR "/apps/play/animtext-play.1")
+                                   << QStringLiteral(ANIMTEXT_PLAY_PATH);
 }
 
 void TestManPagesAndCompletion::manPages()

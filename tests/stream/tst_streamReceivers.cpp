@@ -1,8 +1,10 @@
 // The streams as receivers that are not ours read them: E1.31 and Art-Net recorded by OLA's olad
-// and ola_recorder, E1.31 by multicast to the npm sacn receiver. The suite runs in network and
+// and ola_recorder, E1.31 by multicast to the npm sacn receiver, sent by the session itself and by
+// animtext-play end to end. The suite runs in network and
 // process namespaces of its own (in-namespace.sh): it sets up loopback there, sends only there,
 // and the daemons it starts end with it. Without the namespace, or without a receiver installed
 // (scripts/install-deps.sh --test installs them), the cases skip and say why.
+#include "PlayRun.h"
 #include "StreamFixture.h"
 #include "StreamSession.h"
 
@@ -91,6 +93,12 @@ setTimeout(() => process.exit(0), 20000);
 process.on('SIGTERM', () => process.exit(0));
 )";
 
+// What animtext-play plays here: a text moving left over a neon background, on the fixture's sign.
+const QStringList PlayedItem{QStringLiteral("-t"),           QStringLiteral("Hi there"),
+                             QStringLiteral("--area"),       QStringLiteral("18x10"),
+                             QStringLiteral("--continuous"), QStringLiteral("left"),
+                             QStringLiteral("--neon"),       QStringLiteral("1")};
+
 } // namespace
 
 class tst_streamReceivers : public QObject
@@ -99,11 +107,18 @@ class tst_streamReceivers : public QObject
 
 private slots:
     void initTestCase();
+    void olaRecordsE131AndArtNet_data();
     void olaRecordsE131AndArtNet();
+    void sacnSeesSequencesPriorityAndEnd_data();
     void sacnSeesSequencesPriorityAndEnd();
     void failuresDoNotStopTheOthers();
+    void failuresDoNotStopThePlayer();
 
 private:
+    /// animtext-play to olad's E1.31 and Art-Net ports, recorded by \a recorder into \a show,
+    /// against the frames animtext-render draws.
+    void PlayerRecorded(const QString &dir, QProcess *recorder, const QString &show);
+
     bool m_namespace = false;
     StreamSession::Options m_options;
 };
@@ -138,8 +153,16 @@ void tst_streamReceivers::initTestCase()
     }
 }
 
+void tst_streamReceivers::olaRecordsE131AndArtNet_data()
+{
+    QTest::addColumn<bool>("player");
+    QTest::newRow("session") << false;
+    QTest::newRow("animtext-play") << true;
+}
+
 void tst_streamReceivers::olaRecordsE131AndArtNet()
 {
+    QFETCH(bool, player);
     if (!m_namespace)
         QSKIP("needs a network namespace of its own: run as root, with unshare");
     for (const char *tool : {"olad", "ola_dev_info", "ola_patch", "ola_recorder", "runuser"}) {
@@ -225,9 +248,13 @@ void tst_streamReceivers::olaRecordsE131AndArtNet()
     recorder.setProcessChannelMode(QProcess::MergedChannels);
     recorder.start(QStringLiteral("ola_recorder"),
                    {QStringLiteral("-r"), show, QStringLiteral("-u"), QStringLiteral("1,2,10,11"),
-                    QStringLiteral("--duration"), QStringLiteral("6")});
+                    QStringLiteral("--duration"), player ? QStringLiteral("40") : QStringLiteral("6")});
     QVERIFY(recorder.waitForStarted(10000));
     QTest::qWait(1000); // registered with olad
+    if (player) {
+        PlayerRecorded(dir.path(), &recorder, show);
+        return;
+    }
 
     StreamSession session(StreamFixture::Sign(),
                           {StreamFixture::Target(QStringLiteral("e131://127.0.0.1/1")),
@@ -276,8 +303,16 @@ void tst_streamReceivers::olaRecordsE131AndArtNet()
     }
 }
 
+void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd_data()
+{
+    QTest::addColumn<bool>("player");
+    QTest::newRow("session") << false;
+    QTest::newRow("animtext-play") << true;
+}
+
 void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd()
 {
+    QFETCH(bool, player);
     if (!m_namespace)
         QSKIP("needs a network namespace of its own: run as root, with unshare");
     if (!Installed(QStringLiteral("node")))
@@ -318,17 +353,39 @@ void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd()
     QCOMPARE(events.first().value(QLatin1String("event")).toString(), QStringLiteral("ready"));
 
     m_options.priority = 150;
-    // 239.255.0.1, routed to loopback in this test's own network namespace.
-    StreamSession session(StreamFixture::Sign(),
-                          {StreamFixture::Target(QStringLiteral("e131://multicast/1"))}, m_options);
-    QString error;
-    QVERIFY2(session.Start(&error), qPrintable(error));
     const int frames = 30;
-    for (int i = 0; i < frames; ++i) {
-        QVERIFY(session.SendFrame(StreamFixture::Frame(i), &error));
-        QTest::qWait(33);
+    QTemporaryDir config;
+    QProcess play;
+    if (player) {
+        // 239.255.0.1 and 239.255.0.2, routed to loopback in this test's own network namespace.
+        PlayRun::Start(&play,
+                       PlayedItem + QStringList{QStringLiteral("--gamma"), QStringLiteral("1"),
+                                                QStringLiteral("--priority"), QStringLiteral("150"),
+                                                QStringLiteral("--source-name"), m_options.sourceName,
+                                                QStringLiteral("--send"),
+                                                QStringLiteral("e131://multicast/1")},
+                       config.path());
+        QVERIFY(play.waitForStarted(10000));
+        const auto packets = [&] {
+            read();
+            return events.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(packets() > 2 * frames, 30000);
+        ::kill(static_cast<pid_t>(play.processId()), SIGTERM);
+        QVERIFY(PlayRun::Finish(&play, 10000));
+        QCOMPARE(play.exitCode(), 0);
+    } else {
+        // 239.255.0.1, routed to loopback in this test's own network namespace.
+        StreamSession session(StreamFixture::Sign(),
+                              {StreamFixture::Target(QStringLiteral("e131://multicast/1"))}, m_options);
+        QString error;
+        QVERIFY2(session.Start(&error), qPrintable(error));
+        for (int i = 0; i < frames; ++i) {
+            QVERIFY(session.SendFrame(StreamFixture::Frame(i), &error));
+            QTest::qWait(33);
+        }
+        session.Stop();
     }
-    session.Stop();
     const auto terminated = [&] {
         read();
         int count = 0;
@@ -362,10 +419,14 @@ void tst_streamReceivers::sacnSeesSequencesPriorityAndEnd()
             const bool end = (packets[i].value(QLatin1String("options")).toInt() & 0x40) != 0;
             QCOMPARE(end, i >= packets.size() - 3);
         }
-        const QByteArray payload = QByteArray::fromHex(
-            packets[packets.size() - 4].value(QLatin1String("payload")).toString().toLatin1());
-        QCOMPARE(payload.left(universe == 1 ? 510 : 30),
-                 last.mid((universe - 1) * 510, universe == 1 ? 510 : 30));
+        const auto payload = [&](int i) {
+            return QByteArray::fromHex(packets[i].value(QLatin1String("payload")).toString().toLatin1())
+                .left(universe == 1 ? 510 : 30);
+        };
+        // The stream ends on the picture it showed last.
+        QCOMPARE(payload(packets.size() - 1), payload(packets.size() - 4));
+        if (!player)
+            QCOMPARE(payload(packets.size() - 4), last.mid((universe - 1) * 510, universe == 1 ? 510 : 30));
     }
 }
 
@@ -413,6 +474,90 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains(QStringLiteral("sending goes on")), qPrintable(told[0]));
     session.Stop();
+}
+
+void tst_streamReceivers::PlayerRecorded(const QString &dir, QProcess *recorder, const QString &show)
+{
+    const QStringList seconds{QStringLiteral("--seconds"), QStringLiteral("3")};
+    QString error;
+    const QVector<QByteArray> reference =
+        PlayRun::RendererFrames(PlayedItem + seconds, StreamFixture::Sign(), &error);
+    QVERIFY2(reference.size() > 20, qPrintable(error));
+    QProcess play;
+    // A quarter of the speed: olad and the recorder on a loaded machine keep every frame.
+    PlayRun::Start(&play,
+                   PlayedItem + seconds +
+                       QStringList{QStringLiteral("--gamma"), QStringLiteral("1"),
+                                   QStringLiteral("--time-scale"), QStringLiteral("4"),
+                                   QStringLiteral("--send"), QStringLiteral("e131://127.0.0.1/1"),
+                                   QStringLiteral("--send"), QStringLiteral("artnet://127.0.0.1/10")},
+                   dir);
+    QVERIFY(PlayRun::Finish(&play, 60000));
+    QVERIFY2(play.exitCode() == 0, play.readAllStandardError().constData());
+    QTest::qWait(500);
+    ::kill(static_cast<pid_t>(recorder->processId()), SIGINT);
+    QVERIFY2(recorder->waitForFinished(20000), "ola_recorder did not end on SIGINT");
+
+    const QMap<int, QVector<QByteArray>> records = ReadShow(show);
+    for (int universe : {1, 2, 10, 11}) {
+        const int u = universe == 1 || universe == 10 ? 0 : 1;
+        const int length = u == 0 ? 510 : 30;
+        QVector<QByteArray> expected;
+        for (const QByteArray &frame : reference)
+            expected << frame.mid(u * 510, length);
+        expected = PlayRun::Distinct(expected);
+        QVector<QByteArray> got;
+        for (const QByteArray &values : records.value(universe))
+            got << values.left(length);
+        got = PlayRun::Distinct(got);
+        // Art-Net is left black; olad may clear an E1.31 universe once its source ends.
+        const QByteArray black(length, '\0');
+        if (!got.isEmpty() && got.last() == black && expected.last() != black)
+            got.removeLast();
+        QVERIFY2(got.size() == expected.size(),
+                 qPrintable(QStringLiteral("universe %1: %2 pictures recorded, %3 drawn")
+                                .arg(universe)
+                                .arg(got.size())
+                                .arg(expected.size())));
+        for (int i = 0; i < got.size(); ++i)
+            QVERIFY2(got[i] == expected[i],
+                     qPrintable(QStringLiteral("universe %1, picture %2").arg(universe).arg(i)));
+    }
+}
+
+void tst_streamReceivers::failuresDoNotStopThePlayer()
+{
+    if (!m_namespace)
+        QSKIP("needs a network namespace of its own: run as root, with unshare");
+    // As failuresDoNotStopTheOthers, through the program: the name does not resolve and 10.9.9.9
+    // has no route in this test's own network namespace; the loopback target plays on.
+    QUdpSocket receiver;
+    QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    int frames = 0;
+    connect(&receiver, &QUdpSocket::readyRead, [&] {
+        while (receiver.hasPendingDatagrams())
+            frames += (receiver.receiveDatagram().data().at(0) & 0x01) ? 1 : 0;
+    });
+    QTemporaryDir config;
+    QProcess play;
+    PlayRun::Start(&play,
+                   PlayedItem + QStringList{QStringLiteral("--seconds"), QStringLiteral("4"),
+                                            QStringLiteral("--send"), QStringLiteral("ddp://sign.invalid"),
+                                            QStringLiteral("--send"), QStringLiteral("ddp://10.9.9.9"),
+                                            QStringLiteral("--send"),
+                                            QStringLiteral("ddp://127.0.0.1:%1").arg(receiver.localPort())},
+                   config.path());
+    QVERIFY(PlayRun::Finish(&play, 60000));
+    QCOMPARE(play.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(play.readAllStandardError());
+    // Told once, however often it was tried again.
+    QVERIFY2(err.count(QLatin1String("cannot resolve sign.invalid")) == 1, qPrintable(err));
+    // Told at the first failure and, at the end, what failed since: never once a frame.
+    const int told = err.count(QLatin1String("could not be sent"));
+    QVERIFY2(told >= 1 && told <= 2, qPrintable(err));
+    QVERIFY2(err.contains(QLatin1String("sending goes on")), qPrintable(err));
+    // Four seconds at 30 frames a second reached the loopback target.
+    QVERIFY2(frames > 60, qPrintable(QString::number(frames)));
 }
 
 QTEST_GUILESS_MAIN(tst_streamReceivers)
