@@ -16,9 +16,7 @@ namespace {
 // The editor's formulas alone, without the engine's length (tst_playLength compares the two).
 int formula(RAnimationTextNode *node)
 {
-    node->PlayDuration(); // splits the pages
-    return PlayDurationCalculator(*node, node->PageStarts(), node->PageOffsets(), node->GetDescents())
-        .FormulaDuration();
+    return PlayDurationCalculator(node->PlayValue()).FormulaDuration();
 }
 
 } // namespace
