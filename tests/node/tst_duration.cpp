@@ -16,6 +16,7 @@ namespace {
 // The editor's formulas alone, without the engine's length (tst_playLength compares the two).
 int formula(RAnimationTextNode *node)
 {
+    node->PlayDuration(); // splits the node's pages, which the cases read as well
     return PlayDurationCalculator(node->PlayValue()).FormulaDuration();
 }
 
