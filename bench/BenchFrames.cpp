@@ -1,6 +1,7 @@
 #include "BenchFrames.h"
 
 #include "EffectSteps.h"
+#include "RAnimationTextNode.h"
 #include "animationRealization.h"
 
 #include <DrawNeonBg.h>

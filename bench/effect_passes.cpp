@@ -10,6 +10,7 @@
 
 #include "EffectSteps.h"
 #include "EffectTable.h"
+#include "RAnimationTextNode.h"
 #include "animationRealization.h"
 
 #include <QGuiApplication>

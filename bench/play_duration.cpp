@@ -64,9 +64,7 @@ QString NameOf(const Motion &m)
 
 int FormulaOf(RAnimationTextNode *node)
 {
-    node->PlayDuration(); // splits the pages
-    return PlayDurationCalculator(*node, node->PageStarts(), node->PageOffsets(), node->GetDescents())
-        .FormulaDuration();
+    return PlayDurationCalculator(node->PlayValue()).FormulaDuration();
 }
 
 } // namespace

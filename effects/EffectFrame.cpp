@@ -166,7 +166,7 @@ QPainterPath &EffectFrame::PathOf(PlayState &e, int i)
 {
     if (e.charColours.isEmpty())
         return e.framePath;
-    // A character beyond the records (a damaged list) takes the colour the node gives it, red.
+    // A character beyond the records (a damaged list) takes the colour the play value gives it, red.
     const QColor colour = e.charColours.value(i, QColor(255, 0, 0, 255));
     if (e.colourRunCount == 0 || e.colourRuns.at(e.colourRunCount - 1).colour != colour) {
         if (e.colourRunCount == e.colourRuns.size())

@@ -14,7 +14,7 @@ class PlayLayout;
 class EntranceFormula
 {
 public:
-    /// What a term reads: the speed (1..9), the text's layout, the node's page split, the glyph
+    /// What a term reads: the speed (1..9), the text's layout, the play value's page split, the glyph
     /// descents and the area's size.
     struct Inputs
     {

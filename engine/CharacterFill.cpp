@@ -1,7 +1,7 @@
 #include "CharacterFill.h"
 
+#include "PlayInput.h"
 #include "PlayState.h"
-#include "RAnimationTextNode.h"
 #include "StoredValues.h"
 
 #include <QPainter>
@@ -35,8 +35,11 @@ void SetStops(QGradient &gradient, const QVector<QColor> &ring, int phase, int s
         gradient.setColorAt(k / 30.0, ring.at((start + k) % size));
 }
 
-// The colour of a character without a record.
-const QColor MissingColour(255, 0, 0, 255);
+// The colour of character \a index: the play value's, opaque red without one.
+QColor ColourOf(const PlayState &engine, int index)
+{
+    return engine.textColours.value(index, PlayInput::MissingColour());
+}
 
 // What remains of a colour in its shadow.
 constexpr qreal ShadowBrightness = 0.4;
@@ -79,8 +82,7 @@ void CharacterFill::Prepare(PlayState &engine)
 {
     engine.charColours.clear();
     engine.shadowPictureBrush = QBrush();
-    RAnimationTextNode *node = engine.node;
-    engine.shadowColour = Darker(node ? node->GetTextColor(0) : MissingColour);
+    engine.shadowColour = Darker(ColourOf(engine, 0));
     if (engine.pictureOn == 1 && engine.shadowOn == 1) {
         QImage dark = engine.pictureBrush.textureImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (!dark.isNull()) {
@@ -90,13 +92,13 @@ void CharacterFill::Prepare(PlayState &engine)
         }
         engine.shadowPictureBrush = QBrush(dark);
     }
-    if (engine.fillEffectsOn == 1 || !node)
+    if (engine.fillEffectsOn == 1)
         return;
     QVector<QColor> colours;
     colours.reserve(engine.text.size());
     bool several = false;
     for (int i = 0; i < engine.text.size(); ++i) {
-        colours.append(node->GetTextColor(i));
+        colours.append(ColourOf(engine, i));
         several = several || colours.last() != colours.first();
     }
     if (several)
@@ -130,7 +132,7 @@ void CharacterFill::Apply(PlayState &engine, int index)
         return;
 
     if (engine.fillEffectsOn != 1) {
-        ApplyColour(engine, engine.node ? engine.node->GetTextColor(index) : MissingColour);
+        ApplyColour(engine, ColourOf(engine, index));
         return;
     }
 

@@ -18,7 +18,7 @@ public:
     /// Sets the painter's brush and pen for the plain fill in \a colour (a run of characters of one
     /// colour), filled or hollow.
     static void ApplyColour(PlayState &engine, const QColor &colour);
-    /// Reads what the fill needs before a node plays: each character's colour where the plain fill
+    /// Reads what the fill needs before an item plays: each character's colour where the plain fill
     /// paints more than one (charColours stays empty for one colour, so that the whole line is one
     /// drawPath as before), the shadow's colour and darkened picture.
     static void Prepare(PlayState &engine);

@@ -13,7 +13,6 @@
 #include <QMultiHash>
 #include <QPainterPath>
 #include <QPen>
-#include <QPointer>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QSize>
@@ -31,9 +30,7 @@ class DrawNeonBg;
 
 namespace Ro::RNodeAnimationText {
 
-class RAnimationTextNode;
-
-// What an effect step works on while a node plays: the settings read from the node, the
+// What an effect step works on while an item plays: the settings of its play value, the
 // per-character tables and the lines, the counters the steps move, and the frame with its painter
 // and paint. The engine (animationRealization) is a PlayState with the tick machine around it; the
 // effect steps, the character fill and the continuous motions are handed this part only, so the
@@ -64,7 +61,6 @@ public:
     /// Whether whoever plays this asked the work under way to stop (see cancelFlag).
     bool Cancelled() const { return cancelFlag && *cancelFlag != 0; }
 
-    QPointer<RAnimationTextNode> node;
     /// Read between the pieces of a long start: not zero cuts it short. May be null.
     const volatile std::sig_atomic_t *cancelFlag = nullptr;
     QString text;
@@ -123,6 +119,8 @@ public:
     QPen strokePen;
     int shadowOn = 0;
     int shadowStyle = 0;
+    /// Every character's colour, as the play value gives it (PlayInput::colours).
+    QVector<QColor> textColours;
     /// Each character's colour while the plain fill paints more than one; empty otherwise, and then
     /// the whole batch is framePath.
     QVector<QColor> charColours;

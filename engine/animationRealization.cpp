@@ -1,11 +1,10 @@
 #include "animationRealization.h"
 
-#include "AttributeKeys.h"
 #include "CharacterFill.h"
 #include "GlyphDecoration.h"
 #include "NeonTable.h"
 #include "PlayLayout.h"
-#include "RAnimationTextNode.h"
+#include "PlaySource.h"
 #include "StoredValues.h"
 #include "Timing.h"
 
@@ -13,25 +12,16 @@
 #include <PictureBounds.h>
 #include <RAppConfig.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
-
-#include <limits>
 
 namespace Ro::RNodeAnimationText {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcAnimationEngine, "ro.animationtext.engine")
-
-int ClampedSum(qint64 sum)
-{
-    return int(
-        qBound(-qint64(std::numeric_limits<int>::max()), sum, qint64(std::numeric_limits<int>::max())));
-}
 
 // The picture is drawn as one tile at its own size from the area's left edge, so nothing of it
 // beyond the largest area can ever show: PictureBounds refuses a file claiming more.
@@ -75,30 +65,38 @@ int animationRealization::ClampedSpeed(int stored)
     return qBound(int(Speed::Slowest), stored, int(Speed::Fastest));
 }
 
-bool animationRealization::InitFromNode(RAnimationTextNode *source)
+bool animationRealization::InitFromNode(PlaySource *source)
 {
     if (!source)
         return false;
-    node = source;
-    maxCharWidth = source->GetMaxTextWidth();
-    totalTextWidth = source->GetTotalTextWidth();
-    text = source->GetText();
+    Init(source->PlayValue(), source);
+    return true;
+}
 
-    effectIndex = source->GetAttributeToInt(Attr::AnimationEffect);
-    effectType = source->GetAttributeToInt(Attr::EffectType);
-    areaSize = source->Size();
-    playTimes = source->GetAttributeToInt(Attr::PlayTimes);
-    holdTime = source->GetHoldTime();
-    continueStyle = source->GetAttributeToInt(Attr::ContinueStyle);
-    neonOn = source->GetAttributeToInt(Attr::CheckNeonBg);
-    shadowOn = source->GetAttributeToInt(Attr::CheckShadowEffect);
-    shadowStyle = source->GetAttributeToInt(Attr::TextShadowBox);
-    fillEffectsOn = source->GetAttributeToInt(Attr::CheckDazzle);
-    gradientOn = source->GetAttributeToInt(Attr::CheckColorGradient);
-    gradientKind = source->GetAttributeToInt(Attr::ColorGradient);
-    stroke = source->GetAttributeToInt(Attr::Stroke);
-    hollow = source->GetAttributeToInt(Attr::Hollow);
-    pictureOn = source->GetAttributeToInt(Attr::CheckPictureFills);
+void animationRealization::Init(const PlayInput &input, PlaySource *source)
+{
+    m_input = input;
+    m_source = source;
+    node = source ? source->NeonNode() : nullptr;
+    maxCharWidth = input.maxCharWidth;
+    totalTextWidth = input.totalTextWidth;
+    text = input.text;
+
+    effectIndex = input.effectIndex;
+    effectType = input.effectType;
+    areaSize = input.area;
+    playTimes = input.playTimes;
+    holdTime = input.holdTime;
+    continueStyle = input.continueStyle;
+    neonOn = input.neonOn;
+    shadowOn = input.shadowOn;
+    shadowStyle = input.shadowStyle;
+    fillEffectsOn = input.fillEffectsOn;
+    gradientOn = input.gradientOn;
+    gradientKind = input.gradientKind;
+    stroke = input.stroke;
+    hollow = input.hollow;
+    pictureOn = input.pictureOn;
 
     const int w = areaSize.width();
     const int h = areaSize.height();
@@ -110,31 +108,30 @@ bool animationRealization::InitFromNode(RAnimationTextNode *source)
     conicalGradient.setAngle(0);
     conicalGradient.setCenter(w / 2, h);
 
-    strokePen = QPen(RAppConfig::IntToColor(source->GetAttributeToInt(Attr::StrokeColor)));
+    strokePen = QPen(input.strokeColour);
     strokePen.setWidth(1);
     tickInterval = Timing::TickMs;
 
-    // Laid out once per text by the node.
-    glyphPaths = source->GetOutlines();
-    descents = source->GetDescents();
+    glyphPaths = input.outlines;
+    descents = input.descents;
+    textColours = input.colours;
 
     if (pictureOn == 1) {
-        const QString path = source->GetFillImage();
+        const QString path = input.fillImage;
         QString reason;
         const QImage picture = ReadFillPicture(path, &reason);
         if (picture.isNull())
             qCWarning(lcAnimationEngine).noquote()
                 << tr("%1: the fill picture '%2' cannot be read (%3); the text plays with the plain fill")
-                       .arg(source->name(), path, reason);
+                       .arg(input.name, path, reason);
         pictureSize = picture.size();
         pictureBrush = QBrush(picture);
     }
     if (neonOn == 1) {
         // The picture backgrounds need their GIF before the animator draws its first picture.
         PrepareNeonGif();
-        neonDrawer->InitData(source);
+        neonDrawer->InitData(node);
     }
-    return true;
 }
 
 void animationRealization::Start()
@@ -155,20 +152,17 @@ void animationRealization::Start()
     finished = false;
     continueState = 0;
 
-    maxCharHeight = node ? node->GetMaxTextHeight() : 0;
+    maxCharHeight = m_input.maxCharHeight;
     BuildCharacterTables();
 
     int stored = Speed::Normal;
-    if (node && node->GetEffectType() == EffectType::Entrance)
-        stored = node->GetAnimationSpeed();
-    else if (node && node->GetEffectType() == EffectType::Continuous)
-        stored = node->GetContinueSpeed();
+    if (m_input.effectType == EffectType::Entrance)
+        stored = m_input.animationSpeed;
+    else if (m_input.effectType == EffectType::Continuous)
+        stored = m_input.continueSpeed;
     speed = ClampedSpeed(stored);
 
-    qint64 heights = 0;
-    for (int h : qAsConst(charHeights))
-        heights += h;
-    totalTextHeight = ClampedSum(heights);
+    totalTextHeight = PlayLayout::TotalHeight(charHeights);
 
     lineStarts.clear();
     lineX.clear();
@@ -192,20 +186,25 @@ void animationRealization::Start()
 
 void animationRealization::BuildCharacterTables()
 {
-    PlayLayout::CharacterTables(node, text.size(), &charWidths, &charHeights, &charX);
+    // The value's tables are of its text, the engine's of the characters it plays.
+    const int count = text.size();
+    charWidths = m_input.widths.mid(0, count);
+    charHeights = m_input.heights.mid(0, count);
+    charX = m_input.xs.mid(0, count);
+    charWidths.resize(count);
+    charHeights.resize(count);
+    charX.resize(count);
 }
 
 void animationRealization::PrepareNeonGif()
 {
     // Backgrounds after the drawn ones play the editor's GIF files, scaled once to the area.
-    if (!node)
+    if (!node || !m_source)
         return;
-    const int number = node->GetNeonEffect();
-    if (number <= Ro::DrawNeonBg::DrawnBackgrounds || QFile::exists(node->CurrentNeonGif()))
+    const int number = m_input.neonNumber;
+    if (number <= Ro::DrawNeonBg::DrawnBackgrounds)
         return;
-    const int fileNumber = NeonTable::GifFileNumber(number);
-    if (fileNumber >= 0)
-        node->ScaleNeonGif(RAnimationTextNode::NeonSourceGif(fileNumber));
+    m_source->PrepareNeonGif(NeonTable::GifFileNumber(number));
 }
 
 void animationRealization::SplitLines(bool reverse)

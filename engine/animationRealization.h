@@ -1,22 +1,26 @@
 #pragma once
 
+#include "PlayInput.h"
 #include "PlayState.h"
 #include "PlaySteps.h"
 #include "StoredValues.h"
 #include "Timing.h"
 
+#include <RNeonNodeBase.h>
+
 #include <QImage>
 #include <QObject>
 #include <QPen>
+#include <QPointer>
 
 namespace Ro::RNodeAnimationText {
 
-class RAnimationTextNode;
+class PlaySource;
 
-// The animation engine: turns one Animation node into one frame image per timer tick. Set-up reads
-// the node once (InitFromNode), Start prepares the per-character tables and the lines that fit the
-// area, and every Advance either runs one step of the chosen effect or redraws the finished line
-// standing still (the hold stage).
+// The animation engine: turns one item's play value into one frame image per timer tick. Set-up
+// takes the value once (InitFromNode asks the node for it), Start prepares the per-character tables
+// and the lines that fit the area, and every Advance either runs one step of the chosen effect or
+// redraws the finished line standing still (the hold stage).
 //
 // The engine is the PlayState its steps work on, with the tick machine around it: the pacing by
 // speed, the hold stage, the passes. The steps come from the table handed to the constructor.
@@ -28,8 +32,11 @@ public:
     explicit animationRealization(const PlaySteps &steps, QObject *parent = nullptr);
     ~animationRealization() override;
 
-    /// Reads the node's settings, outlines and fill picture; false (nothing changed) for a null node.
-    bool InitFromNode(RAnimationTextNode *node);
+    /// Plays \a node's play value (settings, outlines, colours) and reads its fill picture; false
+    /// (nothing changed) for a null node.
+    bool InitFromNode(PlaySource *node);
+    /// Plays \a input; \a source, when given, is the item it came from (its neon background).
+    void Init(const PlayInput &input, PlaySource *source = nullptr);
     /// Resets playback and builds the tables, the lines, the frame and the neon background.
     void Start();
     /// Cuts the text into lines that fit the area width: left to right, or from the end of the text
@@ -42,6 +49,8 @@ public:
     int CompletedPasses() const;
 
     // The tick machine's own state; the steps see the PlayState only.
+    /// The item played, while it lives: its neon background follows it.
+    QPointer<Ro::RNeonNodeBase> node;
     int speed = Speed::Normal;
     bool finished = false;
     int playTimes = 0;
@@ -86,6 +95,8 @@ private:
     void HoldTick(int period);
 
     PlaySteps m_steps;
+    PlaySource *m_source = nullptr; ///< the item of node, used only while node lives
+    PlayInput m_input;
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -4,7 +4,6 @@
 #include "GlyphOutlineBuilder.h"
 #include "OutlineFile.h"
 #include "PlayDurationCalculator.h"
-#include "PlayLayout.h"
 #include "StoredValues.h"
 #include "TextSplitter.h"
 
@@ -614,27 +613,107 @@ QString RAnimationTextNode::NeonSourceGif(int fileNumber)
            QStringLiteral("/neon_gif_background/neon_gif_%1.gif").arg(fileNumber);
 }
 
+void RAnimationTextNode::CharacterTables(int count, QVector<int> *widths, QVector<int> *heights,
+                                         QVector<int> *xs) const
+{
+    widths->clear();
+    heights->clear();
+    xs->clear();
+    widths->reserve(count);
+    heights->reserve(count);
+    xs->reserve(count);
+    // The x offset of character i is the sum of the widths before it, and 0 for a character the
+    // width list does not reach (as GetTextOffset gives it), summed once here.
+    const RList *widthList = GetList(Attr::TextWidth);
+    const int listed = widthList ? widthList->Count() : 0;
+    qint64 offset = 0;
+    for (int i = 0; i < count; ++i) {
+        const int width = GetTextWidth(i);
+        widths->append(width);
+        heights->append(GetTextHeight(i));
+        xs->append(i < listed ? clampedSum(offset) : 0);
+        offset += width;
+    }
+}
+
+PlayInput RAnimationTextNode::LaidOutValue()
+{
+    PlayInput value;
+    value.name = name();
+    value.text = GetText();
+    value.area = Size();
+    value.effectType = GetEffectType();
+    value.effectIndex = GetAttributeToInt(Attr::AnimationEffect);
+    value.continueStyle = GetContinueStyle();
+    value.animationSpeed = GetAnimationSpeed();
+    value.continueSpeed = GetContinueSpeed();
+    value.playTimes = GetPlayTimes();
+    value.holdTime = GetHoldTime();
+    value.neonOn = GetAttributeToInt(Attr::CheckNeonBg);
+    value.neonNumber = GetNeonEffect();
+    value.shadowOn = GetAttributeToInt(Attr::CheckShadowEffect);
+    value.shadowStyle = GetAttributeToInt(Attr::TextShadowBox);
+    value.fillEffectsOn = GetAttributeToInt(Attr::CheckDazzle);
+    value.gradientOn = GetAttributeToInt(Attr::CheckColorGradient);
+    value.gradientKind = GetAttributeToInt(Attr::ColorGradient);
+    value.stroke = GetAttributeToInt(Attr::Stroke);
+    value.strokeColour = RAppConfig::IntToColor(GetAttributeToInt(Attr::StrokeColor));
+    value.hollow = GetAttributeToInt(Attr::Hollow);
+    value.pictureOn = GetAttributeToInt(Attr::CheckPictureFills);
+    value.fillImage = GetFillImage();
+
+    CharacterTables(value.text.size(), &value.widths, &value.heights, &value.xs);
+    value.maxCharWidth = GetMaxTextWidth();
+    value.maxCharHeight = GetMaxTextHeight();
+    value.totalTextWidth = GetTotalTextWidth();
+    const QVector<int> &widths = value.widths;
+    const QVector<int> &offsets = value.xs;
+    TextSplitter::SplitForward(
+        widths.size(), value.area.width(), [&widths](int i) { return widths.value(i); },
+        [&offsets](int i) { return offsets.value(i); }, value.totalTextWidth, &value.pageStarts,
+        &value.pageOffsets);
+    return value;
+}
+
+PlayInput RAnimationTextNode::PlayValue()
+{
+    PlayInput value = LaidOutValue();
+    // Laid out once per text (OutlineCache).
+    value.outlines = GetOutlines();
+    value.descents = GetDescents();
+    const RList *records = GetList(Attr::TextAttribute);
+    const int count = qMax(value.text.size(), records ? records->Count() : 0);
+    value.colours.reserve(count);
+    for (int i = 0; i < count; ++i)
+        value.colours.append(GetTextColor(i));
+    return value;
+}
+
+void RAnimationTextNode::PrepareNeonGif(int fileNumber)
+{
+    if (QFile::exists(CurrentNeonGif()))
+        return;
+    if (fileNumber >= 0)
+        ScaleNeonGif(NeonSourceGif(fileNumber));
+}
+
 void RAnimationTextNode::SplitIntoPages()
 {
-    // The widths and offsets (GetTextWidth, GetTextOffset) read once.
-    QVector<int> widths, heights, offsets;
-    PlayLayout::CharacterTables(this, GetText().size(), &widths, &heights, &offsets);
-    TextSplitter::SplitForward(
-        widths.size(), Size().width(), [&widths](int i) { return widths.value(i); },
-        [&offsets](int i) { return offsets.value(i); }, GetTotalTextWidth(), &pageStarts, &pageOffsets);
+    const PlayInput value = LaidOutValue();
+    pageStarts = value.pageStarts;
+    pageOffsets = value.pageOffsets;
 }
 
 int RAnimationTextNode::PlayDuration()
 {
-    pageStarts.clear();
-    pageOffsets.clear();
-    SplitIntoPages();
+    PlayInput value = LaidOutValue();
+    pageStarts = value.pageStarts;
+    pageOffsets = value.pageOffsets;
     // Only a few effects place characters by their descents; the others need no layout of the
     // rich text at all, and none needs the outlines themselves.
-    const QVector<int> current = PlayDurationCalculator::NeedsDescents(*this)
-                                     ? outlineCache.DescentsOnly(GetHtmlString())
-                                     : QVector<int>();
-    return PlayDurationCalculator(*this, pageStarts, pageOffsets, current).Duration();
+    if (PlayDurationCalculator::NeedsDescents(value))
+        value.descents = outlineCache.DescentsOnly(GetHtmlString());
+    return PlayDurationCalculator(value).Duration();
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -2,6 +2,7 @@
 
 #include "NodeType.h"
 #include "OutlineCache.h"
+#include "PlaySource.h"
 
 #include <RNeonNodeBase.h>
 
@@ -18,8 +19,9 @@ namespace Ro::RNodeAnimationText {
 // One Animation item of an area: a line of rich text with its entrance effect or continuous motion,
 // fill and neon background. Every setting is an attribute of the store (see AttributeKeys.h); the
 // node adds the glyph outlines of its text, the files it generates for the display controller, and
-// its play duration.
-class RAnimationTextNode : public RNeonNodeBase
+// its play duration. What it plays is one value built from the attributes (PlayValue), so that the
+// engine and the play duration never read the store.
+class RAnimationTextNode : public RNeonNodeBase, public PlaySource
 {
     Q_OBJECT
 
@@ -98,6 +100,11 @@ public:
     /// False, with the reason in \a error, when the GIF cannot be scaled.
     bool ScaleNeonGif(QString source, QString *error = nullptr);
 
+    // What the item plays (PlaySource).
+    PlayInput PlayValue() override;
+    RNeonNodeBase *NeonNode() override { return this; }
+    void PrepareNeonGif(int fileNumber) override;
+
     /// Splits the text into area-wide pages (used by the play duration).
     void SplitIntoPages();
     const QList<int> &PageStarts() const { return pageStarts; }
@@ -142,6 +149,12 @@ private:
     int ListValue(const QString &listKey, const QString &field, int i) const;
     /// Warns of the characters no installed font has a glyph for, once per laid-out text.
     void ReportMissingGlyphs();
+    /// The play value without outlines, descents and colours: the settings, the text laid out as
+    /// one line and its pages. The play duration needs no more.
+    PlayInput LaidOutValue();
+    /// The per-character tables of the first \a count characters: width, height, and the x
+    /// offset (the sum of the widths before it; 0 beyond the width list, as GetTextOffset gives it).
+    void CharacterTables(int count, QVector<int> *widths, QVector<int> *heights, QVector<int> *xs) const;
 
     QTextDocument *document;
     OutlineCache outlineCache;

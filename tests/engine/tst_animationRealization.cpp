@@ -3,6 +3,7 @@
 
 #include "AttributeKeys.h"
 #include "EffectSteps.h"
+#include "StoredValues.h"
 #include "animationRealization.h"
 
 #include <DrawNeonBg.h>
@@ -26,6 +27,8 @@ private slots:
     void freshEnginesJitterAlike();
     void initFromNullNodeChangesNothing();
     void initReadsTheNode();
+    void playsTheValueWithoutTheNode_data();
+    void playsTheValueWithoutTheNode();
     void characterTablesFollowTheText_data();
     void characterTablesFollowTheText();
     void splitLines_data();
@@ -114,9 +117,56 @@ void tst_animationRealization::initFromNullNodeChangesNothing()
     const QSize size = engine.areaSize;
     const QString text = engine.text;
     QVERIFY(!engine.InitFromNode(nullptr));
-    QCOMPARE(engine.node.data(), node);
+    QCOMPARE(engine.node.data(), static_cast<Ro::RNeonNodeBase *>(node));
     QCOMPARE(engine.areaSize, size);
     QCOMPARE(engine.text, text);
+}
+
+void tst_animationRealization::playsTheValueWithoutTheNode_data()
+{
+    QTest::addColumn<int>("effectType");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("shadow");
+    QTest::newRow("fly-in from left") << 0 << 0 << 0;
+    QTest::newRow("fly-in from right, shadow") << 0 << ReverseEffect << 1;
+    QTest::newRow("wave") << 0 << 5 << 0;
+    QTest::newRow("left shift, shadow") << 1 << 0 << 1;
+}
+
+void tst_animationRealization::playsTheValueWithoutTheNode()
+{
+    // The node's play value is all the engine plays: an engine given the value alone draws the
+    // frames of one that asked the node, even after the node has changed.
+    QFETCH(int, effectType);
+    QFETCH(int, index);
+    QFETCH(int, shadow);
+    NodeFixture fixture(QSize(96, 32));
+    auto *node = fixture.AddNode();
+    NodeFixture::SetText(node, QStringLiteral("Value"), NodeFixture::TestFont(16), QColor(40, 220, 90));
+    node->SetAttribute(Attr::CheckNeonBg, 0);
+    node->SetAttribute(Attr::CheckDazzle, 0);
+    node->SetAttribute(Attr::CheckShadowEffect, shadow);
+    node->SetAttribute(Attr::EffectType, effectType);
+    node->SetAttribute(effectType == 0 ? Attr::AnimationEffect : Attr::ContinueStyle, index);
+
+    animationRealization fromNode{EffectSteps::Table()};
+    QVERIFY(fromNode.InitFromNode(node));
+    animationRealization fromValue{EffectSteps::Table()};
+    fromValue.Init(node->PlayValue());
+    QVERIFY(fromValue.node.isNull());
+    fromNode.Start();
+    NodeFixture::SetText(node, QStringLiteral("Other"), NodeFixture::TestFont(20), QColor(Qt::blue));
+    fromValue.Start();
+    bool drawn = false;
+    for (int tick = 0; tick < 40; ++tick) {
+        fromNode.Advance();
+        fromValue.Advance();
+        QCOMPARE(fromValue.frame, fromNode.frame);
+        for (int y = 0; y < fromNode.frame.height() && !drawn; ++y)
+            for (int x = 0; x < fromNode.frame.width() && !drawn; ++x)
+                drawn = QColor::fromRgba(fromNode.frame.pixel(x, y)) == QColor(40, 220, 90);
+    }
+    QVERIFY2(drawn, "the text's colour shows in some frame");
 }
 
 void tst_animationRealization::initReadsTheNode()

@@ -20,6 +20,7 @@ class tst_characterFill : public QObject
 private slots:
     void plainColour_data();
     void plainColour();
+    void coloursAreThePlayValues();
     void gradientStops_data();
     void gradientStops();
     void gradientPen();
@@ -127,6 +128,25 @@ void tst_characterFill::plainColour()
     const QRgb centre = f.engine.frame.pixel(bar.center());
     QCOMPARE(qAlpha(centre), hollow ? 0 : 255);
     QCOMPARE(QColor::fromRgba(f.engine.frame.pixel(bar.left(), bar.center().y())), QColor(10, 200, 30));
+}
+
+void tst_characterFill::coloursAreThePlayValues()
+{
+    // The fill paints the colours of the value the engine took; a change of the node's records
+    // shows once the engine takes the node's value again.
+    FillFixture f(Fill{0, 1, 0, 1, 0});
+    NodeFixture::SetText(f.node, QStringLiteral("I"), NodeFixture::TestFont(48), QColor(200, 20, 140));
+    QPainter &painter = f.Begin();
+    f.engine.ApplyCharacterPaint(0);
+    QCOMPARE(painter.pen().color(), QColor(10, 200, 30));
+    painter.end();
+    QVERIFY(f.engine.InitFromNode(f.node));
+    f.engine.Start();
+    f.Begin();
+    f.engine.ApplyCharacterPaint(0);
+    QCOMPARE(painter.pen().color(), QColor(200, 20, 140));
+    QCOMPARE(painter.brush().color(), QColor(200, 20, 140));
+    painter.end();
 }
 
 void tst_characterFill::gradientStops_data()

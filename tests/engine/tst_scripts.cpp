@@ -172,7 +172,7 @@ void tst_Scripts::charactersAsTheyShow()
              qPrintable(QStringLiteral("%1 against %2").arg(total).arg(qtWidth(text))));
 
     // The engine's layout puts the units side by side from the left edge in visual order.
-    const PlayLayout layout = PlayLayout::FromNode(*node, false);
+    const PlayLayout layout = PlayLayout::FromInput(node->PlayValue(), false);
     int x = 0;
     for (int i : visual) {
         QCOMPARE(layout.RestX(i, 1), x);
@@ -250,7 +250,7 @@ void tst_Scripts::reverseFlyInAlignsRightToLeftLinesRight()
     // "Flying in from right" lays its lines out from the end of the text, right-aligned.
     RAnimationTextNode *node = nodeWith(QStringLiteral("שלום"));
     node->SetAttribute(Attr::AnimationEffect, ReverseEffect, false);
-    const PlayLayout layout = PlayLayout::FromNode(*node, true);
+    const PlayLayout layout = PlayLayout::FromInput(node->PlayValue(), true);
     QCOMPARE(layout.LineCount(), 1);
     const int right = layout.frameWidth;
     QCOMPARE(layout.ReverseRestX(0, 1) + layout.Width(0), right);
@@ -334,7 +334,7 @@ void tst_Scripts::damagedTextsPlaySafely()
                 engine.Advance();
             QCOMPARE(engine.frame.size(), QSize(1000, 64));
         }
-        PlayLayout::FromNode(*node, type == 0);
+        PlayLayout::FromInput(node->PlayValue(), type == 0);
     }
 }
 

@@ -16,9 +16,8 @@ namespace {
 // The editor's formulas alone, without the engine's length (tst_playLength compares the two).
 int formula(RAnimationTextNode *node)
 {
-    node->PlayDuration(); // splits the pages
-    return PlayDurationCalculator(*node, node->PageStarts(), node->PageOffsets(), node->GetDescents())
-        .FormulaDuration();
+    node->PlayDuration(); // splits the node's pages, which the cases read as well
+    return PlayDurationCalculator(node->PlayValue()).FormulaDuration();
 }
 
 } // namespace

@@ -91,9 +91,7 @@ private:
 
 int formulaDuration(RAnimationTextNode *node)
 {
-    node->PlayDuration(); // splits the pages
-    return PlayDurationCalculator(*node, node->PageStarts(), node->PageOffsets(), node->GetDescents())
-        .FormulaDuration();
+    return PlayDurationCalculator(node->PlayValue()).FormulaDuration();
 }
 
 void setUp(RAnimationTextNode *node, int effectType, int effect, int speed, int holdTenths, int plays)

@@ -1,11 +1,7 @@
 #include "PlayLayout.h"
 
-#include "AttributeKeys.h"
 #include "BidiText.h"
-#include "RAnimationTextNode.h"
 #include "TextSplitter.h"
-
-#include <RList.h>
 
 namespace Ro::RNodeAnimationText {
 
@@ -19,48 +15,32 @@ int ClampedSum(qint64 sum)
 
 } // namespace
 
-PlayLayout PlayLayout::FromNode(RAnimationTextNode &node, bool reverse, const QVector<int> &descents)
+PlayLayout PlayLayout::FromInput(const PlayInput &input, bool reverse)
 {
     PlayLayout layout;
-    const QSize area = node.Size();
+    const QSize area = input.area;
     layout.frameWidth = qMax(0, area.width());
     layout.frameHeight = qMax(0, area.height());
-    layout.maxCharHeight = node.GetMaxTextHeight();
-    layout.maxCharWidth = node.GetMaxTextWidth();
-    layout.totalTextWidth = node.GetTotalTextWidth();
-    CharacterTables(&node, node.GetText().size(), &layout.widths, &layout.heights, &layout.xs);
-    qint64 heights = 0;
-    for (int h : qAsConst(layout.heights))
-        heights += h;
-    layout.totalTextHeight = ClampedSum(heights);
-    layout.descents = descents;
+    layout.maxCharHeight = input.maxCharHeight;
+    layout.maxCharWidth = input.maxCharWidth;
+    layout.totalTextWidth = input.totalTextWidth;
+    layout.widths = input.widths;
+    layout.heights = input.heights;
+    layout.xs = input.xs;
+    layout.totalTextHeight = TotalHeight(layout.heights);
+    layout.descents = input.descents;
     SplitLines(reverse, area.width(), layout.widths, layout.xs, layout.totalTextWidth, &layout.lineStarts,
                &layout.lineX);
-    ShowInVisualOrder(node.GetText(), reverse, layout.widths, layout.lineStarts, layout.lineX, &layout.xs);
+    ShowInVisualOrder(input.text, reverse, layout.widths, layout.lineStarts, layout.lineX, &layout.xs);
     return layout;
 }
 
-void PlayLayout::CharacterTables(const RAnimationTextNode *node, int count, QVector<int> *widths,
-                                 QVector<int> *heights, QVector<int> *xs)
+int PlayLayout::TotalHeight(const QVector<int> &heights)
 {
-    widths->clear();
-    heights->clear();
-    xs->clear();
-    widths->reserve(count);
-    heights->reserve(count);
-    xs->reserve(count);
-    // The x offset of character i is the sum of the widths before it, and 0 for a character the
-    // width list does not reach (as the node's GetTextOffset gives it), summed once here.
-    const RList *widthList = node ? node->GetList(Attr::TextWidth) : nullptr;
-    const int listed = widthList ? widthList->Count() : 0;
-    qint64 offset = 0;
-    for (int i = 0; i < count; ++i) {
-        const int width = node ? node->GetTextWidth(i) : 0;
-        widths->append(width);
-        heights->append(node ? node->GetTextHeight(i) : 0);
-        xs->append(i < listed ? ClampedSum(offset) : 0);
-        offset += width;
-    }
+    qint64 sum = 0;
+    for (int h : heights)
+        sum += h;
+    return ClampedSum(sum);
 }
 
 void PlayLayout::SplitLines(bool reverse, int areaWidth, const QVector<int> &widths, const QVector<int> &xs,

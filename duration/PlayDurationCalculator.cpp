@@ -1,10 +1,8 @@
 #include "PlayDurationCalculator.h"
 
-#include "AttributeKeys.h"
 #include "ContinuousMotion.h"
 #include "EffectTable.h"
 #include "PlayLayout.h"
-#include "RAnimationTextNode.h"
 #include "StoredValues.h"
 #include "Timing.h"
 #include "animationRealization.h"
@@ -42,25 +40,20 @@ qint64 saturatedLength(qint64 plays, qint64 frames, qint64 frameMs)
 
 } // namespace
 
-PlayDurationCalculator::PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts,
-                                               const QList<int> &pageOffsets, const QVector<int> &descents)
-    : m_node(node)
-    , m_pageStarts(pageStarts)
-    , m_pageOffsets(pageOffsets)
-    , m_descents(descents)
-    , m_speed(clampSpeed(node.GetAnimationSpeed()))
-    , m_continueSpeed(clampSpeed(node.GetContinueSpeed()))
-    , m_width(node.Size().width())
-    , m_height(node.Size().height())
-    , m_layout(PlayLayout::FromNode(
-          node, EffectTable::IsReverseLayout(node.GetAttributeToInt(Attr::AnimationEffect)), descents))
+PlayDurationCalculator::PlayDurationCalculator(const PlayInput &input)
+    : m_input(input)
+    , m_speed(clampSpeed(input.animationSpeed))
+    , m_continueSpeed(clampSpeed(input.continueSpeed))
+    , m_width(input.area.width())
+    , m_height(input.area.height())
+    , m_layout(PlayLayout::FromInput(input, EffectTable::IsReverseLayout(input.effectIndex)))
 {}
 
-bool PlayDurationCalculator::NeedsDescents(RAnimationTextNode &node)
+bool PlayDurationCalculator::NeedsDescents(const PlayInput &input)
 {
-    if (node.GetEffectType() != EffectType::Entrance)
+    if (input.effectType != EffectType::Entrance)
         return false;
-    return EffectTable::NeedsDescents(node.GetAttributeToInt(Attr::AnimationEffect));
+    return EffectTable::NeedsDescents(input.effectIndex);
 }
 
 int PlayDurationCalculator::Duration() const
@@ -72,9 +65,9 @@ int PlayDurationCalculator::Duration() const
 
 qint64 PlayDurationCalculator::EngineLength() const
 {
-    if (m_node.GetText().isEmpty())
+    if (m_input.text.isEmpty())
         return 0; // the engine plays nothing
-    const int effectType = m_node.GetEffectType();
+    const int effectType = m_input.effectType;
     if (effectType == EffectType::Entrance)
         return EntranceLength();
     if (effectType == EffectType::Continuous)
@@ -84,11 +77,11 @@ qint64 PlayDurationCalculator::EngineLength() const
 
 qint64 PlayDurationCalculator::EntranceLength() const
 {
-    const int effect = m_node.GetAttributeToInt(Attr::AnimationEffect);
+    const int effect = m_input.effectIndex;
     const EffectLength length = EffectTable::Length(effect);
     if (!length)
         return -1;
-    const qint64 plays = m_node.GetPlayTimes();
+    const qint64 plays = m_input.playTimes;
     if (plays <= 0)
         return 0;
     const animationRealization::Pace pace =
@@ -96,7 +89,7 @@ qint64 PlayDurationCalculator::EntranceLength() const
     const qint64 frameMs = qint64(pace.period) * TickMs;
 
     // Every line ends in the hold stage when there is a hold time.
-    const int hold = m_node.GetHoldTime();
+    const int hold = m_input.holdTime;
     const qint64 holdFrames =
         hold >= 1
             ? PlayLayout::StepsUntil(1,
@@ -112,36 +105,36 @@ qint64 PlayDurationCalculator::EntranceLength() const
 
 qint64 PlayDurationCalculator::ContinuousLength() const
 {
-    const int style = m_node.GetContinueStyle();
+    const int style = m_input.continueStyle;
     const animationRealization::Pace pace = animationRealization::PaceFor(false, m_continueSpeed);
     const qint64 steps = ContinuousMotion::PassSteps(m_layout, style, pace.step);
     if (steps < 0)
         return -1;
-    const qint64 plays = qMax(0, m_node.GetPlayTimes());
+    const qint64 plays = qMax(0, m_input.playTimes);
     const int tickMs = ContinueStyle::Sideways(style) ? MWR_SHARED_CLOCK_MS : TickMs;
     return saturatedLength(plays, steps, qint64(pace.period) * tickMs);
 }
 
 int PlayDurationCalculator::FormulaDuration() const
 {
-    const int effectType = m_node.GetEffectType();
+    const int effectType = m_input.effectType;
     if (effectType == EffectType::Continuous)
         return ContinuousDuration();
     if (effectType != EffectType::Entrance)
         return FallbackMs;
-    const qint64 sum = EntranceSum(m_node.GetAttributeToInt(Attr::AnimationEffect));
+    const qint64 sum = EntranceSum(m_input.effectIndex);
     if (sum < 0)
         return FallbackMs;
-    const qint64 plays = m_node.GetPlayTimes();
-    const qint64 hold = qint64(m_node.GetHoldTime()) * Timing::HoldUnitMs * PageCount();
+    const qint64 plays = m_input.playTimes;
+    const qint64 hold = qint64(m_input.holdTime) * Timing::HoldUnitMs * PageCount();
     return clampToInt(plays * (sum + hold));
 }
 
 int PlayDurationCalculator::ContinuousDuration() const
 {
-    const qint64 plays = m_node.GetPlayTimes();
+    const qint64 plays = m_input.playTimes;
     const int c = m_continueSpeed;
-    switch (m_node.GetContinueStyle()) {
+    switch (m_input.continueStyle) {
     case ContinueStyle::LeftShift:
     case ContinueStyle::RightShift: {
         const qint64 across = GeteffectDuration(m_width, m_height, MWR_EFFECT_CONTINUOUS_SHIFT, c - 1);
@@ -166,7 +159,8 @@ qint64 PlayDurationCalculator::EntranceSum(int effect) const
     const EntranceFormula::Term term = EffectTable::Duration(effect);
     if (!term)
         return -1;
-    return term({m_speed, m_layout, m_pageStarts, m_pageOffsets, m_descents, m_width, m_height});
+    return term(
+        {m_speed, m_layout, m_input.pageStarts, m_input.pageOffsets, m_input.descents, m_width, m_height});
 }
 
 } // namespace Ro::RNodeAnimationText

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "PlayInput.h"
 #include "PlayLayout.h"
 
-#include <QList>
-#include <QVector>
-
 namespace Ro::RNodeAnimationText {
-
-class RAnimationTextNode;
 
 // How long an Animation item plays, in milliseconds: every play of the chosen entrance effect or
 // continuous motion, with the hold time of every page. The engine ticks every 66 ms (left and right
@@ -16,17 +12,17 @@ class RAnimationTextNode;
 // The editor's formulas give the figure from the settings alone. Where they fall short of what
 // the engine really plays (the last character of a line would be cut off, or the hold eaten), the
 // engine's own length is reported instead: the steps each line takes, counted by the effects'
-// own length functions, with the hold frames the engine shows.
+// own length functions, with the hold frames the engine shows. It is measured on the item's play
+// value, the one the engine plays.
 class PlayDurationCalculator
 {
 public:
-    /// \a pageStarts and \a pageOffsets are the node's page split; \a descents its glyph descents.
-    PlayDurationCalculator(RAnimationTextNode &node, const QList<int> &pageStarts,
-                           const QList<int> &pageOffsets, const QVector<int> &descents);
+    /// The duration of \a input, with its page split and its glyph descents (see NeedsDescents).
+    explicit PlayDurationCalculator(const PlayInput &input);
 
-    /// Whether the duration of \a node's effect depends on the glyph descents (its row says so).
+    /// Whether the duration of \a input's effect depends on the glyph descents (its row says so).
     /// Without them it is computed on empty descents.
-    static bool NeedsDescents(RAnimationTextNode &node);
+    static bool NeedsDescents(const PlayInput &input);
 
     /// The formula's value, or the engine's length where that is longer.
     int Duration() const;
@@ -41,15 +37,12 @@ public:
     qint64 EntranceSum(int effect) const;
 
 private:
-    int PageCount() const { return m_pageStarts.size() - 1; }
+    int PageCount() const { return m_input.pageStarts.size() - 1; }
     int ContinuousDuration() const;
     qint64 EntranceLength() const;
     qint64 ContinuousLength() const;
 
-    RAnimationTextNode &m_node;
-    const QList<int> &m_pageStarts;
-    const QList<int> &m_pageOffsets;
-    const QVector<int> &m_descents;
+    PlayInput m_input;
     int m_speed;         // s, "AnimationSpeed" clamped to 1..9
     int m_continueSpeed; // c, "ContinueSpeed" clamped to 1..9
     int m_width;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "PlayInput.h"
+
 #include <QList>
 #include <QVector>
 
 #include <limits>
 
 namespace Ro::RNodeAnimationText {
-
-class RAnimationTextNode;
 
 /// What the end tests of the line-wide effects read besides their counter. The engine fills it
 /// from its state (EffectFrame::Facts), the play duration from a PlayLayout (PlayLayout::Facts).
@@ -27,19 +27,17 @@ struct LineFacts
 class PlayLayout
 {
 public:
-    /// The layout of \a node's text in its area. \a reverse forms the lines from the end of the
-    /// text (the right-to-left fly-in); \a descents are the glyph descents, needed only by the
+    /// The layout of \a input's text in its area. \a reverse forms the lines from the end of the
+    /// text (the right-to-left fly-in); the glyph descents are \a input's, needed only by the
     /// effects that place characters by them.
-    static PlayLayout FromNode(RAnimationTextNode &node, bool reverse, const QVector<int> &descents = {});
+    static PlayLayout FromInput(const PlayInput &input, bool reverse);
 
-    /// The engine's per-character tables for the first \a count characters of \a node: width,
-    /// height, and the x offset (the sum of the widths before it; 0 beyond the width list).
-    static void CharacterTables(const RAnimationTextNode *node, int count, QVector<int> *widths,
-                                QVector<int> *heights, QVector<int> *xs);
     /// Cuts the characters into lines that fit \a areaWidth, left to right or from the end of the
     /// text (\a reverse); see TextSplitter.
     static void SplitLines(bool reverse, int areaWidth, const QVector<int> &widths, const QVector<int> &xs,
                            int totalWidth, QList<int> *starts, QList<int> *lineX);
+    /// The sum of \a heights, as an int.
+    static int TotalHeight(const QVector<int> &heights);
     /// Lines are cut in reading order; a line holding right-to-left text then shows its characters
     /// in the order of the bidirectional algorithm: \a xs is rewritten so that the characters of
     /// every line of \a text follow each other from the left as they show, the line where it was.
