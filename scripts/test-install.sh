@@ -162,16 +162,18 @@ for package in animationtext librcommon1 libmainwindowrender1 animationtext-dev;
 done
 depends_of() { dpkg-deb -f "${debs[$1]}" Depends; }
 echo "animationtext Depends: $(depends_of animationtext)"
-for library in "libqt${qt_major}core" "libqt${qt_major}widgets" libgif libwebp libavcodec libc6 fonts-dejavu-core \
+for library in "libqt${qt_major}core" "libqt${qt_major}widgets" libwebp libavcodec libc6 fonts-dejavu-core \
     'librcommon1 (= ' 'libmainwindowrender1 (= '; do
     grep -qF "$library" <<<"$(depends_of animationtext)" || fail "the programs' package does not depend on $library"
 done
-grep -qF "libqt${qt_major}core" <<<"$(depends_of librcommon1)" || fail "librcommon1 does not depend on Qt"
+for library in "libqt${qt_major}core" libgif; do
+    grep -qF "$library" <<<"$(depends_of librcommon1)" || fail "librcommon1 does not depend on $library"
+done
 grep -qF 'librcommon1 (= ' <<<"$(depends_of animationtext-dev)" || fail "the SDK does not depend on its libraries"
 dpkg-deb -c "${debs[animationtext]}" >"$tmp/contents"
 grep -q '\./usr/lib/.*/animationtext/plugins/libRNodeAnimationText.so' "$tmp/contents" ||
     fail "the package has no plug-in module"
-dpkg-deb -c "${debs[librcommon1]}" | grep -q '/librcommon\.so\.1$' || fail "librcommon1 has no librcommon.so.1"
+dpkg-deb -c "${debs[librcommon1]}" | grep -q '/librcommon\.so\.1 -> ' || fail "librcommon1 has no librcommon.so.1"
 dpkg-deb -c "${debs[animationtext-dev]}" | grep -q '/librcommon\.so -> ' || fail "the SDK has no link name"
 dpkg-deb --ctrl-tarfile "${debs[librcommon1]}" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
     fail "librcommon1 has no ldconfig trigger"
