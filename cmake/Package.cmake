@@ -60,7 +60,8 @@ set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "rich-text animation plug-in for LED sc
 The Animation content plug-in for editors of LED display programs, with the
 programs that run it without such an editor: animtext-render renders
 programs to GIF, WebP, video or PNG files, animtext-editor edits and plays
-them, animtext-framedump writes an item's frames for inspection.")
+them, animtext-play plays them live on LED signs over DDP, E1.31 and
+Art-Net, animtext-framedump writes an item's frames for inspection.")
 
 foreach(library rcommon mainwindowrender)
     string(TOUPPER lib${library}1 component)

@@ -61,10 +61,10 @@ prefix="$tmp/prefix"
 
 step "cmake --install into $prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/animtext-render bin/animtext-editor bin/animtext-framedump \
-    share/man/man1/animtext-render.1.gz share/man/man1/animtext-editor.1.gz \
+for file in bin/animtext-render bin/animtext-editor bin/animtext-framedump bin/animtext-play \
+    share/man/man1/animtext-render.1.gz share/man/man1/animtext-editor.1.gz share/man/man1/animtext-play.1.gz \
     share/doc/animationtext/copyright share/doc/animationtext/changelog.gz \
-    share/bash-completion/completions/animtext-render \
+    share/bash-completion/completions/animtext-render share/bash-completion/completions/animtext-play \
     share/applications/animtext-editor.desktop share/icons/hicolor/32x32/apps/animtext-editor.png \
     share/animationtext/neon_gif_background/neon_gif_0.gif \
     share/animationtext/neon_gif_background/neon_gif_19.gif \
