@@ -63,6 +63,7 @@ step "cmake --install into $prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/animtext-render bin/animtext-editor bin/animtext-framedump bin/animtext-play \
     share/man/man1/animtext-render.1.gz share/man/man1/animtext-editor.1.gz share/man/man1/animtext-play.1.gz \
+    share/man/man1/animtext-framedump.1.gz \
     share/doc/animationtext/copyright share/doc/animationtext/changelog.gz \
     share/bash-completion/completions/animtext-render share/bash-completion/completions/animtext-play \
     share/applications/animtext-editor.desktop share/icons/hicolor/32x32/apps/animtext-editor.png \

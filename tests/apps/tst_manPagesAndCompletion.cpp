@@ -98,18 +98,23 @@ void TestManPagesAndCompletion::manPages_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("translated"); // takes --lang
     QTest::newRow("animtext-render") << QStringLiteral(ANIMATION_SOURCE_DIR "/apps/render/animtext-render.1")
-                                     << Render;
+                                     << Render << true;
     QTest::newRow("animtext-editor") << QStringLiteral(ANIMATION_SOURCE_DIR "/apps/editor/animtext-editor.1")
-                                     << QStringLiteral(ANIMTEXT_EDITOR_PATH);
+                                     << QStringLiteral(ANIMTEXT_EDITOR_PATH) << true;
     QTest::newRow("animtext-play") << QStringLiteral(ANIMATION_SOURCE_DIR "/apps/play/animtext-play.1")
-                                   << QStringLiteral(ANIMTEXT_PLAY_PATH);
+                                   << QStringLiteral(ANIMTEXT_PLAY_PATH) << true;
+    QTest::newRow("animtext-framedump")
+        << QStringLiteral(ANIMATION_SOURCE_DIR "/apps/framedump/animtext-framedump.1")
+        << QStringLiteral(ANIMTEXT_FRAMEDUMP_PATH) << false;
 }
 
 void TestManPagesAndCompletion::manPages()
 {
     QFETCH(QString, page);
     QFETCH(QString, program);
+    QFETCH(bool, translated);
     // Every warning groff knows of, and mandoc's own checker where it is installed.
     const Run groff = Start(QStringLiteral("groff"), {"-man", "-Tutf8", "-ww", "-z", page});
     QCOMPARE(groff.exitCode, 0);
@@ -133,10 +138,12 @@ void TestManPagesAndCompletion::manPages()
     for (const char *section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "ENVIRONMENT",
                                 "FILES", "EXAMPLES", "SEE ALSO"})
         QVERIFY2(man.out.contains(QLatin1String("\n") + QLatin1String(section) + QLatin1Char('\n')), section);
-    const Run help = Start(program, {"--lang", "en", "--help"});
+    const Run help =
+        Start(program, translated ? QStringList{"--lang", "en", "--help"} : QStringList{"--help"});
     QCOMPARE(help.exitCode, 0);
     const QSet<QString> options = Options(help.out);
-    QVERIFY(options.contains(QStringLiteral("--lang")));
+    QVERIFY(options.contains(QStringLiteral("--help")));
+    QCOMPARE(options.contains(QStringLiteral("--lang")), translated);
     QStringList undocumented;
     for (const QString &option : options) {
         const QRegularExpression described(QRegularExpression::escape(option) + QStringLiteral("(?![\\w-])"));
