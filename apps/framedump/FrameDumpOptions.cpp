@@ -113,7 +113,12 @@ bool FrameDumpOptions::Parse(const QStringList &arguments, QString *error)
         *error = parser.errorText();
         return false;
     }
+    // The usage with Qt's own options is only to be had from process(), which prints it and
+    // exits with 0 once the command line parsed.
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(arguments);
     if (parser.isSet(QStringLiteral("help"))) {
+        helpRequested = true;
         *error = parser.helpText();
         return false;
     }

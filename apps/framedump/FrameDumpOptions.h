@@ -44,7 +44,9 @@ struct FrameDumpOptions
     bool contactSheets = false;   ///< one sheet per entrance effect instead of the frames of one item
     bool decorationSheet = false; ///< one sheet of the stroke, the shadows and the word colours
     int zoom = 1;                 ///< the decoration sheet's pixels enlarged this many times
+    bool helpRequested = false;   ///< --help: Parse() gave the usage text, and that is no failure
 
-    /// Reads the command line; on failure returns false with the message in \a error.
+    /// Reads the command line; on failure, or for --help, returns false with the message (the
+    /// usage text) in \a error. --help-all prints the usage with Qt's own options and exits.
     bool Parse(const QStringList &arguments, QString *error);
 };

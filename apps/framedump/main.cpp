@@ -28,6 +28,11 @@ int main(int argc, char *argv[])
     FrameDumpOptions options;
     QString error;
     if (!options.Parse(app.arguments(), &error)) {
+        // Asked for, the usage is the answer: on standard output, and no failure.
+        if (options.helpRequested) {
+            out << error;
+            return 0;
+        }
         err << error << '\n';
         return 1;
     }
