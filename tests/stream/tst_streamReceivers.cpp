@@ -123,6 +123,14 @@ private:
     StreamSession::Options m_options;
 };
 
+namespace {
+
+// A loopback address that initTestCase() makes unreachable in the suite's own network namespace:
+// a target there fails every send with "no route", and nothing leaves the machine.
+const char *const UnroutedHost = "127.9.9.9";
+
+} // namespace
+
 void tst_streamReceivers::initTestCase()
 {
     m_options.cid = QUuid(QStringLiteral("{5a1e5a1e-0000-4000-8000-0000000c1d01}"));
@@ -144,7 +152,11 @@ void tst_streamReceivers::initTestCase()
         {QStringLiteral("addr"), QStringLiteral("add"), QStringLiteral("127.1.0.1/32"), QStringLiteral("dev"),
          QStringLiteral("ola0")},
         {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("ola0"), QStringLiteral("up")},
-        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("ola1"), QStringLiteral("up")}};
+        {QStringLiteral("link"), QStringLiteral("set"), QStringLiteral("ola1"), QStringLiteral("up")},
+        // Sends to UnroutedHost fail with "no route", as to a controller the network lost.
+        {QStringLiteral("route"), QStringLiteral("add"), QStringLiteral("unreachable"),
+         QString::fromLatin1(UnroutedHost) + QStringLiteral("/32"), QStringLiteral("table"),
+         QStringLiteral("local")}};
     for (const QStringList &arguments : commands) {
         QByteArray output;
         QVERIFY2(Run(QStringLiteral("ip"), arguments, &output) == 0,
@@ -435,8 +447,7 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
     if (!m_namespace)
         QSKIP("needs a network namespace of its own: run as root, with unshare");
     // In the namespace nothing but loopback and the veth pair exist: a name does not resolve (no
-    // name server can be reached) and 10.9.9.9 (inside this test's own network namespace) has no
-    // route, so nothing sent to it leaves the namespace. The target on loopback plays on.
+    // name server can be reached) and UnroutedHost has no route. The target on loopback plays on.
     QUdpSocket receiver;
     QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
     int frames = 0;
@@ -448,7 +459,7 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
     StreamSession session(
         StreamFixture::Sign(),
         {StreamFixture::Target(QStringLiteral("ddp://sign.invalid")),
-         StreamFixture::Target(QStringLiteral("ddp://10.9.9.9")), // in this test's own namespace: no route
+         StreamFixture::Target(QStringLiteral("ddp://%1").arg(QLatin1String(UnroutedHost))),
          StreamFixture::Target(QStringLiteral("ddp://127.0.0.1:%1").arg(receiver.localPort()))},
         m_options);
     QStringList reports;
@@ -467,7 +478,7 @@ void tst_streamReceivers::failuresDoNotStopTheOthers()
                              10000);
     QTest::qWait(2500);
     QCOMPARE(reports.filter(QStringLiteral("cannot resolve")).size(), 1);
-    // Every frame failed for 10.9.9.9 (no route in this test's own namespace), counted, and told
+    // Every frame failed for UnroutedHost, counted, and told
     // once a minute: once so far.
     QVERIFY2(session.SendErrors() >= quint64(sent), qPrintable(QString::number(session.SendErrors())));
     const QStringList told = reports.filter(QStringLiteral("could not be sent"));
@@ -529,8 +540,8 @@ void tst_streamReceivers::failuresDoNotStopThePlayer()
 {
     if (!m_namespace)
         QSKIP("needs a network namespace of its own: run as root, with unshare");
-    // As failuresDoNotStopTheOthers, through the program: the name does not resolve and 10.9.9.9
-    // has no route in this test's own network namespace; the loopback target plays on.
+    // As failuresDoNotStopTheOthers, through the program: the name does not resolve and
+    // UnroutedHost has no route; the loopback target plays on.
     QUdpSocket receiver;
     QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
     int frames = 0;
@@ -543,7 +554,8 @@ void tst_streamReceivers::failuresDoNotStopThePlayer()
     PlayRun::Start(&play,
                    PlayedItem + QStringList{QStringLiteral("--seconds"), QStringLiteral("4"),
                                             QStringLiteral("--send"), QStringLiteral("ddp://sign.invalid"),
-                                            QStringLiteral("--send"), QStringLiteral("ddp://10.9.9.9"),
+                                            QStringLiteral("--send"),
+                                            QStringLiteral("ddp://%1").arg(QLatin1String(UnroutedHost)),
                                             QStringLiteral("--send"),
                                             QStringLiteral("ddp://127.0.0.1:%1").arg(receiver.localPort())},
                    config.path());
