@@ -181,7 +181,12 @@ void ColorQuantizer::QuantizeHistogram(const QImage &image, Frame &frame)
         }
     }
 
-    // Leave the histogram empty for the next picture, touching only what was used.
+    ClearHistogram();
+}
+
+void ColorQuantizer::ClearHistogram()
+{
+    // Touching only the bins that were used: most pictures use few of them.
     for (int bin : m_usedBins) {
         m_count[bin] = 0;
         m_sum[3 * bin] = m_sum[3 * bin + 1] = m_sum[3 * bin + 2] = 0;
@@ -390,11 +395,7 @@ QVector<QRgb> ColorQuantizer::SharedPalette(const QVector<QImage> &images, int c
     std::vector<QRgb> palette;
     MedianCut(colours, palette);
     Refine(palette, KMeansIterations);
-    for (int bin : m_usedBins) {
-        m_count[bin] = 0;
-        m_sum[3 * bin] = m_sum[3 * bin + 1] = m_sum[3 * bin + 2] = 0;
-    }
-    m_usedBins.clear();
+    ClearHistogram();
     return QVector<QRgb>(palette.begin(), palette.end());
 }
 

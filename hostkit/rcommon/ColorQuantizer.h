@@ -50,6 +50,8 @@ private:
     bool QuantizeExact(const QImage &image, Frame &frame);
     void QuantizeHistogram(const QImage &image, Frame &frame);
     void BuildHistogram(const QImage &image, bool &hasTransparent);
+    /// Empties the histogram for the next picture.
+    void ClearHistogram();
     void MedianCut(int colours, std::vector<QRgb> &palette);
     void Refine(std::vector<QRgb> &palette, int iterations);
     void AssignNearest(const std::vector<QRgb> &palette);
