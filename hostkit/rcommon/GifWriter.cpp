@@ -12,6 +12,9 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace Ro {
 
@@ -23,6 +26,8 @@ constexpr int MaxLoopCount = 0xFFFF;
 // number of pixels, so that no render holds more than that whatever its length or size.
 constexpr int SampleFrames = 48;
 constexpr qint64 SamplePixels = 8 << 20;
+// From this many pixels on, the ways to write an image are compressed on threads of their own.
+constexpr qint64 ParallelPixels = 16384;
 
 int WriteToFile(GifFileType *gif, const GifByteType *data, int length)
 {
@@ -88,6 +93,7 @@ struct GifWriter::Private
     int quantized = 0;   ///< frames quantized so far
     bool deltas = false; ///< writing the changes of this file: every frame so far was opaque
     QVector<QRgb> shown; ///< deltas: what a decoder shows once the pending frame is drawn
+    QVector<QRgb> drawn; ///< deltas: what it shows after the frame being added; kept for its memory
     bool firstHasTransparency = false;
     qint64 elapsedMs = 0;
     int frames = 0;
@@ -123,10 +129,17 @@ struct GifWriter::Private
         QByteArray bytes;
         int clear = -1;
     };
-    /// Compresses \a rect in \a colours (none when empty: the file's table) and \a pixels, and
-    /// keeps it in \a choice when it is the smallest so far.
-    void Consider(const QRect &rect, QVector<QRgb> &&colours, QByteArray &&pixels, int clear,
-                  Choice *choice) const;
+    /// One way to write an image: \a colours (none when empty: the file's table), \a pixels,
+    /// and its transparent entry (-1: none).
+    struct Candidate
+    {
+        QVector<QRgb> colours;
+        QByteArray pixels;
+        int clear = -1;
+    };
+    /// Compresses \a rect in every one of \a candidates and keeps the smallest in \a choice (the
+    /// first of equal sizes), so that the file does not depend on how they were compressed.
+    void ChooseSmallest(const QRect &rect, const std::vector<Candidate> &candidates, Choice *choice) const;
     /// Writes an image of \a rect with \a palette (none when empty: the file's colour table serves)
     /// and \a indices (rows of rect) to \a target.
     static bool PutImage(GifFileType *target, const QRect &rect, const QVector<QRgb> &palette,
@@ -209,23 +222,29 @@ QByteArray EncodedImage(const QSize &screen, const QVector<QRgb> &global, const 
     return ok ? bytes.mid(header, end - header) : QByteArray();
 }
 
-// The colours a decoder shows for \a frame, pixel by pixel.
-QVector<QRgb> Shown(const ColorQuantizer::Frame &frame)
+// The colours a decoder shows for \a frame, pixel by pixel, into \a colours (whose memory is
+// reused from frame to frame: a picture of a large area is worth neither a new allocation nor
+// clearing first).
+void Shown(const ColorQuantizer::Frame &frame, QVector<QRgb> *colours)
 {
-    QVector<QRgb> colours(frame.indices.size());
+    QRgb table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = frame.palette.value(i) | 0xff000000u;
+    colours->resize(frame.indices.size());
     const uchar *index = reinterpret_cast<const uchar *>(frame.indices.constData());
-    for (int k = 0; k < colours.size(); ++k)
-        colours[k] = frame.palette.value(index[k]) | 0xff000000u;
-    return colours;
+    QRgb *out = colours->data();
+    for (qsizetype k = 0, n = colours->size(); k < n; ++k)
+        out[k] = table[index[k]];
 }
 
 } // namespace
 
 bool GifWriter::Private::MergedIntoPending(Pending &next)
 {
-    QVector<QRgb> colours = Shown(next.frame);
+    Shown(next.frame, &drawn);
+    const QVector<QRgb> &colours = drawn;
     if (waiting.empty()) {
-        shown = std::move(colours);
+        shown.swap(drawn);
         return false;
     }
     const int width = size.width();
@@ -257,7 +276,7 @@ bool GifWriter::Private::MergedIntoPending(Pending &next)
     for (int y = next.rect.top(); y <= next.rect.bottom(); ++y)
         for (int x = next.rect.left(); x <= next.rect.right(); ++x)
             *mark++ = colours[y * width + x] == shown[y * width + x];
-    shown = std::move(colours);
+    shown.swap(drawn);
     return false;
 }
 
@@ -284,13 +303,37 @@ bool GifWriter::Private::WriteHeader(const QVector<QRgb> &colours)
     return loopCount < 0 || WriteLoopBlock(loopCount);
 }
 
-void GifWriter::Private::Consider(const QRect &rect, QVector<QRgb> &&colours, QByteArray &&pixels, int clear,
-                                  Choice *choice) const
+void GifWriter::Private::ChooseSmallest(const QRect &rect, const std::vector<Candidate> &candidates,
+                                        Choice *choice) const
 {
-    QByteArray bytes = EncodedImage(size, global, rect, colours, pixels, PutImage);
-    if (!bytes.isEmpty() && (choice->bytes.isEmpty() || bytes.size() < choice->bytes.size())) {
-        choice->bytes = std::move(bytes);
-        choice->clear = clear;
+    if (candidates.empty())
+        return;
+    std::vector<QByteArray> encoded(candidates.size());
+    const auto encode = [&](size_t i) {
+        encoded[i] = EncodedImage(size, global, rect, candidates[i].colours, candidates[i].pixels, PutImage);
+    };
+    // Compressing is most of the writer's time on a screen full of motion: the ways of a large
+    // image are compressed side by side, each by its own encoder.
+    std::vector<std::thread> helpers;
+    if (qint64(rect.width()) * rect.height() >= ParallelPixels) {
+        for (size_t i = 1; i < candidates.size(); ++i) {
+            try {
+                helpers.emplace_back(encode, i);
+            } catch (const std::system_error &) {
+                break; // no thread to be had: the rest are compressed below
+            }
+        }
+    }
+    encode(0);
+    for (size_t i = helpers.size() + 1; i < candidates.size(); ++i)
+        encode(i);
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (!encoded[i].isEmpty() && (choice->bytes.isEmpty() || encoded[i].size() < choice->bytes.size())) {
+            choice->bytes = std::move(encoded[i]);
+            choice->clear = candidates[i].clear;
+        }
     }
 }
 
@@ -402,23 +445,26 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
             int renumbered[256];
             std::fill(std::begin(renumbered), std::end(renumbered), -1);
             colours->clear();
-            *pixels = rectangle;
+            pixels->resize(rectangle.size());
+            const auto *from = reinterpret_cast<const uchar *>(rectangle.constData());
+            const char *unchanged = p.unchanged.constData();
+            auto *to = reinterpret_cast<uchar *>(pixels->data());
             int clear = -1;
-            for (int k = 0; k < pixels->size(); ++k) {
-                if (seeThrough && p.unchanged.at(k)) {
+            for (qsizetype k = 0, n = rectangle.size(); k < n; ++k) {
+                if (seeThrough && unchanged[k]) {
                     if (clear < 0) {
                         clear = int(colours->size());
                         colours->append(0);
                     }
-                    (*pixels)[k] = char(clear);
+                    to[k] = uchar(clear);
                     continue;
                 }
-                const uchar index = uchar(rectangle.at(k));
+                const uchar index = from[k];
                 if (renumbered[index] < 0) {
                     renumbered[index] = int(colours->size());
                     colours->append(p.frame.palette.value(index));
                 }
-                (*pixels)[k] = char(renumbered[index]);
+                to[k] = uchar(renumbered[index]);
             }
             return clear;
         };
@@ -430,19 +476,22 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
         // without the unchanged pixels transparent. Each is compressed in memory and the smallest
         // copied to the file. In the file's colours it is smaller whenever its own need codes as
         // wide: then only that way is tried.
+        std::vector<Candidate> candidates;
         QByteArray globalIndices;
-        if (!global.isEmpty() && InGlobalColours(p, rectangle, false, &globalIndices))
-            Consider(p.rect, {}, std::move(globalIndices), -1, &choice);
-        if (choice.bytes.isEmpty() || CodeBits(int(palette.size())) < CodeBits(int(global.size())))
-            Consider(p.rect, std::move(palette), std::move(indices), clear, &choice);
+        const bool opaqueInGlobal = !global.isEmpty() && InGlobalColours(p, rectangle, false, &globalIndices);
+        if (opaqueInGlobal)
+            candidates.push_back({{}, std::move(globalIndices), -1});
+        if (!opaqueInGlobal || CodeBits(int(palette.size())) < CodeBits(int(global.size())))
+            candidates.push_back({std::move(palette), std::move(indices), clear});
         if (clearIndex >= 0) {
             const bool inGlobal = globalClear >= 0 && InGlobalColours(p, rectangle, true, &globalIndices);
             if (inGlobal)
-                Consider(p.rect, {}, std::move(globalIndices), globalClear, &choice);
+                candidates.push_back({{}, std::move(globalIndices), globalClear});
             if (clearPalette.size() <= 256 &&
                 (!inGlobal || CodeBits(int(clearPalette.size())) < CodeBits(int(global.size()))))
-                Consider(p.rect, std::move(clearPalette), std::move(clearIndices), clearIndex, &choice);
+                candidates.push_back({std::move(clearPalette), std::move(clearIndices), clearIndex});
         }
+        ChooseSmallest(p.rect, candidates, &choice);
         if (choice.clear >= 0)
             gcb.TransparentColor = choice.clear;
     } else {
@@ -458,9 +507,11 @@ bool GifWriter::Private::WritePending(bool nextHasTransparency)
         QByteArray globalIndices;
         if (!global.isEmpty() && gcb.TransparentColor == NO_TRANSPARENT_COLOR &&
             InGlobalColours(p, p.frame.indices, false, &globalIndices)) {
-            Consider(p.rect, {}, std::move(globalIndices), -1, &choice);
+            std::vector<Candidate> candidates;
+            candidates.push_back({{}, std::move(globalIndices), -1});
             if (CodeBits(int(p.frame.palette.size())) < CodeBits(int(global.size())))
-                Consider(p.rect, std::move(p.frame.palette), std::move(p.frame.indices), -1, &choice);
+                candidates.push_back({std::move(p.frame.palette), std::move(p.frame.indices), -1});
+            ChooseSmallest(p.rect, candidates, &choice);
         } else {
             palette = std::move(p.frame.palette);
             indices = std::move(p.frame.indices);
