@@ -4,6 +4,7 @@
 #include "Counts.h"
 #include "EntranceFormula.h"
 #include "PlaySteps.h"
+#include "TranslationContexts.h"
 
 namespace Ro::RNodeAnimationText {
 
@@ -31,9 +32,9 @@ class EffectTable : public Catalogue<EffectTable>
 public:
     static constexpr int Count = Counts::Effects;
     static constexpr int MotionCount = Counts::Motions;
-    static constexpr const char *NameContext = "Ro::RNodeAnimationText::RAnimationTextClient";
-    static constexpr const char *MotionNameContext = "animationtext_client";
-    static constexpr const char *DescriptionContext = "NameCatalog";
+    static constexpr const char *NameContext = TranslationContexts::PanelClass;
+    static constexpr const char *MotionNameContext = TranslationContexts::PanelForm;
+    static constexpr const char *DescriptionContext = TranslationContexts::Descriptions;
     static constexpr const char *PreviewPattern = ":/images/movie%1.gif";
 
     /// How far a letter reaches up and down while the effect plays, from where it rests: the

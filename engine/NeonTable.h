@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "Counts.h"
+#include "TranslationContexts.h"
 
 namespace Ro::RNodeAnimationText {
 
@@ -13,7 +14,7 @@ class NeonTable : public Catalogue<NeonTable>
 public:
     static constexpr int Count = Counts::NeonBackgrounds;
     /// The translation context of the names.
-    static constexpr const char *NameContext = "Ro::RNodeAnimationText::RAnimationTextClient";
+    static constexpr const char *NameContext = TranslationContexts::PanelClass;
     static constexpr const char *PreviewPattern = ":/images/neon%1.gif";
 
     /// The host GIF file number (0..19) of neon number \a number (29..48); -1 for a drawn one.

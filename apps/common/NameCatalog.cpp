@@ -1,6 +1,6 @@
 #include "NameCatalog.h"
 
-#include "EffectTable.h"
+#include "TranslationContexts.h"
 
 #include <QJsonArray>
 
@@ -8,9 +8,10 @@ namespace {
 
 // The plug-in's panel translates the effect and neon names under its class's context and the
 // motions under its form's.
-const char *const PanelClassContext = Ro::RNodeAnimationText::EffectTable::NameContext;
-const char *const PanelFormContext = Ro::RNodeAnimationText::EffectTable::MotionNameContext;
-const char *const DescriptionContext = Ro::RNodeAnimationText::EffectTable::DescriptionContext;
+namespace Contexts = Ro::RNodeAnimationText::TranslationContexts;
+const char *const PanelClassContext = Contexts::PanelClass;
+const char *const PanelFormContext = Contexts::PanelForm;
+const char *const DescriptionContext = Contexts::Descriptions;
 
 QStringList StringList(const QJsonValue &value)
 {
@@ -20,8 +21,6 @@ QStringList StringList(const QJsonValue &value)
         list << item.toString();
     return list;
 }
-
-using Ro::RNodeAnimationText::EffectTable;
 
 } // namespace
 
@@ -41,22 +40,6 @@ NameCatalog::NameCatalog(const QJsonObject &metaData)
     , m_effectDescriptions(StringList(metaData.value(QLatin1String("EffectDescriptions"))))
     , m_motionDescriptions(StringList(metaData.value(QLatin1String("MotionDescriptions"))))
 {}
-
-QStringList NameCatalog::TranslatedEffectDescriptions()
-{
-    QStringList texts;
-    for (int i = 0; i < EffectTable::Count; ++i)
-        texts << QLatin1String(EffectTable::Description(i));
-    return texts;
-}
-
-QStringList NameCatalog::TranslatedMotionDescriptions()
-{
-    QStringList texts;
-    for (int style = 0; style < EffectTable::MotionCount; ++style)
-        texts << QLatin1String(EffectTable::Motion(style)->description);
-    return texts;
-}
 
 QString NameCatalog::Translated(const char *context, const QStringList &names, int index)
 {

@@ -45,11 +45,6 @@ public:
     /// Lower-case letters and digits only: "A 45-degree angle" and "a45degreeangle" are one name.
     static QString Normalized(const QString &name);
 
-    /// The descriptions the programs' catalogue translates, from the effects' rows, in the order of
-    /// the plug-in's lists.
-    static QStringList TranslatedEffectDescriptions();
-    static QStringList TranslatedMotionDescriptions();
-
 private:
     struct Messages;
     /// Index into \a names of a number from \a first or of a name: a stored name (exact, else an

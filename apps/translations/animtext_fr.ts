@@ -1041,7 +1041,7 @@ nothing is left half-written.
         <translation>Fichiers GIF
       --gif-size SIZE    normal : chaque image dans ses propres couleurs, telle que
                          rendue (par défaut) ; small : pour le web, une seule table
-                         de couleurs pour toutes les images, choisie d'après les
+                         de couleurs pour toutes les images, choisie d&apos;après les
                          premières : fichiers bien plus petits pour les fonds néon
                          et les dégradés, un peu moins fidèles
 </translation>

@@ -88,8 +88,9 @@ void tst_PluginNames::theRootOffersItemSettings()
     QCOMPARE(node->GetAttributeToInt(QStringLiteral("HoldTime")), 30);
 }
 
-// The programs' catalogue translates the descriptions it lists in its code: they must be the ones
-// the plug-in carries, or a changed description would show untranslated.
+// The programs' catalogue translates the descriptions of the effects' rows; the programs show the
+// ones the plug-in carries: they must be the same, or a changed description would show
+// untranslated.
 void tst_PluginNames::translatedDescriptionsAreThePluginsOwn()
 {
     const QJsonObject meta = m_registry.MetaData(m_plugin->type());
@@ -100,8 +101,13 @@ void tst_PluginNames::translatedDescriptionsAreThePluginsOwn()
         motions << text.toString();
     QCOMPARE(effects.size(), EffectTable::Count);
     QCOMPARE(motions.size(), 4);
-    QCOMPARE(NameCatalog::TranslatedEffectDescriptions(), effects);
-    QCOMPARE(NameCatalog::TranslatedMotionDescriptions(), motions);
+    QStringList rowEffects, rowMotions;
+    for (int i = 0; i < EffectTable::Count; ++i)
+        rowEffects << QLatin1String(EffectTable::Description(i));
+    for (int style = 0; style < EffectTable::MotionCount; ++style)
+        rowMotions << QLatin1String(EffectTable::Motion(style)->description);
+    QCOMPARE(rowEffects, effects);
+    QCOMPARE(rowMotions, motions);
 }
 
 void tst_PluginNames::lookup_data()
