@@ -35,6 +35,7 @@ constexpr const char *Stroke = "Stroke";
 constexpr const char *StrokeColor = "StrokeColor";
 constexpr const char *PathData = "PathData";
 constexpr const char *DescentVector = "DescentVector";
+constexpr const char *TextAlign = "TextAlign";
 
 // Fields of the per-character records.
 namespace Field {

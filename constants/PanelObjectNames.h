@@ -57,6 +57,12 @@ constexpr char StrokeColor[] = "StrokeColor";
 constexpr char IntervalSpace[] = "interval_space";
 constexpr char IntervalLabel[] = "interval_label";
 constexpr char TextEdit[] = "textEdit";
+// Where the entrance effects rest each page's line: three exclusive buttons in the font bar, in a
+// layout of their own.
+constexpr char AlignLayout[] = "alignLayout";
+constexpr char AlignLeftButton[] = "alignLeftButton";
+constexpr char AlignCenterButton[] = "alignCenterButton";
+constexpr char AlignRightButton[] = "alignRightButton";
 
 // The panel's outer layout.
 constexpr char GridLayout7[] = "gridLayout_7";

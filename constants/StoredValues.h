@@ -57,6 +57,22 @@ enum : int {
 };
 } // namespace Speed
 
+/// "TextAlign": where an entrance effect rests each page's line in the area, by its laid-out width
+/// (the sum of its advances). A key never written, a number out of range or text that is no number
+/// reads as Left, the layout of the programs saved before the key existed.
+namespace TextAlign {
+enum : int {
+    Left = 0,
+    Centre = 1,
+    Right = 2,
+};
+/// The alignment \a stored names; Left for anything else.
+constexpr int FromStored(int stored)
+{
+    return stored == Centre || stored == Right ? stored : Left;
+}
+} // namespace TextAlign
+
 /// "AnimationEffect" of the fly-in from the right: its lines are laid out from the end of the text
 /// and drawn right-aligned.
 constexpr int ReverseEffect = 1;

@@ -130,9 +130,19 @@ int EffectFrame::LineWidth(const PlayState &e)
     return LineXAt(e, e.currentLine) - LineXAt(e, e.currentLine - 1);
 }
 
+double EffectFrame::LineMiddle(const PlayState &e)
+{
+    return LineShift(e, e.currentLine) + 0.5 * LineWidth(e);
+}
+
+int EffectFrame::LineShift(const PlayState &e, int line)
+{
+    return e.lineShifts.value(line - 1, 0);
+}
+
 int EffectFrame::RestX(const PlayState &e, int i)
 {
-    return CharX(e, i) - LineXAt(e, e.currentLine - 1);
+    return CharX(e, i) - LineXAt(e, e.currentLine - 1) + LineShift(e, e.currentLine);
 }
 
 int EffectFrame::RestY(const PlayState &e, int i)
@@ -149,7 +159,7 @@ int EffectFrame::ReverseRestX(const PlayState &e, int i, int line)
 {
     // The line ends at x offset lineX + width of its last character (PlayLayout::ShowInVisualOrder).
     const int last = LineStart(e, line - 1, -1);
-    return FrameWidth(e) - Width(e, last) - (LineXAt(e, line - 1) - CharX(e, i));
+    return FrameWidth(e) - Width(e, last) - (LineXAt(e, line - 1) - CharX(e, i)) + LineShift(e, line);
 }
 
 LineFacts EffectFrame::Facts(const PlayState &e)
@@ -261,7 +271,7 @@ void EffectFrame::DrawHeldLine(PlayState &e)
         } else {
             const int first = LineStart(e, line - 1);
             const int end = LineStart(e, line, first);
-            const int lineLeft = LineXAt(e, line - 1);
+            const int lineLeft = LineXAt(e, line - 1) - LineShift(e, line);
             for (int k = first; k < end; ++k)
                 Place(e, k, CharX(e, k) - lineLeft, RestY(e, k));
         }

@@ -74,17 +74,24 @@ public:
     static int LineEnd(const PlayState &e);    ///< s1 = lineStarts[cl], never below s0
     static int LineLength(const PlayState &e); ///< s1 - s0
     static int LineWidth(const PlayState &e);  ///< lineX[cl] - lineX[cl - 1]
+    /// The middle of the current line at rest: its alignment's shift plus half its width. The
+    /// effects that gather, turn or scale the line about its middle use it.
+    static double LineMiddle(const PlayState &e);
 
     // Resting position of a character of the current line.
 
-    /// restX(i) = charX[i] - lineX[cl - 1]: lines are left-aligned at x = 0.
+    /// How far line \a line (1-based) moves from the layout's edge to rest aligned; 0 outside
+    /// lineShifts.
+    static int LineShift(const PlayState &e, int line);
+    /// restX(i) = charX[i] - lineX[cl - 1] + shift(cl): lines rest at x = 0 moved by their
+    /// alignment.
     static int RestX(const PlayState &e, int i);
     /// restY(i) = H/2 + M/2 - d(i), integer halves.
     static int RestY(const PlayState &e, int i);
     /// restY exact: H*0.5 + M*0.5 - d(i).
     static double RestYExact(const PlayState &e, int i);
-    /// Right-aligned resting x in the reverse layout of line \a line (1-based): the line ends at
-    /// x = W.
+    /// Resting x in the reverse layout of line \a line (1-based): the line ends at x = W, moved
+    /// by its alignment.
     static int ReverseRestX(const PlayState &e, int i, int line);
     /// What the end tests of the line-wide effects read, for the current line.
     static LineFacts Facts(const PlayState &e);

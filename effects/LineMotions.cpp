@@ -31,7 +31,7 @@ const QTransform &SpinAboutBoxCentre(PlayState &e, int i, double degrees)
 /// distance from the middle (5 at the start, 1 at rest).
 double Gathered(const PlayState &e, int i, double spread)
 {
-    const double middle = 0.5 * EffectFrame::LineWidth(e);
+    const double middle = EffectFrame::LineMiddle(e);
     return middle + (EffectFrame::RestX(e, i) - middle) * spread;
 }
 
@@ -99,7 +99,7 @@ void LineMotions::HorizontalRotation3D(PlayState &e)
     const int first = EffectFrame::LineFirst(e);
     const int end = EffectFrame::LineEnd(e);
     const int lineWidth = EffectFrame::LineWidth(e);
-    const double middle = 0.5 * lineWidth;
+    const double middle = EffectFrame::LineMiddle(e);
     if (EffectFrame::Begin(e)) {
         for (int j = 0; first + j < end; ++j) {
             const int i = first + j;

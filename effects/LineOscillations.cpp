@@ -158,7 +158,7 @@ void ZoomAt(PlayState &e, int i, int, int p)
 {
     const double factor = ZoomFactor(p);
     EffectFrame::ResetTransform(e).scale(factor, factor);
-    EffectFrame::Place(e, i, e.transform, EffectFrame::RestX(e, i) - 0.5 * EffectFrame::LineWidth(e), 0);
+    EffectFrame::Place(e, i, e.transform, EffectFrame::RestX(e, i) - EffectFrame::LineMiddle(e), 0);
 }
 
 // The end tests: the counter has passed the effect's bound.
@@ -216,7 +216,7 @@ void LineOscillations::TextZoom(PlayState &e)
             ZoomAt(e, i, i - first, p);
         const double factor = ZoomFactor(p);
         e.painter->save();
-        e.painter->translate(0.5 * EffectFrame::LineWidth(e), EffectFrame::RestYExact(e, first));
+        e.painter->translate(EffectFrame::LineMiddle(e), EffectFrame::RestYExact(e, first));
         e.painter->scale(factor, factor);
         EffectFrame::DrawPath(e);
         e.painter->restore();

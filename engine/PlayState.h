@@ -94,6 +94,9 @@ public:
     QVector<QColor> gradientColours;
     QList<int> lineStarts;
     QList<int> lineX;
+    /// How far each line of an entrance effect moves to rest aligned (PlayLayout::LineShifts);
+    /// empty for the continuous motions and for the layout's own alignment.
+    QList<int> lineShifts;
     int colourPhase = 0;
     QBrush pictureBrush;
     QPen fillPen;

@@ -168,6 +168,11 @@ void animationRealization::Start()
     lineX.clear();
     SplitLines(effectIndex == ReverseEffect);
     PlayLayout::ShowInVisualOrder(text, effectIndex == ReverseEffect, charWidths, lineStarts, lineX, &charX);
+    // The continuous motions scroll the text through the area: it has no resting line to align.
+    lineShifts = effectType == EffectType::Entrance
+                     ? PlayLayout::LineShifts(m_input.textAlign, effectIndex == ReverseEffect,
+                                              areaSize.width(), charWidths, lineStarts)
+                     : QList<int>();
     visualOrder = PlayLayout::VisualOrder(text);
     CharacterFill::Prepare(*this);
     GlyphDecoration::Build(*this);

@@ -34,7 +34,7 @@ class IAnimationItemSettings
 public:
     /// The version a program built with this header expects; a plug-in that answers another one
     /// is not used.
-    static constexpr int InterfaceVersion = 1;
+    static constexpr int InterfaceVersion = 2;
 
     /// The text and its format, as typed into the panel's editor.
     struct Text
@@ -99,6 +99,12 @@ public:
     virtual bool SetShadow(Ro::RNode *item, int style) = 0;
     /// Neon background 1..48; 0 takes it off.
     virtual bool SetNeon(Ro::RNode *item, int number) = 0;
+    /// Where the entrance effects rest each page's line: 0 left, 1 centre, 2 right (version 2).
+    /// The display controller's exported files keep the left layout.
+    virtual bool SetTextAlign(Ro::RNode *item, int align) = 0;
+    /// The alignment \a item plays (a damaged or missing one as 0, left); -1 for an item that is
+    /// not an Animation item (version 2).
+    virtual int TextAlignOf(Ro::RNode *item) const = 0;
     /// Types \a text into the panel's editor for \a item, which works out "Text", "HtmlString" and
     /// the per-character lists; the panel is bound to the item meanwhile and afterwards bound
     /// again to the item it edited before. \a chooseSize (may be empty) is asked when neither
@@ -141,7 +147,7 @@ public:
     static IAnimationItemSettings *Of(INodePlugin *plugin);
 };
 
-#define IAnimationItemSettings_iid "Ro.interface.IAnimationItemSettings/1"
+#define IAnimationItemSettings_iid "Ro.interface.IAnimationItemSettings/2"
 Q_DECLARE_INTERFACE(IAnimationItemSettings, IAnimationItemSettings_iid)
 
 inline IAnimationItemSettings *IAnimationItemSettings::Of(INodePlugin *plugin)

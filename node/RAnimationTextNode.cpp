@@ -340,6 +340,18 @@ int RAnimationTextNode::GetContinueStyle() const
     return GetAttributeToInt(Attr::ContinueStyle);
 }
 
+int RAnimationTextNode::GetTextAlign() const
+{
+    return TextAlign::FromStored(GetAttributeToInt(Attr::TextAlign));
+}
+
+void RAnimationTextNode::SetTextAlign(int align)
+{
+    // Only where the lines rest changes: the outlines and their files stay.
+    SetAttribute(Attr::TextAlign, TextAlign::FromStored(align), false);
+    emit ReDrawImage();
+}
+
 namespace {
 
 // A saved program may hold any text in a record. Metrics beyond a million pixels are damage; they
@@ -661,6 +673,7 @@ PlayInput RAnimationTextNode::LaidOutValue()
     value.hollow = GetAttributeToInt(Attr::Hollow);
     value.pictureOn = GetAttributeToInt(Attr::CheckPictureFills);
     value.fillImage = GetFillImage();
+    value.textAlign = GetTextAlign();
 
     CharacterTables(value.text.size(), &value.widths, &value.heights, &value.xs);
     value.maxCharWidth = GetMaxTextWidth();

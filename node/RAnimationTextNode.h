@@ -66,6 +66,10 @@ public:
     int GetContinueSpeed() const;
     int GetEffectType() const;
     int GetContinueStyle() const;
+    /// "TextAlign" as a valid choice (TextAlign::FromStored): Left when never written or damaged.
+    int GetTextAlign() const;
+    /// Writes "TextAlign" (anything but a valid choice as Left) and emits ReDrawImage.
+    void SetTextAlign(int align);
 
     // Per-character metrics from the "TextWidth" and "TextHeight" lists; 0 outside the lists.
     int GetTextWidth(int i) const;

@@ -212,6 +212,21 @@ bool AnimationItemSettings::SetNeon(RNode *item, int number)
     return true;
 }
 
+bool AnimationItemSettings::SetTextAlign(RNode *item, int align)
+{
+    // One button for each choice: the one that stands for the alignment, clicked.
+    const char *const buttons[] = {Name::AlignLeftButton, Name::AlignCenterButton, Name::AlignRightButton};
+    if (align < TextAlign::Left || align > TextAlign::Right)
+        return false;
+    return WriteControl(AnimationItem(item), buttons[align], 1, 1, 1);
+}
+
+int AnimationItemSettings::TextAlignOf(RNode *item) const
+{
+    const RAnimationTextNode *node = AnimationItem(item);
+    return node ? node->GetTextAlign() : -1;
+}
+
 IAnimationItemSettings::TextResult AnimationItemSettings::SetText(RNode *item, const Text &text,
                                                                   const SizeChooser &chooseSize)
 {

@@ -29,6 +29,8 @@ public:
     bool SetStroke(Ro::RNode *item, const QColor &color) override;
     bool SetShadow(Ro::RNode *item, int style) override;
     bool SetNeon(Ro::RNode *item, int number) override;
+    bool SetTextAlign(Ro::RNode *item, int align) override;
+    int TextAlignOf(Ro::RNode *item) const override;
     TextResult SetText(Ro::RNode *item, const Text &text, const SizeChooser &chooseSize) override;
     bool SetPointSize(Ro::RNode *item, int points) override;
     void OnSizePicked(const std::function<void(Ro::RNode *item)> &handler) override;

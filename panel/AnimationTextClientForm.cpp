@@ -8,16 +8,20 @@
 
 #include <CustomFontComboBox.h>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
@@ -25,6 +29,7 @@
 #include <QToolButton>
 
 #include <initializer_list>
+#include <utility>
 
 namespace Ro::RNodeAnimationText {
 
@@ -35,6 +40,8 @@ constexpr int Unlimited = QWIDGETSIZE_MAX;
 constexpr int MaximumPointSize = 100;
 // The font bar's columns: the ten controls of its second row and the free column after them.
 constexpr int FontBarColumns = 11;
+// The first row's alignment buttons start over the interval's label.
+constexpr int AlignColumn = 8;
 
 template<typename T>
 T *named(T *object, const char *name)
@@ -54,6 +61,26 @@ void setUpStyleButton(QToolButton *button, const char *icon)
     setMaximumWidth(button, 23);
     button->setStyleSheet(QStringLiteral("border-style: flat"));
     button->setIcon(QIcon(QLatin1String(icon)));
+}
+
+// The icon of an alignment button: four lines of text of different lengths, set as \a align
+// (TextAlign) sets them. Drawn here so that it needs no picture file and shows the same in every
+// style.
+QIcon alignIcon(int align)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const int lengths[] = {14, 9, 12, 7};
+    for (int line = 0; line < 4; ++line) {
+        const int length = lengths[line];
+        const int left = align == TextAlign::Left    ? 1
+                         : align == TextAlign::Right ? 15 - length
+                                                     : (16 - length) / 2;
+        painter.fillRect(left, 2 + line * 3, length, 2, QColor(80, 80, 80));
+    }
+    painter.end();
+    return QIcon(picture);
 }
 
 } // namespace
@@ -171,7 +198,30 @@ void AnimationTextClientForm::Build(QWidget *panel)
     fontComboBox = named(new Ro::CustomFontComboBox(groupBox), PanelObjectName::FontComboBox);
     fontComboBox->setEnabled(true);
     setMaximumWidth(fontComboBox, 99999);
-    gridLayout_5->addWidget(fontComboBox, 0, 1, 1, FontBarColumns - 1);
+    gridLayout_5->addWidget(fontComboBox, 0, 1, 1, AlignColumn - 1);
+    // The alignment buttons end the first row, over the interval's columns, which are wider than
+    // they need: the bar keeps its width.
+    alignLayout = named(new QHBoxLayout, PanelObjectName::AlignLayout);
+    alignLayout->setSpacing(1);
+    alignGroup = new QButtonGroup(groupBox);
+    alignGroup->setExclusive(true);
+    const std::pair<QToolButton **, const char *> alignButtons[] = {
+        {&alignLeftButton, PanelObjectName::AlignLeftButton},
+        {&alignCenterButton, PanelObjectName::AlignCenterButton},
+        {&alignRightButton, PanelObjectName::AlignRightButton}};
+    for (int align = TextAlign::Left; align <= TextAlign::Right; ++align) {
+        QToolButton *button = named(new QToolButton(groupBox), alignButtons[align].second);
+        *alignButtons[align].first = button;
+        // No width limit: a raised button needs a pixel more than the style buttons' 23.
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setIcon(alignIcon(align));
+        alignGroup->addButton(button, align);
+        alignLayout->addWidget(button);
+    }
+    alignLeftButton->setChecked(true);
+    alignLayout->addStretch(1);
+    gridLayout_5->addLayout(alignLayout, 0, AlignColumn, 1, FontBarColumns - AlignColumn);
     fontsize = named(new QComboBox(groupBox), PanelObjectName::Fontsize);
     setMaximumWidth(fontsize, 50);
     gridLayout_5->addWidget(fontsize, 1, 0);
@@ -337,6 +387,18 @@ void AnimationTextClientForm::ApplyTexts(QWidget *panel)
     interval_label->setText(QCoreApplication::translate("animationtext_client", "Interval"));
     interval_space->setToolTip(
         QCoreApplication::translate("animationtext_client", "Change the spacing of the font on the screen."));
+    // The display controller's files are laid out left-aligned: the tips say where alignment shows.
+    const QString alignNote = QCoreApplication::translate(
+        "animationtext_client", "The files exported for the display controller carry the left-aligned layout "
+                                "only: the alignment plays in this program's renderer, player, editor and "
+                                "on live signs.");
+    alignLeftButton->setToolTip(QCoreApplication::translate("animationtext_client", "Align the text left.") +
+                                QLatin1Char('\n') + alignNote);
+    alignCenterButton->setToolTip(QCoreApplication::translate("animationtext_client", "Centre the text.") +
+                                  QLatin1Char('\n') + alignNote);
+    alignRightButton->setToolTip(
+        QCoreApplication::translate("animationtext_client", "Align the text right.") + QLatin1Char('\n') +
+        alignNote);
 }
 
 } // namespace Ro::RNodeAnimationText

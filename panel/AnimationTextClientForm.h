@@ -3,7 +3,9 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -80,6 +82,13 @@ public:
     QSpinBox *interval_space = nullptr;
     QLabel *interval_label = nullptr;
     AnimationTextEdit *textEdit = nullptr;
+    // Where the entrance effects rest each page's line, beside the font box: the group's ids are
+    // the stored "TextAlign" numbers.
+    QHBoxLayout *alignLayout = nullptr;
+    QToolButton *alignLeftButton = nullptr;
+    QToolButton *alignCenterButton = nullptr;
+    QToolButton *alignRightButton = nullptr;
+    QButtonGroup *alignGroup = nullptr;
 };
 
 } // namespace Ro::RNodeAnimationText

@@ -2,6 +2,7 @@
 
 #include "AttributeKeys.h"
 #include "PanelObjectNames.h"
+#include "StoredValues.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -33,7 +34,21 @@ const ControlBinding Bindings[] = {
     // Quiet: a style outside the list shows no item and stays as stored until one is chosen.
     {Name::TextShadowBox, Attr::TextShadowBox, Kind::Index, 0, true},
     {Name::CheckNeonBg, Attr::CheckNeonBg, Kind::Flag, 0, false},
+    // Quiet: a damaged alignment shows left and stays as stored until a button is clicked.
+    {Name::AlignLeftButton, Attr::TextAlign, Kind::Choice, TextAlign::Left, true},
+    {Name::AlignCenterButton, Attr::TextAlign, Kind::Choice, TextAlign::Centre, true},
+    {Name::AlignRightButton, Attr::TextAlign, Kind::Choice, TextAlign::Right, true},
 };
+
+// Whether a button of the choice group of \a key stands for \a stored.
+bool IsChoiceOf(const char *key, int stored)
+{
+    for (const ControlBinding &binding : Bindings) {
+        if (binding.kind == Kind::Choice && std::strcmp(binding.key, key) == 0 && binding.offset == stored)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -58,7 +73,16 @@ const ControlBinding *ControlBindings::Of(const char *control)
 
 int ControlBindings::Stored(const ControlBinding &binding, int value)
 {
-    return binding.kind == Kind::Flag ? (value != 0 ? 1 : 0) : value + binding.offset;
+    switch (binding.kind) {
+    case Kind::Flag:
+        return value != 0 ? 1 : 0;
+    case Kind::Choice:
+        return binding.offset;
+    case Kind::Value:
+    case Kind::Index:
+        break;
+    }
+    return value + binding.offset;
 }
 
 void ControlBindings::Show(const ControlBinding &binding, QWidget *control, int stored)
@@ -77,6 +101,11 @@ void ControlBindings::Show(const ControlBinding &binding, QWidget *control, int 
     case Kind::Flag:
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setChecked(stored != 0);
+        break;
+    case Kind::Choice:
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setChecked(stored == binding.offset ||
+                               (binding.offset == 0 && !IsChoiceOf(binding.key, stored)));
         break;
     }
 }

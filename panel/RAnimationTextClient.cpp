@@ -22,6 +22,7 @@
 #include <RTranslation.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -159,6 +160,7 @@ void RAnimationTextClient::ConnectControls()
     connect(f->interval_space, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &RAnimationTextClient::DelayTimer);
     connect(&intervalTimer, &QTimer::timeout, this, &RAnimationTextClient::OnSetInterval);
+    connect(f->alignGroup, &QButtonGroup::idClicked, this, &RAnimationTextClient::ONTextAlignChanged);
 }
 
 void RAnimationTextClient::Translate()
@@ -626,6 +628,21 @@ void RAnimationTextClient::OnSetInterval()
 void RAnimationTextClient::DelayTimer()
 {
     intervalTimer.start(Timing::IntervalDelayMs);
+}
+
+void RAnimationTextClient::ONTextAlignChanged(int align)
+{
+    const char *const buttons[] = {PanelObjectName::AlignLeftButton, PanelObjectName::AlignCenterButton,
+                                   PanelObjectName::AlignRightButton};
+    if (!node || align < TextAlign::Left || align > TextAlign::Right)
+        return;
+    // A click on the button already checked changes nothing: a program that never stored an
+    // alignment stays without the key. A damaged value is written over.
+    const QString stored = node->GetAttribute(QLatin1String(Attr::TextAlign));
+    if (node->HasAttribute(QLatin1String(Attr::TextAlign)) ? stored == QString::number(align)
+                                                           : align == TextAlign::Left)
+        return;
+    WriteBound(buttons[align], 1);
 }
 
 void RAnimationTextClient::ONCursorPositionChanged()

@@ -111,6 +111,8 @@ private slots:
     void ONStayTimeChanged(int value);
     void OnSetInterval();
     void DelayTimer();
+    /// An alignment button was clicked: \a align is the "TextAlign" it stands for.
+    void ONTextAlignChanged(int align);
 
 private:
     // The effect and neon choosers: cells of 74 x 42 pixels, five to a row.

@@ -40,6 +40,9 @@ struct PlayInput
     int hollow = 0;
     int pictureOn = 0;
     QString fillImage; ///< the fill picture's file
+    /// Where an entrance effect rests each line in the area (TextAlign, already read as a valid
+    /// choice by the node); the continuous motions ignore it.
+    int textAlign = 0;
 
     // The text laid out as one line: per character of the text its width, height and x offset (the
     // sum of the widths before it; 0 beyond the width records), and over the records the widest,

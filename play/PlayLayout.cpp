@@ -3,6 +3,8 @@
 #include "BidiText.h"
 #include "TextSplitter.h"
 
+#include "StoredValues.h"
+
 namespace Ro::RNodeAnimationText {
 
 namespace {
@@ -32,6 +34,7 @@ PlayLayout PlayLayout::FromInput(const PlayInput &input, bool reverse)
     SplitLines(reverse, area.width(), layout.widths, layout.xs, layout.totalTextWidth, &layout.lineStarts,
                &layout.lineX);
     ShowInVisualOrder(input.text, reverse, layout.widths, layout.lineStarts, layout.lineX, &layout.xs);
+    layout.lineShifts = LineShifts(input.textAlign, reverse, area.width(), layout.widths, layout.lineStarts);
     return layout;
 }
 
@@ -94,7 +97,38 @@ int PlayLayout::ReverseRestX(int i, int line) const
 {
     // The line ends at x offset lineX + width of its last character (see ShowInVisualOrder).
     const int last = LineStart(line - 1, -1);
-    return frameWidth - Width(last) - (lineX.value(line - 1, 0) - xs.value(i, 0));
+    return frameWidth - Width(last) - (lineX.value(line - 1, 0) - xs.value(i, 0)) + LineShift(line);
+}
+
+QList<int> PlayLayout::LineShifts(int align, bool reverse, int areaWidth, const QVector<int> &widths,
+                                  const QList<int> &starts)
+{
+    align = TextAlign::FromStored(align);
+    // Where the layout already rests its lines, nothing moves. The reverse layout has always
+    // rested them at the right edge, and a value without an alignment (Left) must play as it did.
+    if (align == TextAlign::Left || (reverse && align == TextAlign::Right))
+        return {};
+    const int count = widths.size();
+    QList<int> shifts;
+    shifts.reserve(qMax(0, starts.size() - 1));
+    for (int line = 1; line < starts.size(); ++line) {
+        // The characters of the line, as ShowInVisualOrder takes them.
+        const int first = qBound(0, reverse ? starts.at(line) + 1 : starts.at(line - 1), count);
+        const int end = qBound(first, reverse ? starts.at(line - 1) + 1 : starts.at(line), count);
+        qint64 lineWidth = 0;
+        for (int k = first; k < end; ++k)
+            lineWidth += widths.at(k);
+        // The room the line leaves; negative for a character wider than the area, which then
+        // overhangs both edges when centred and the left edge when right-aligned.
+        const qint64 room = qint64(qMax(0, areaWidth)) - lineWidth;
+        qint64 shift = 0;
+        if (align == TextAlign::Centre)
+            shift = reverse ? -(room - room / 2) : room / 2;
+        else
+            shift = room; // right in the ordinary layout
+        shifts.append(ClampedSum(shift));
+    }
+    return shifts;
 }
 
 LineFacts PlayLayout::Facts(int line, int step) const

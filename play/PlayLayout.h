@@ -46,6 +46,14 @@ public:
                                   const QList<int> &starts, const QList<int> &lineX, QVector<int> *xs);
     /// The characters of \a text from left to right on one line; empty when that is text order.
     static QVector<int> VisualOrder(const QString &text);
+    /// How far every line (one entry per line) moves from where the layout rests it so that it
+    /// stands \a align (TextAlign) in an area \a areaWidth wide, by its laid-out width (the sum of
+    /// its characters' widths). The ordinary layout rests its lines at the left edge, the reverse
+    /// layout (\a reverse, lines cut by SplitReverse) at the right edge; each keeps its own edge
+    /// for TextAlign::Left, so a value without an alignment plays as before. Empty when nothing
+    /// moves.
+    static QList<int> LineShifts(int align, bool reverse, int areaWidth, const QVector<int> &widths,
+                                 const QList<int> &starts);
 
     int frameWidth = 0;  ///< W
     int frameHeight = 0; ///< H
@@ -59,6 +67,7 @@ public:
     QVector<int> descents;
     QList<int> lineStarts;
     QList<int> lineX;
+    QList<int> lineShifts; ///< LineShifts of the value's alignment
 
     // The engine's accessors (EffectFrame) for line \a line (1-based); 0 outside the tables.
 
@@ -70,7 +79,9 @@ public:
     int LineLength(int line) const { return LineEnd(line) - LineFirst(line); }
     int Width(int i) const { return widths.value(i, 0); }
     int Descent(int i) const { return descents.value(i, 0); }
-    int RestX(int i, int line) const { return xs.value(i, 0) - lineX.value(line - 1, 0); }
+    /// The line's move for its alignment (LineShifts); 0 outside the list.
+    int LineShift(int line) const { return lineShifts.value(line - 1, 0); }
+    int RestX(int i, int line) const { return xs.value(i, 0) - lineX.value(line - 1, 0) + LineShift(line); }
     int RestY(int i) const { return frameHeight / 2 + maxCharHeight / 2 - Descent(i); }
     double RestYExact(int i) const { return frameHeight * 0.5 + maxCharHeight * 0.5 - Descent(i); }
     /// Right-aligned resting x in the reverse layout.

@@ -24,6 +24,7 @@ struct ItemSettings
     int speedIndex = -1; ///< the panel's speed choice 0..8 ("1/5".."5"); -1: the default "1"
     int holdTenths = -1; ///< hold time in 0.1 s, 0..1000; -1: the node's default (5 s)
     int playTimes = 0;   ///< 1..99; 0: the node's default (1)
+    int align = -1;      ///< 0 left, 1 centre, 2 right ("TextAlign"); -1: the node's (left)
 
     Fill fill = Fill::Default;
     int gradient = 0; ///< with Fill::Gradient: 0 linear, 1 circular, 2 verbatim

@@ -31,10 +31,10 @@ const QStringList SpeedLabels = {QStringLiteral("1/5"), QStringLiteral("1/4"), Q
                                  QStringLiteral("3"),   QStringLiteral("4"),   QStringLiteral("5")};
 
 // Options that shape the one item; they need --text or --html and do not mix with --program.
-const char *const ItemOptions[] = {"font",   "font-size", "bold",     "italic",     "underline",
-                                   "color",  "interval",  "effect",   "continuous", "speed",
-                                   "hold",   "times",     "gradient", "picture",    "plain",
-                                   "hollow", "stroke",    "shadow",   "neon",       "no-neon"};
+const char *const ItemOptions[] = {"font",     "font-size", "bold",       "italic", "underline", "color",
+                                   "interval", "effect",    "continuous", "speed",  "hold",      "times",
+                                   "align",    "gradient",  "picture",    "plain",  "hollow",    "stroke",
+                                   "shadow",   "neon",      "no-neon"};
 
 // The shadow styles as the panel's list names them, in the order of their numbers.
 const char *const ShadowNames[] = {"Parallel Projection", "Ahead Shadow", "Back shadow", "Stereo Effect",
@@ -63,6 +63,7 @@ QList<QCommandLineOption> Options()
             valued({n("speed")}, "speed"),
             valued({n("hold")}, "seconds"),
             valued({n("times")}, "count"),
+            valued({n("align")}, "side"),
             valued({n("gradient")}, "kind"),
             valued({n("picture")}, "picture"),
             flag({n("plain")}),
@@ -324,6 +325,23 @@ bool OptionParser::ReadItem(const QCommandLineParser &parser, ItemSettings *item
         !ReadInt(QStringLiteral("times"), parser.value(QStringLiteral("times")), 1, 99, &item->playTimes))
         return false;
 
+    if (parser.isSet(QStringLiteral("align"))) {
+        const QString value = parser.value(QStringLiteral("align")).trimmed();
+        const QString key = NameCatalog::Normalized(value);
+        // The stored numbers, in the order of the panel's buttons.
+        const QStringList sides[] = {
+            {QStringLiteral("left"), QStringLiteral("0")},
+            {QStringLiteral("center"), QStringLiteral("centre"), QStringLiteral("1")},
+            {QStringLiteral("right"), QStringLiteral("2")}};
+        item->align = -1;
+        for (int side = 0; side < 3; ++side) {
+            if (sides[side].contains(key))
+                item->align = side;
+        }
+        if (item->align < 0)
+            return Fail(tr("--align: expected left, center or right, got %1").arg(Quoted(value)));
+    }
+
     if (!ReadFill(parser, item))
         return false;
     item->hollow = parser.isSet(QStringLiteral("hollow"));
@@ -454,6 +472,11 @@ QString OptionParser::Usage()
            "      --hold SECONDS     how long the finished text stays, 0 to 100 in steps of 0.1\n"
            "                         (default 5)\n"
            "      --times COUNT      how often the item plays, 1 to 99 (default 1)\n"),
+        tr("Alignment\n"
+           "      --align SIDE       where the entrance effects rest each page's line: left (the\n"
+           "                         default), center or right; the continuous motions ignore it.\n"
+           "                         The files exported for the display controller keep the\n"
+           "                         left-aligned layout\n"),
         tr("Fill and background\n"
            "      --gradient KIND    moving rainbow fill: linear, circular or verbatim (the default\n"
            "                         fill is linear)\n"

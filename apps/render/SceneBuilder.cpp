@@ -124,6 +124,8 @@ bool SceneBuilder::ChooseMotion(Ro::RNode *node, const ItemSettings &s)
         return false;
     if (s.playTimes > 0 && !Refused(m_settings->SetPlayTimes(node, s.playTimes), "--times"))
         return false;
+    if (s.align >= 0 && !Refused(m_settings->SetTextAlign(node, s.align), "--align"))
+        return false;
     return s.holdTenths < 0 || Refused(m_settings->SetHoldTime(node, s.holdTenths), "--hold");
 }
 

@@ -6,7 +6,7 @@
 # words joined by hyphens, which --effect, --continuous and --neon take as they are.
 
 _animtext_render_options='-t --text --html -f --font --font-size -b --bold -i --italic -u --underline
-    -c --color --interval -e --effect --continuous --speed --hold --times --gradient --picture
+    -c --color --interval -e --effect --continuous --speed --hold --times --align --gradient --picture
     --plain --hollow --stroke --shadow -n --neon --no-neon -a --area -o --out --frames --seconds --zoom --led-look
     --gif-size
     -p --program --save-program --export --print-duration --list-effects --list-neon -q --quiet
@@ -63,6 +63,10 @@ _animtext_render()
         ;;
     --gif-size)
         COMPREPLY=($(compgen -W $'normal\nsmall' -- "$cur"))
+        return
+        ;;
+    --align)
+        COMPREPLY=($(compgen -W 'left center right' -- "$cur"))
         return
         ;;
     --gradient)

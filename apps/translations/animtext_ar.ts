@@ -1039,6 +1039,24 @@ nothing is left half-written.
                          بدقة أقل قليلًا
 </translation>
     </message>
+    <message>
+        <source>--align: expected left, center or right, got %1</source>
+        <translation>--align: المتوقع left أو center أو right، والمُعطى %1</translation>
+    </message>
+    <message>
+        <source>Alignment
+      --align SIDE       where the entrance effects rest each page&apos;s line: left (the
+                         default), center or right; the continuous motions ignore it.
+                         The files exported for the display controller keep the
+                         left-aligned layout
+</source>
+        <translation>المحاذاة
+      --align SIDE       أين تستقر تأثيرات الدخول بسطر كل صفحة: left (الافتراضي)
+                         أو center أو right؛ وتتجاهلها الحركات المستمرة. تحتفظ
+                         الملفات المصدَّرة لوحدة التحكم بالشاشة بالتخطيط المحاذى
+                         إلى اليسار
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

@@ -1043,6 +1043,24 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
                          Neon-Hintergründen und Verläufen, etwas weniger genau
 </translation>
     </message>
+    <message>
+        <source>--align: expected left, center or right, got %1</source>
+        <translation>--align: erwartet wird left, center oder right, nicht %1</translation>
+    </message>
+    <message>
+        <source>Alignment
+      --align SIDE       where the entrance effects rest each page&apos;s line: left (the
+                         default), center or right; the continuous motions ignore it.
+                         The files exported for the display controller keep the
+                         left-aligned layout
+</source>
+        <translation>Ausrichtung
+      --align SIDE       wo die Einstiegseffekte die Zeile jeder Seite ablegen: left
+                         (Vorgabe), center oder right; die Endlosbewegungen
+                         beachten es nicht. Die für den Anzeige-Controller
+                         exportierten Dateien behalten das linksbündige Layout
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

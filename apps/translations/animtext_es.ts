@@ -1043,6 +1043,25 @@ nothing is left half-written.
                          fondos de neón y degradados, algo menos exactos
 </translation>
     </message>
+    <message>
+        <source>--align: expected left, center or right, got %1</source>
+        <translation>--align: se esperaba left, center o right, se recibió %1</translation>
+    </message>
+    <message>
+        <source>Alignment
+      --align SIDE       where the entrance effects rest each page&apos;s line: left (the
+                         default), center or right; the continuous motions ignore it.
+                         The files exported for the display controller keep the
+                         left-aligned layout
+</source>
+        <translation>Alineación
+      --align SIDE       dónde dejan los efectos de entrada la línea de cada
+                         página: left (por omisión), center o right; los
+                         movimientos continuos lo ignoran. Los archivos exportados
+                         para el controlador de la pantalla conservan la
+                         disposición alineada a la izquierda
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

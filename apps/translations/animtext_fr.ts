@@ -1046,6 +1046,25 @@ nothing is left half-written.
                          et les dégradés, un peu moins fidèles
 </translation>
     </message>
+    <message>
+        <source>--align: expected left, center or right, got %1</source>
+        <translation>--align : left, center ou right attendu, reçu %1</translation>
+    </message>
+    <message>
+        <source>Alignment
+      --align SIDE       where the entrance effects rest each page&apos;s line: left (the
+                         default), center or right; the continuous motions ignore it.
+                         The files exported for the display controller keep the
+                         left-aligned layout
+</source>
+        <translation>Alignement
+      --align SIDE       où les effets d’entrée posent la ligne de chaque page :
+                         left (par défaut), center ou right ; les mouvements
+                         continus l’ignorent. Les fichiers exportés pour le
+                         contrôleur d’affichage gardent la mise en page alignée
+                         à gauche
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

@@ -1009,6 +1009,23 @@ nothing is left half-written.
                          选出：霓虹背景和渐变的文件小得多，精确度略低
 </translation>
     </message>
+    <message>
+        <source>--align: expected left, center or right, got %1</source>
+        <translation>--align：应为 left、center 或 right，实际为 %1</translation>
+    </message>
+    <message>
+        <source>Alignment
+      --align SIDE       where the entrance effects rest each page&apos;s line: left (the
+                         default), center or right; the continuous motions ignore it.
+                         The files exported for the display controller keep the
+                         left-aligned layout
+</source>
+        <translation>对齐
+      --align SIDE       入场效果让每页的文本行停在何处：left（默认）、center
+                         或 right；连续运动忽略此项。为显示控制器导出的文件
+                         保持左对齐的版式
+</translation>
+    </message>
 </context>
 <context>
     <name>PngFrameSink</name>

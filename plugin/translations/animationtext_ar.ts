@@ -579,5 +579,21 @@
         <source>Stroke colour.</source>
         <translation>لون الحدود.</translation>
     </message>
+    <message>
+        <source>The files exported for the display controller carry the left-aligned layout only: the alignment plays in this program&apos;s renderer, player, editor and on live signs.</source>
+        <translation>الملفات المصدَّرة لوحدة التحكم بالشاشة تحمل التخطيط المحاذى إلى اليسار فقط: تظهر المحاذاة في أداة العرض والمشغّل والمحرر في هذا البرنامج وعلى اللافتات المباشرة.</translation>
+    </message>
+    <message>
+        <source>Align the text left.</source>
+        <translation>محاذاة النص إلى اليسار.</translation>
+    </message>
+    <message>
+        <source>Centre the text.</source>
+        <translation>توسيط النص.</translation>
+    </message>
+    <message>
+        <source>Align the text right.</source>
+        <translation>محاذاة النص إلى اليمين.</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,21 @@
         <source>Stroke colour.</source>
         <translation>Randfarbe.</translation>
     </message>
+    <message>
+        <source>The files exported for the display controller carry the left-aligned layout only: the alignment plays in this program&apos;s renderer, player, editor and on live signs.</source>
+        <translation>Die für den Anzeige-Controller exportierten Dateien enthalten nur das linksbündige Layout: Die Ausrichtung wirkt im Renderer, Player und Editor dieses Programms und auf Live-Schildern.</translation>
+    </message>
+    <message>
+        <source>Align the text left.</source>
+        <translation>Text linksbündig ausrichten.</translation>
+    </message>
+    <message>
+        <source>Centre the text.</source>
+        <translation>Text zentrieren.</translation>
+    </message>
+    <message>
+        <source>Align the text right.</source>
+        <translation>Text rechtsbündig ausrichten.</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,21 @@
         <source>Stroke colour.</source>
         <translation>Color del borde.</translation>
     </message>
+    <message>
+        <source>The files exported for the display controller carry the left-aligned layout only: the alignment plays in this program&apos;s renderer, player, editor and on live signs.</source>
+        <translation>Los archivos exportados para el controlador de la pantalla solo llevan la disposición alineada a la izquierda: la alineación se ve en el renderizador, el reproductor y el editor de este programa y en los letreros en directo.</translation>
+    </message>
+    <message>
+        <source>Align the text left.</source>
+        <translation>Alinear el texto a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Centre the text.</source>
+        <translation>Centrar el texto.</translation>
+    </message>
+    <message>
+        <source>Align the text right.</source>
+        <translation>Alinear el texto a la derecha.</translation>
+    </message>
 </context>
 </TS>

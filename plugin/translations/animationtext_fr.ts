@@ -579,5 +579,21 @@
         <source>Stroke colour.</source>
         <translation>Couleur du trait.</translation>
     </message>
+    <message>
+        <source>The files exported for the display controller carry the left-aligned layout only: the alignment plays in this program&apos;s renderer, player, editor and on live signs.</source>
+        <translation>Les fichiers exportés pour le contrôleur d’affichage ne portent que la mise en page alignée à gauche : l’alignement s’applique dans le moteur de rendu, le lecteur et l’éditeur de ce programme, et sur les enseignes en direct.</translation>
+    </message>
+    <message>
+        <source>Align the text left.</source>
+        <translation>Aligner le texte à gauche.</translation>
+    </message>
+    <message>
+        <source>Centre the text.</source>
+        <translation>Centrer le texte.</translation>
+    </message>
+    <message>
+        <source>Align the text right.</source>
+        <translation>Aligner le texte à droite.</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,21 @@
         <source>Stroke colour.</source>
         <translation>描边颜色。</translation>
     </message>
+    <message>
+        <source>The files exported for the display controller carry the left-aligned layout only: the alignment plays in this program&apos;s renderer, player, editor and on live signs.</source>
+        <translation>为显示控制器导出的文件只包含左对齐的版式：对齐只在本程序的渲染器、播放器、编辑器和实时显示屏上生效。</translation>
+    </message>
+    <message>
+        <source>Align the text left.</source>
+        <translation>文本左对齐。</translation>
+    </message>
+    <message>
+        <source>Centre the text.</source>
+        <translation>文本居中。</translation>
+    </message>
+    <message>
+        <source>Align the text right.</source>
+        <translation>文本右对齐。</translation>
+    </message>
 </context>
 </TS>

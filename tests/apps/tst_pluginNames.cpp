@@ -79,7 +79,10 @@ void tst_PluginNames::theRootOffersItemSettings()
     QCOMPARE(root->qt_metacast(INodePlugin_iid), static_cast<void *>(m_plugin));
     QCOMPARE(root->qt_metacast("INodePlugin"), static_cast<void *>(m_plugin));
     QCOMPARE(qobject_cast<INodePlugin *>(root), m_plugin);
-    QVERIFY(!root->qt_metacast("Ro.interface.IAnimationItemSettings/2"));
+    // Only this header's version: a program built against another finds no interface.
+    QVERIFY(root->qt_metacast(IAnimationItemSettings_iid));
+    QVERIFY(!root->qt_metacast("Ro.interface.IAnimationItemSettings/1"));
+    QVERIFY(!root->qt_metacast("Ro.interface.IAnimationItemSettings/3"));
 
     const QScopedPointer<Ro::RNode> node(m_plugin->Create());
     QVERIFY(settings->SetHoldTime(node.data(), 30));

@@ -58,6 +58,8 @@ private slots:
     void areaSizesAsFilesTakeThem();
     void exportListsHashNamedCopies();
     void savedProgramPlaysTheSame();
+    void alignedLineRestsWhereAsked_data();
+    void alignedLineRestsWhereAsked();
     void demoWithoutArguments();
 
 private:
@@ -484,6 +486,10 @@ void tst_RenderCommand::optionsReachTheItem_data()
     row("rich text keeps its own size", {"--html", "<span style=\"font-size:13pt\">Ab</span>"},
         {"TextAttribute.fontSize=13"});
     row("line breaks are taken out", {"--text", "two\nlines"}, {"Text=twolines"});
+    // Left is the layout of a program without the key: it stays unwritten.
+    row("aligned left", text + QStringList{"--align", "left"}, {"TextAlign="});
+    row("centred", text + QStringList{"--align", "center"}, {"TextAlign=1"});
+    row("aligned right", text + QStringList{"--align", "Right"}, {"TextAlign=2"});
     // Twelve points are sixteen pixels with either Qt: a W of DejaVu Sans 16 wide, its line 15 + 4.
     row("points at 96 per inch", {"--text", "W", "-f", "DejaVu Sans", "--font-size", "12"},
         {"TextWidth.text_width=16", "TextHeight.text_height=19"});
@@ -788,6 +794,7 @@ void tst_RenderCommand::errorsLeaveNothingBehind_data()
     row("neon out of range", text + QStringList{"--neon", "49"}, "49");
     row("unknown neon", text + QStringList{"--neon", "disco"}, "disco");
     row("bad speed", text + QStringList{"--speed", "7/3"}, "7/3");
+    row("unknown alignment", text + QStringList{"--align", "middle"}, "middle");
     row("bad area", text + QStringList{"--area", "0x32"}, "0x32");
     row("area without size", text + QStringList{"--area", "wide"}, "wide");
     row("negative hold", text + QStringList{"--hold", "-1"}, "-1");
@@ -1088,6 +1095,53 @@ void tst_RenderCommand::savedProgramPlaysTheSame()
     const Gif gif = ReadGif(second);
     QCOMPARE(gif.size, QSize(120, 30));
     QCOMPARE(gif.frames.size(), 45); // 45 ticks of 33 ms; the 15 ms left join the last one
+}
+
+void tst_RenderCommand::alignedLineRestsWhereAsked_data()
+{
+    QTest::addColumn<QString>("align");
+    QTest::addColumn<QString>("text");
+    for (const char *align : {"left", "center", "right"}) {
+        QTest::addRow("Latin %s", align) << QString::fromLatin1(align) << QStringLiteral("Hi");
+        QTest::addRow("Arabic %s", align) << QString::fromLatin1(align) << QStringLiteral("سلام");
+    }
+}
+
+void tst_RenderCommand::alignedLineRestsWhereAsked()
+{
+    QFETCH(QString, align);
+    QFETCH(QString, text);
+    const QString program = m_dir.filePath(QStringLiteral("aligned.xml"));
+    const QString frames = m_dir.filePath(QStringLiteral("aligned/"));
+    const QString again = m_dir.filePath(QStringLiteral("aligned-again/"));
+    QDir(frames).removeRecursively();
+    QDir(again).removeRecursively();
+    const QStringList item = {"-q",          "-t",     text,  "-e",    "word",    "--speed",
+                              "5",           "--hold", "0.5", "-c",    "white",   "--no-neon",
+                              "--font-size", "12",     "-a",  "96x32", "--align", align};
+    QCOMPARE(Run(item + QStringList{"--save-program", program, "-o", frames}).exitCode, 0);
+    const QVector<QImage> shown = RenderRun::PngFrames(frames);
+    QVERIFY(!shown.isEmpty());
+    // The last frame holds the line at rest.
+    const QVector<int> ink = ColumnInk(shown.last());
+    int left = 0;
+    while (left < ink.size() && ink.at(left) == 0)
+        ++left;
+    int right = 0;
+    while (right < ink.size() && ink.at(ink.size() - 1 - right) == 0)
+        ++right;
+    QVERIFY(left < ink.size());
+    // A side bearing of a 16 pixel letter is at most a few pixels.
+    if (align == QLatin1String("left"))
+        QVERIFY2(left <= 3 && right > 40, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+    else if (align == QLatin1String("right"))
+        QVERIFY2(right <= 3 && left > 40, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+    else
+        QVERIFY2(qAbs(left - right) <= 4, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+
+    // The program file keeps the alignment: played again, the same frames.
+    QCOMPARE(Run({"-q", "-p", program, "-o", again}).exitCode, 0);
+    QCOMPARE(RenderRun::PngFrames(again), shown);
 }
 
 void tst_RenderCommand::demoWithoutArguments()

@@ -61,6 +61,7 @@ private slots:
     void neonNumberPicksTheSourceGif_data();
     void neonNumberPicksTheSourceGif();
     void laterTextEditRemovesExportedOutlines();
+    void alignmentLeavesTheControllersFilesLeftAligned();
 
 private:
     RAnimationTextNode *addNode(const QString &text = QStringLiteral("Sale"));
@@ -277,6 +278,27 @@ void tst_Export::laterTextEditRemovesExportedOutlines()
     node->ExportFiles(dir, &again);
     QCOMPARE(again.size(), 4);
     QVERIFY(QFile::exists(again.at(0).path));
+}
+
+void tst_Export::alignmentLeavesTheControllersFilesLeftAligned()
+{
+    // The controller lays the outlines out itself, left-aligned: the files are the same bytes
+    // whatever the item's alignment (copies are named by their content).
+    RAnimationTextNode *left = addNode(QStringLiteral("Centre me"));
+    RAnimationTextNode *centred = addNode(QStringLiteral("Centre me"));
+    RAnimationTextNode *right = addNode(QStringLiteral("Centre me"));
+    centred->SetTextAlign(1);
+    right->SetTextAlign(2);
+    QCOMPARE(centred->GetAttributeToInt(Attr::TextAlign), 1);
+    QList<FileInfo> leftFiles, centredFiles, rightFiles;
+    left->ExportFiles(exportDir(), &leftFiles);
+    centred->ExportFiles(exportDir(), &centredFiles);
+    right->ExportFiles(exportDir(), &rightFiles);
+    QVERIFY(leftFiles.size() >= 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(md5Of(centredFiles.value(i).path), md5Of(leftFiles.at(i).path));
+        QCOMPARE(md5Of(rightFiles.value(i).path), md5Of(leftFiles.at(i).path));
+    }
 }
 
 QTEST_MAIN(tst_Export)

@@ -106,6 +106,8 @@ void setUp(RAnimationTextNode *node, int effectType, int effect, int speed, int 
     }
     node->SetAttribute(Attr::HoldTime, holdTenths, false);
     node->SetAttribute(Attr::PlayTimes, plays, false);
+    // The items are shared by the rows: each starts left-aligned.
+    node->SetAttribute(Attr::TextAlign, 0, false);
 }
 
 } // namespace
@@ -144,6 +146,7 @@ void tst_PlayLength::coversThePlayedLength_data()
     QTest::addColumn<int>("plays");
     QTest::addColumn<int>("area");
     QTest::addColumn<int>("text");
+    QTest::addColumn<int>("align"); ///< "TextAlign"
     // Each effect meets every text in every area over its 36 rows.
     int row = 0;
     for (int type = 0; type <= 1; ++type) {
@@ -157,7 +160,17 @@ void tst_PlayLength::coversThePlayedLength_data()
                         QTest::addRow("%s %d, speed %d, hold %d, plays %d, %dx%d, %d characters",
                                       type == 0 ? "effect" : "motion", effect, speed, hold, plays,
                                       Areas[area].width(), Areas[area].height(), int(Texts[text].size()))
-                            << type << effect << speed << hold << plays << area << text;
+                            << type << effect << speed << hold << plays << area << text << 0;
+                        // An aligned line rests elsewhere, so the characters that travel to it
+                        // take other numbers of steps: the entrance effects once played, centred
+                        // and right-aligned.
+                        if (type != 0 || plays != 1)
+                            continue;
+                        for (int align : {1, 2})
+                            QTest::addRow("effect %d, speed %d, hold %d, %dx%d, %d characters, align %d",
+                                          effect, speed, hold, Areas[area].width(), Areas[area].height(),
+                                          int(Texts[text].size()), align)
+                                << type << effect << speed << hold << plays << area << text << align;
                     }
                 }
             }
@@ -174,8 +187,10 @@ void tst_PlayLength::coversThePlayedLength()
     QFETCH(int, plays);
     QFETCH(int, area);
     QFETCH(int, text);
+    QFETCH(int, align);
     RAnimationTextNode *node = m_items->Node(area, text);
     setUp(node, effectType, effect, speed, hold, plays);
+    node->SetAttribute(Attr::TextAlign, align, false);
 
     const Played played = playedLength(node, false);
     QVERIFY2(played.ticks > 0, "the engine never finished its plays");

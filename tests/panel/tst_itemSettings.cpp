@@ -41,6 +41,7 @@ enum class Setting {
     Text,
     SpacedText,
     RichText,
+    Align,
 };
 
 // The node's store with its random Id (and the paths named after it) made alike.
@@ -124,6 +125,8 @@ bool tst_ItemSettings::Apply(IAnimationItemSettings &settings, Ro::RNode *node, 
         text.html = Html;
         text.points = value;
         return settings.SetText(node, text, {}) == IAnimationItemSettings::TextResult::Typed;
+    case Setting::Align:
+        return settings.SetTextAlign(node, value) && settings.TextAlignOf(node) == value;
     }
     return false;
 }
@@ -221,6 +224,12 @@ void tst_ItemSettings::Choose(PanelHarness &harness, Setting setting, int value)
         harness.Edit()->selectAll();
         type(value, false);
         break;
+    case Setting::Align: {
+        const char *const buttons[] = {Name::AlignLeftButton, Name::AlignCenterButton,
+                                       Name::AlignRightButton};
+        click(buttons[value]);
+        break;
+    }
     }
 }
 
@@ -257,6 +266,10 @@ void tst_ItemSettings::storesWhatThePanelStores_data()
     QTest::addRow("narrowed text") << Setting::SpacedText << -2;
     QTest::addRow("rich text, 30 points") << Setting::RichText << 30;
     QTest::addRow("rich text, own sizes") << Setting::RichText << 0;
+    // Left is what a program without the key plays: choosing it writes nothing.
+    QTest::addRow("align left") << Setting::Align << 0;
+    QTest::addRow("align centre") << Setting::Align << 1;
+    QTest::addRow("align right") << Setting::Align << 2;
 }
 
 void tst_ItemSettings::storesWhatThePanelStores()
@@ -301,6 +314,8 @@ void tst_ItemSettings::refusesWhatThePanelDoesNotOffer_data()
     QTest::addRow("neon 49") << Setting::Neon << 49;
     QTest::addRow("neon -1") << Setting::Neon << -1;
     QTest::addRow("text at 101 points") << Setting::Text << 101;
+    QTest::addRow("align 3") << Setting::Align << 3;
+    QTest::addRow("align -1") << Setting::Align << -1;
 }
 
 void tst_ItemSettings::refusesWhatThePanelDoesNotOffer()

@@ -142,7 +142,8 @@ void TestPanelForm::cells_data()
     row("textEdit", "gridLayout_6", {1, 0, 1, 1});
     // The font bar in two rows: the font box spans the first, the other controls follow under it.
     row("label_8", "gridLayout_5", {0, 0, 1, 1});
-    row("fontComboBox", "gridLayout_5", {0, 1, 1, 10});
+    row("fontComboBox", "gridLayout_5", {0, 1, 1, 7});
+    row("alignLayout", "gridLayout_5", {0, 8, 1, 3});
     row("fontsize", "gridLayout_5", {1, 0, 1, 1});
     row("Bold", "gridLayout_5", {1, 1, 1, 1});
     row("Italic", "gridLayout_5", {1, 2, 1, 1});
@@ -397,7 +398,8 @@ void TestPanelForm::metaObject()
                                   "ONTextColorChanged()",
                                   "ONStayTimeChanged(int)",
                                   "OnSetInterval()",
-                                  "DelayTimer()"};
+                                  "DelayTimer()",
+                                  "ONTextAlignChanged(int)"};
     QCOMPARE(slotList, expected);
 
     INodeClient *client = h.panel;

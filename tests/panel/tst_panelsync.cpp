@@ -93,6 +93,8 @@ private slots:
     void nullOrForeignNodeChangesNoControl();
     void removedNodeIsLeftAlone();
     void missingSystemFontLeavesTheFontBox();
+    void alignmentButtonsShowAndWriteTheStoredChoice_data();
+    void alignmentButtonsShowAndWriteTheStoredChoice();
 };
 
 void TestPanelSync::newPanelShowsDefaults()
@@ -564,6 +566,54 @@ void TestPanelSync::missingSystemFontLeavesTheFontBox()
 
     QCOMPARE(families->currentText(), shown);
     QCOMPARE(h.Edit()->fontFamily(), QStringLiteral("No Such Family 1234"));
+}
+
+void TestPanelSync::alignmentButtonsShowAndWriteTheStoredChoice_data()
+{
+    QTest::addColumn<QString>("stored"); // empty: never written
+    QTest::addColumn<int>("shown");
+    QTest::newRow("never written") << QString() << 0;
+    QTest::newRow("left") << QStringLiteral("0") << 0;
+    QTest::newRow("centre") << QStringLiteral("1") << 1;
+    QTest::newRow("right") << QStringLiteral("2") << 2;
+    // Damaged values show left and stay as stored until a button is clicked.
+    QTest::newRow("out of range") << QStringLiteral("7") << 0;
+    QTest::newRow("negative") << QStringLiteral("-1") << 0;
+    QTest::newRow("not a number") << QStringLiteral("middle") << 0;
+}
+
+void TestPanelSync::alignmentButtonsShowAndWriteTheStoredChoice()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, shown);
+    const char *const names[] = {PanelObjectName::AlignLeftButton, PanelObjectName::AlignCenterButton,
+                                 PanelObjectName::AlignRightButton};
+    PanelHarness h(false);
+    if (!stored.isEmpty())
+        h.node->SetAttribute(QLatin1String(Attr::TextAlign), stored);
+    const auto before = h.Snapshot();
+    h.panel->SetNode(h.node);
+    for (int align = 0; align < 3; ++align) {
+        auto *button = h.Widget<QAbstractButton>(names[align]);
+        QVERIFY(button && button->isCheckable());
+        QCOMPARE(button->isChecked(), align == shown);
+        // Every tip says where the alignment shows, and that the controller's files are left-aligned.
+        QVERIFY(button->toolTip().contains(QLatin1String("left-aligned layout only")));
+    }
+    QCOMPARE(h.Snapshot(), before);
+
+    // A click stores the button's number; one on the button already showing a valid choice writes
+    // nothing.
+    h.Widget<QAbstractButton>(names[shown])->click();
+    QCOMPARE(h.node->HasAttribute(QLatin1String(Attr::TextAlign)), !stored.isEmpty());
+    if (stored == QLatin1String("7") || stored == QLatin1String("-1") || stored == QLatin1String("middle"))
+        QCOMPARE(h.node->GetAttribute(QLatin1String(Attr::TextAlign)), QStringLiteral("0"));
+    h.Widget<QAbstractButton>(PanelObjectName::AlignRightButton)->click();
+    QCOMPARE(h.node->GetAttribute(QLatin1String(Attr::TextAlign)), QStringLiteral("2"));
+    QVERIFY(h.Widget<QAbstractButton>(PanelObjectName::AlignRightButton)->isChecked());
+    QVERIFY(!h.Widget<QAbstractButton>(PanelObjectName::AlignLeftButton)->isChecked());
+    h.Widget<QAbstractButton>(PanelObjectName::AlignCenterButton)->click();
+    QCOMPARE(h.node->GetTextAlign(), 1);
 }
 
 QTEST_MAIN(TestPanelSync)
