@@ -224,7 +224,7 @@ void Lateness(QTextStream &out, int seconds)
     profile.gamma = 1.0; // the frame number in the first pixel arrives as written
     StreamSession::Options options;
     PlayStatus status(stderr, false, true);
-    SendThread sender(&status);
+    SendThread sender([&status](const QString &line) { status.Line(line); });
     QStringList warnings;
     QString error;
     const int tickMs = 33;

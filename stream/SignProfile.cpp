@@ -1,5 +1,7 @@
 #include "SignProfile.h"
 
+#include "StreamTarget.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -147,6 +149,15 @@ bool SignProfile::Validate(QString *error) const
         *error = QStringLiteral("the current budget is 0 to 1000 mA per channel and 0 to 100000 A");
         return false;
     }
+    if (targets.size() > MaxTargets) {
+        *error = QStringLiteral("a sign has at most %1 targets").arg(MaxTargets);
+        return false;
+    }
+    for (const QString &text : targets) {
+        StreamTarget target;
+        if (!StreamTarget::Parse(text, &target, error))
+            return false;
+    }
     return true;
 }
 
@@ -180,6 +191,8 @@ QJsonObject SignProfile::ToJson() const
     object.insert(QStringLiteral("panels"), QJsonObject{{QStringLiteral("columns"), panelColumns},
                                                         {QStringLiteral("rows"), panelRows},
                                                         {QStringLiteral("wiring"), wirings}});
+    if (!targets.isEmpty())
+        object.insert(QStringLiteral("targets"), QJsonArray::fromStringList(targets));
     return object;
 }
 
@@ -246,6 +259,19 @@ bool SignProfile::FromJson(const QJsonObject &object, SignProfile *profile, QStr
         !ReadReal(object, "milliampsPerChannel", 0, 1000, &p.milliampsPerChannel, error) ||
         !ReadReal(object, "supplyAmps", 0, 100000, &p.supplyAmps, error))
         return false;
+    const QJsonValue targets = object.value(QLatin1String("targets"));
+    if (!targets.isUndefined()) {
+        const QJsonArray list = targets.toArray();
+        const bool strings =
+            std::all_of(list.begin(), list.end(), [](const QJsonValue &v) { return v.isString(); });
+        if (!targets.isArray() || !strings || list.size() > MaxTargets) {
+            *error = QStringLiteral("\"targets\" is a list of at most %1 URLs such as \"ddp://sign.local\"")
+                         .arg(MaxTargets);
+            return false;
+        }
+        for (const QJsonValue &v : list)
+            p.targets << v.toString();
+    }
     if (!p.Validate(error))
         return false;
     *profile = p;

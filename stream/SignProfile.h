@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -22,6 +23,8 @@ public:
     static constexpr int MaxPixels = 1 << 20;
     static constexpr int MaxUniverse = 63999;
     static constexpr int DefaultPixelsPerUniverse = 170;
+    /// More controllers than a sign is ever split over: keeps a damaged file's list short.
+    static constexpr int MaxTargets = 64;
     // The engine paints for a screen, in sRGB, whose decoding is close to a power of 2.2; LEDs are
     // linear in their PWM duty. 2.2 makes the sign show the brightness steps the preview shows:
     // steeper curves (2.8 is common on controllers) make steps even to the eye at the dark end but
@@ -50,6 +53,9 @@ public:
     double milliampsPerChannel = DefaultMilliampsPerChannel;
     /// The supply's limit in amperes; 0: none.
     double supplyAmps = 0;
+    /// The controllers the sign is reached at, as URLs StreamTarget reads (ddp://HOST, ...): what
+    /// the editor plays to. Saved only when there are some, so older profiles stay as they were.
+    QStringList targets;
 
     /// A profile of \a width x \a height, one panel wired by rows from the top left.
     static SignProfile Plain(int width, int height);

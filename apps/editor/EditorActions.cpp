@@ -79,6 +79,14 @@ EditorActions::EditorActions(const QList<INodePlugin *> &plugins, QWidget *windo
     ledLook->setCheckable(true);
     ledLook->setStatusTip(tr("Show the screen as round LED dots"));
 
+    defineSigns = Make(tr("&Define Signs…"), QIcon(), QKeySequence(), "defineSignsAction");
+    defineSigns->setStatusTip(tr("Make, change and delete the profiles of real signs"));
+    playOnSign = Make(tr("Play on &Sign"), QIcon(), QKeySequence(), "playOnSignAction");
+    playOnSign->setCheckable(true);
+    playOnSign->setStatusTip(tr("Send what the screen plays to the chosen sign, live"));
+    signChoice = new QMenu(tr("&Choose Sign"), window);
+    signChoice->setObjectName(QStringLiteral("signChoiceMenu"));
+
     about = Make(tr("&About Animation Editor"), QIcon(), QKeySequence(), "action_about");
 }
 
@@ -121,6 +129,13 @@ void EditorActions::FillMenuBar(QMenuBar *bar, const QList<QAction *> &panelTogg
     view->addAction(ledLook);
     view->addSeparator();
     view->addActions(panelToggles);
+
+    QMenu *sign = bar->addMenu(tr("Si&gn"));
+    sign->setObjectName(QStringLiteral("signMenu"));
+    sign->addAction(defineSigns);
+    sign->addSeparator();
+    sign->addMenu(signChoice);
+    sign->addAction(playOnSign);
 
     QMenu *help = bar->addMenu(tr("&Help"));
     help->addAction(about);

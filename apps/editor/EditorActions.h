@@ -47,6 +47,11 @@ public:
     QAction *zoomOut;
     QAction *zoomFit;
     QAction *ledLook;
+    QAction *defineSigns;
+    /// Checked while the screen plays on the chosen sign.
+    QAction *playOnSign;
+    /// The saved signs to choose from, filled by the window.
+    QMenu *signChoice;
     QAction *about;
 
 private:

@@ -9,7 +9,11 @@
 #include "ProgramPlayer.h"
 #include "ProgramTreeDelegate.h"
 #include "PropertyPanelHost.h"
+#include "SignPlayback.h"
+#include "SignProfileDialog.h"
 #include "TextAutoFit.h"
+
+#include "ProfileStore.h"
 
 #include "AttributeKeys.h"
 #include "NameCatalog.h"
@@ -25,6 +29,7 @@
 #include <RPluginRegistry.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +40,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeView>
@@ -47,6 +53,8 @@ const char *const EditorWindow::SampleItemType = Ro::RNodeAnimationText::Animati
 namespace {
 // A new program's screen, the most common single-module sign.
 const QRect DefaultArea(0, 0, 128, 32);
+// The editor's settings key of the sign "Play on Sign" sends to.
+const char *const ChosenSignKey = "sign/chosen";
 } // namespace
 
 EditorWindow::EditorWindow(Ro::RPluginRegistry &plugins, QWidget *parent)
@@ -57,6 +65,8 @@ EditorWindow::EditorWindow(Ro::RPluginRegistry &plugins, QWidget *parent)
     , display(new LedDisplayWidget)
     , actions(new EditorActions(plugins.Plugins(), this))
     , files(new FileCommands(*document, this))
+    , signPlayback(new SignPlayback(this))
+    , signDirectory(ProfileStore::DefaultDirectory())
 {
     setObjectName(QStringLiteral("animtext_editor"));
     display->setObjectName(QStringLiteral("display"));
@@ -154,7 +164,10 @@ void EditorWindow::CreateStatusBar()
     screenLabel->setObjectName(QStringLiteral("screen_label"));
     stateLabel = new QLabel;
     stateLabel->setObjectName(QStringLiteral("play_state_label"));
-    for (QLabel *label : {pagesLabel, durationLabel, itemStateLabel, screenLabel, stateLabel}) {
+    signLabel = new QLabel;
+    signLabel->setObjectName(QStringLiteral("sign_label"));
+    signLabel->hide();
+    for (QLabel *label : {signLabel, pagesLabel, durationLabel, itemStateLabel, screenLabel, stateLabel}) {
         label->setContentsMargins(8, 0, 8, 0);
         statusBar()->addPermanentWidget(label);
     }
@@ -204,6 +217,20 @@ void EditorWindow::ConnectActions()
     });
     connect(a->ledLook, &QAction::toggled, display, &LedDisplayWidget::SetLedLook);
     connect(a->about, &QAction::triggered, this, &EditorWindow::OnAbout);
+
+    signGroup = new QActionGroup(this);
+    signGroup->setExclusive(true);
+    connect(a->signChoice, &QMenu::aboutToShow, this, &EditorWindow::FillSignChoice);
+    connect(a->defineSigns, &QAction::triggered, this, &EditorWindow::OnDefineSigns);
+    connect(a->playOnSign, &QAction::toggled, this, &EditorWindow::OnPlayOnSign);
+    connect(signPlayback, &SignPlayback::StatusChanged, this, [this](const QString &text) {
+        signLabel->setText(text);
+        signLabel->setVisible(!text.isEmpty());
+    });
+    connect(signPlayback, &SignPlayback::Report, this,
+            [this](const QString &line) { statusBar()->showMessage(line, 10000); });
+    connect(signPlayback, &SignPlayback::Refused, this, &EditorWindow::RefuseSign);
+    FillSignChoice();
 
     connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         QMenu menu(this);
@@ -347,9 +374,11 @@ void EditorWindow::ShowPluginErrors()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (files->MaybeSave())
+    if (files->MaybeSave()) {
+        // The sign is let go with its stop packets when the window goes, not left on a frame.
+        actions->playOnSign->setChecked(false);
         event->accept();
-    else
+    } else
         event->ignore();
 }
 
@@ -490,7 +519,84 @@ void EditorWindow::OnTreeStructureChanged()
 void EditorWindow::OnFrame(const QImage &frame)
 {
     display->SetImage(frame);
+    signPlayback->SendFrame(frame);
     UpdateStateLabels();
+}
+
+// --- Sign ------------------------------------------------------------------------------------
+
+void EditorWindow::SetSignDirectory(const QString &directory)
+{
+    signDirectory = directory;
+    FillSignChoice();
+}
+
+QString EditorWindow::ChosenSign() const
+{
+    return QSettings().value(QLatin1String(ChosenSignKey)).toString();
+}
+
+void EditorWindow::ChooseSign(const QString &name)
+{
+    QSettings().setValue(QLatin1String(ChosenSignKey), name);
+    FillSignChoice();
+}
+
+void EditorWindow::FillSignChoice()
+{
+    QMenu *menu = actions->signChoice;
+    menu->clear();
+    const QStringList names = SignProfileDialog::ProfileNames(signDirectory);
+    const QString chosen = ChosenSign();
+    for (const QString &name : names) {
+        QAction *choice = menu->addAction(name);
+        choice->setCheckable(true);
+        choice->setChecked(name == chosen);
+        signGroup->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, name] {
+            ChooseSign(name);
+            // Playing goes on to the newly chosen sign.
+            if (signPlayback->Playing())
+                OnPlayOnSign(true);
+        });
+    }
+    if (names.isEmpty())
+        menu->addAction(tr("No signs yet: Define Signs…"))->setEnabled(false);
+}
+
+void EditorWindow::OnPlayOnSign(bool on)
+{
+    if (!on) {
+        signPlayback->Stop();
+        return;
+    }
+    const QString name = ChosenSign();
+    if (name.isEmpty()) {
+        RefuseSign(tr("Choose a sign first (Sign > Choose Sign)"));
+        return;
+    }
+    SignProfile profile;
+    QString error;
+    if (!ProfileStore(signDirectory).Load(name, &profile, &error) ||
+        !signPlayback->Start(name, profile, player->ScreenSize(), signDirectory, &error)) {
+        RefuseSign(error);
+        return;
+    }
+    signPlayback->SendFrame(player->Frame());
+}
+
+void EditorWindow::RefuseSign(const QString &line)
+{
+    statusBar()->showMessage(line, 10000);
+    const QSignalBlocker blocker(actions->playOnSign);
+    actions->playOnSign->setChecked(false);
+}
+
+void EditorWindow::OnDefineSigns()
+{
+    SignProfileDialog dialog(signDirectory, player->ScreenSize(), this);
+    connect(&dialog, &SignProfileDialog::ProfilesChanged, this, &EditorWindow::FillSignChoice);
+    dialog.exec();
 }
 
 void EditorWindow::ZoomBy(int step)

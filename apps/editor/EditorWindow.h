@@ -14,8 +14,10 @@ class LedDisplayWidget;
 class ProgramDocument;
 class ProgramPlayer;
 class PropertyPanelHost;
+class SignPlayback;
 class TextAutoFit;
 class QDockWidget;
+class QActionGroup;
 class QLabel;
 class QTreeView;
 
@@ -56,6 +58,15 @@ public:
     EditorActions *Actions() const { return actions; }
     FileCommands *Files() const { return files; }
     TextAutoFit *AutoFit() const { return autoFit; }
+    SignPlayback *Sign() const { return signPlayback; }
+
+    /// Where the sign profiles are kept (signs/NAME.json) and the E1.31 identity: the
+    /// configuration directory the player reads (ProfileStore::DefaultDirectory()) unless set.
+    void SetSignDirectory(const QString &directory);
+    QString SignDirectory() const { return signDirectory; }
+    /// The sign "Play on Sign" sends to; remembered in the editor's settings.
+    QString ChosenSign() const;
+    void ChooseSign(const QString &name);
 
     /// Gives the window \a size and the docks their first widths within it: the tree at most a
     /// fifth, the panel its natural width but at most two fifths, so that the screen stays in view.
@@ -91,6 +102,10 @@ private:
     QList<Ro::RNode *> ProgramItems() const;
 
     void OnFrame(const QImage &frame);
+    void FillSignChoice();
+    void OnPlayOnSign(bool on);
+    void OnDefineSigns();
+    void RefuseSign(const QString &line);
     void ZoomBy(int step);
     void OnAbout();
 
@@ -124,6 +139,10 @@ private:
     QLabel *itemStateLabel = nullptr;
     QLabel *screenLabel = nullptr;
     QLabel *stateLabel = nullptr;
+    QLabel *signLabel = nullptr;
+    SignPlayback *signPlayback = nullptr;
+    QActionGroup *signGroup = nullptr;
+    QString signDirectory;
     // Sizes, durations and pages are worked out once edits settle, not on every keystroke.
     QTimer durationRefresh;
 };

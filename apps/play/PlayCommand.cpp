@@ -124,7 +124,7 @@ int PlayCommand::Run(const QStringList &arguments)
     PlayStatus status(stderr, m_options.render.verbose, m_options.render.quiet);
     std::unique_ptr<SendThread> sender;
     if (!m_options.targets.isEmpty()) {
-        sender = std::make_unique<SendThread>(&status);
+        sender = std::make_unique<SendThread>([&status](const QString &line) { status.Line(line); });
         QStringList warnings;
         if (!sender->Start(profile, m_options.targets, session, pacer.SentFramesPerSecond(), &warnings,
                            &error))

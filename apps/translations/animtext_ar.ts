@@ -210,6 +210,30 @@
         <source>Play</source>
         <translation>تشغيل</translation>
     </message>
+    <message>
+        <source>&amp;Define Signs…</source>
+        <translation>&amp;تعريف اللافتات…</translation>
+    </message>
+    <message>
+        <source>Make, change and delete the profiles of real signs</source>
+        <translation>إنشاء ملفات تعريف اللافتات الحقيقية وتعديلها وحذفها</translation>
+    </message>
+    <message>
+        <source>Play on &amp;Sign</source>
+        <translation>تشغيل على ال&amp;لافتة</translation>
+    </message>
+    <message>
+        <source>Send what the screen plays to the chosen sign, live</source>
+        <translation>إرسال ما تعرضه الشاشة إلى اللافتة المختارة مباشرة</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Sign</source>
+        <translation>ا&amp;ختيار اللافتة</translation>
+    </message>
+    <message>
+        <source>Si&amp;gn</source>
+        <translation>&amp;لافتة</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -365,6 +389,14 @@
             <numerusform>%n صفحة</numerusform>
             <numerusform>%n صفحة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No signs yet: Define Signs…</source>
+        <translation>لا توجد لافتات بعد: تعريف اللافتات…</translation>
+    </message>
+    <message>
+        <source>Choose a sign first (Sign &gt; Choose Sign)</source>
+        <translation>اختر لافتة أولاً (لافتة &gt; اختيار اللافتة)</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1492,176 @@ nothing is left half-written.
     <message>
         <source>the plug-in refused the setting %1</source>
         <translation>رفضت الإضافة الإعداد %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlayback</name>
+    <message>
+        <source>The sign %1 does not fit the screen: %2</source>
+        <translation>اللافتة %1 لا تطابق الشاشة: %2</translation>
+    </message>
+    <message>
+        <source>The sign %1 names no target to send to (Sign &gt; Define Signs…)</source>
+        <translation>اللافتة %1 لا تذكر أي هدف للإرسال (لافتة &gt; تعريف اللافتات…)</translation>
+    </message>
+    <message>
+        <source>The sign %1 is not played: %2</source>
+        <translation>لا يتم التشغيل على اللافتة %1: %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2</source>
+        <translation>على اللافتة %1: %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2, %3 frames/s, send errors: %4</source>
+        <translation>على اللافتة %1: %2، %3 إطار/ث، أخطاء الإرسال: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SignProfileDialog</name>
+    <message>
+        <source>Signs</source>
+        <translation>اللافتات</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>One a line: ddp://HOST[:PORT], e131://HOST[:PORT]/UNIVERSE, artnet://HOST[:PORT]/PORTADDRESS</source>
+        <translation>واحد في كل سطر: ddp://المضيف[:المنفذ]، e131://المضيف[:المنفذ]/الكون، artnet://المضيف[:المنفذ]/عنوان_المنفذ</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>صفوف</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>أعمدة</translation>
+    </message>
+    <message>
+        <source>Serpentine</source>
+        <translation>متعرج</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>أعلى اليسار</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>أعلى اليمين</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>أسفل اليسار</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>أسفل اليمين</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>بلا حد</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>الا&amp;سم:</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>ال&amp;حجم:</translation>
+    </message>
+    <message>
+        <source>&amp;Targets:</source>
+        <translation>الأ&amp;هداف:</translation>
+    </message>
+    <message>
+        <source>&amp;Wiring:</source>
+        <translation>الت&amp;وصيل:</translation>
+    </message>
+    <message>
+        <source>&amp;Panels:</source>
+        <translation>الأ&amp;لواح:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour order:</source>
+        <translation>&amp;ترتيب الألوان:</translation>
+    </message>
+    <message>
+        <source>Pixels per &amp;universe:</source>
+        <translation>بكسلات لكل &amp;كون:</translation>
+    </message>
+    <message>
+        <source>Start universe:</source>
+        <translation>الكون الأول:</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>&amp;جاما:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>ال&amp;سطوع:</translation>
+    </message>
+    <message>
+        <source>Max. current:</source>
+        <translation>أقصى تيار:</translation>
+    </message>
+    <message>
+        <source>Current per channel:</source>
+        <translation>التيار لكل قناة:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Test Pattern</source>
+        <translation>&amp;نمط الاختبار</translation>
+    </message>
+    <message>
+        <source>Light the corners and run a dot along the wiring on the sign for a few seconds</source>
+        <translation>إضاءة زوايا اللافتة وتحريك نقطة على طول التوصيل لبضع ثوانٍ</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>مرفوض: %1</translation>
+    </message>
+    <message>
+        <source>Refused: a sign&apos;s name is letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, not starting with &apos;.&apos;</source>
+        <translation>مرفوض: اسم اللافتة حروف وأرقام و&apos;-&apos; و&apos;_&apos; و&apos;.&apos;، ولا يبدأ بـ &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>حُفظت باسم %1</translation>
+    </message>
+    <message>
+        <source>Delete Sign</source>
+        <translation>حذف اللافتة</translation>
+    </message>
+    <message>
+        <source>Delete the sign %1?</source>
+        <translation>حذف اللافتة %1؟</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1</source>
+        <translation>تعذر حذف %1</translation>
+    </message>
+    <message>
+        <source>Refused: the sign names no target to send to</source>
+        <translation>مرفوض: اللافتة لا تذكر أي هدف للإرسال</translation>
+    </message>
+    <message>
+        <source>S&amp;top Test</source>
+        <translation>إي&amp;قاف الاختبار</translation>
+    </message>
+    <message>
+        <source>Sending the test pattern to %1</source>
+        <translation>جارٍ إرسال نمط الاختبار إلى %1</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,30 @@
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
+    <message>
+        <source>&amp;Define Signs…</source>
+        <translation>Schilder &amp;festlegen…</translation>
+    </message>
+    <message>
+        <source>Make, change and delete the profiles of real signs</source>
+        <translation>Profile echter Schilder anlegen, ändern und löschen</translation>
+    </message>
+    <message>
+        <source>Play on &amp;Sign</source>
+        <translation>Auf &amp;Schild abspielen</translation>
+    </message>
+    <message>
+        <source>Send what the screen plays to the chosen sign, live</source>
+        <translation>Was der Bildschirm abspielt, live an das gewählte Schild senden</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Sign</source>
+        <translation>Schild &amp;wählen</translation>
+    </message>
+    <message>
+        <source>Si&amp;gn</source>
+        <translation>&amp;Schild</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -361,6 +385,14 @@
             <numerusform>%n Seite</numerusform>
             <numerusform>%n Seiten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No signs yet: Define Signs…</source>
+        <translation>Noch keine Schilder: Schilder festlegen…</translation>
+    </message>
+    <message>
+        <source>Choose a sign first (Sign &gt; Choose Sign)</source>
+        <translation>Zuerst ein Schild wählen (Schild &gt; Schild wählen)</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1476,176 @@ nach Strg+C, und dann bleibt nichts halb geschrieben zurück.
     <message>
         <source>the plug-in refused the setting %1</source>
         <translation>die Erweiterung hat die Einstellung %1 abgelehnt</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlayback</name>
+    <message>
+        <source>The sign %1 does not fit the screen: %2</source>
+        <translation>Das Schild %1 passt nicht zum Bildschirm: %2</translation>
+    </message>
+    <message>
+        <source>The sign %1 names no target to send to (Sign &gt; Define Signs…)</source>
+        <translation>Das Schild %1 nennt kein Ziel zum Senden (Schild &gt; Schilder festlegen…)</translation>
+    </message>
+    <message>
+        <source>The sign %1 is not played: %2</source>
+        <translation>Das Schild %1 wird nicht bespielt: %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2</source>
+        <translation>Auf Schild %1: %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2, %3 frames/s, send errors: %4</source>
+        <translation>Auf Schild %1: %2, %3 Bilder/s, Sendefehler: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SignProfileDialog</name>
+    <message>
+        <source>Signs</source>
+        <translation>Schilder</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>One a line: ddp://HOST[:PORT], e131://HOST[:PORT]/UNIVERSE, artnet://HOST[:PORT]/PORTADDRESS</source>
+        <translation>Eines pro Zeile: ddp://HOST[:PORT], e131://HOST[:PORT]/UNIVERSUM, artnet://HOST[:PORT]/PORTADRESSE</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Serpentine</source>
+        <translation>Schlangenlinie</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>Be&amp;zeichnung:</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Targets:</source>
+        <translation>&amp;Ziele:</translation>
+    </message>
+    <message>
+        <source>&amp;Wiring:</source>
+        <translation>&amp;Verdrahtung:</translation>
+    </message>
+    <message>
+        <source>&amp;Panels:</source>
+        <translation>&amp;Module:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour order:</source>
+        <translation>&amp;Farbreihenfolge:</translation>
+    </message>
+    <message>
+        <source>Pixels per &amp;universe:</source>
+        <translation>Pixel pro &amp;Universum:</translation>
+    </message>
+    <message>
+        <source>Start universe:</source>
+        <translation>Erstes Universum:</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>&amp;Gammawert:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Max. current:</source>
+        <translation>Max. Strom:</translation>
+    </message>
+    <message>
+        <source>Current per channel:</source>
+        <translation>Strom pro Kanal:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Test Pattern</source>
+        <translation>&amp;Testbild</translation>
+    </message>
+    <message>
+        <source>Light the corners and run a dot along the wiring on the sign for a few seconds</source>
+        <translation>Einige Sekunden lang die Ecken des Schilds beleuchten und einen Punkt die Verdrahtung entlang laufen lassen</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Refused: a sign&apos;s name is letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, not starting with &apos;.&apos;</source>
+        <translation>Abgelehnt: Der Name eines Schilds besteht aus Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos; und &apos;.&apos; und beginnt nicht mit &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Delete Sign</source>
+        <translation>Schild löschen</translation>
+    </message>
+    <message>
+        <source>Delete the sign %1?</source>
+        <translation>Das Schild %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1</source>
+        <translation>%1 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Refused: the sign names no target to send to</source>
+        <translation>Abgelehnt: Das Schild nennt kein Ziel zum Senden</translation>
+    </message>
+    <message>
+        <source>S&amp;top Test</source>
+        <translation>Test &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Sending the test pattern to %1</source>
+        <translation>Das Testbild wird an %1 gesendet</translation>
     </message>
 </context>
 <context>

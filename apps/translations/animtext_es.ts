@@ -210,6 +210,30 @@
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
+    <message>
+        <source>&amp;Define Signs…</source>
+        <translation>&amp;Definir letreros…</translation>
+    </message>
+    <message>
+        <source>Make, change and delete the profiles of real signs</source>
+        <translation>Crear, cambiar y borrar los perfiles de letreros reales</translation>
+    </message>
+    <message>
+        <source>Play on &amp;Sign</source>
+        <translation>Reproducir en el &amp;letrero</translation>
+    </message>
+    <message>
+        <source>Send what the screen plays to the chosen sign, live</source>
+        <translation>Enviar en directo lo que reproduce la pantalla al letrero elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Sign</source>
+        <translation>&amp;Elegir letrero</translation>
+    </message>
+    <message>
+        <source>Si&amp;gn</source>
+        <translation>&amp;Letrero</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -361,6 +385,14 @@
             <numerusform>%n página</numerusform>
             <numerusform>%n páginas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No signs yet: Define Signs…</source>
+        <translation>Aún no hay letreros: Definir letreros…</translation>
+    </message>
+    <message>
+        <source>Choose a sign first (Sign &gt; Choose Sign)</source>
+        <translation>Elija primero un letrero (Letrero &gt; Elegir letrero)</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1477,176 @@ nothing is left half-written.
     <message>
         <source>the plug-in refused the setting %1</source>
         <translation>el complemento rechazó el ajuste %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlayback</name>
+    <message>
+        <source>The sign %1 does not fit the screen: %2</source>
+        <translation>El letrero %1 no coincide con la pantalla: %2</translation>
+    </message>
+    <message>
+        <source>The sign %1 names no target to send to (Sign &gt; Define Signs…)</source>
+        <translation>El letrero %1 no indica ningún destino al que enviar (Letrero &gt; Definir letreros…)</translation>
+    </message>
+    <message>
+        <source>The sign %1 is not played: %2</source>
+        <translation>El letrero %1 no se reproduce: %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2</source>
+        <translation>En el letrero %1: %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2, %3 frames/s, send errors: %4</source>
+        <translation>En el letrero %1: %2, %3 fotogramas/s, errores de envío: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SignProfileDialog</name>
+    <message>
+        <source>Signs</source>
+        <translation>Letreros</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>One a line: ddp://HOST[:PORT], e131://HOST[:PORT]/UNIVERSE, artnet://HOST[:PORT]/PORTADDRESS</source>
+        <translation>Uno por línea: ddp://HOST[:PUERTO], e131://HOST[:PUERTO]/UNIVERSO, artnet://HOST[:PUERTO]/DIRECCIÓNPUERTO</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Serpentine</source>
+        <translation>Serpentina</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>No&amp;mbre:</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>&amp;Targets:</source>
+        <translation>&amp;Destinos:</translation>
+    </message>
+    <message>
+        <source>&amp;Wiring:</source>
+        <translation>&amp;Cableado:</translation>
+    </message>
+    <message>
+        <source>&amp;Panels:</source>
+        <translation>&amp;Paneles:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour order:</source>
+        <translation>&amp;Orden de colores:</translation>
+    </message>
+    <message>
+        <source>Pixels per &amp;universe:</source>
+        <translation>Píxeles por &amp;universo:</translation>
+    </message>
+    <message>
+        <source>Start universe:</source>
+        <translation>Universo inicial:</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>Corrección &amp;gamma:</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Brillo:</translation>
+    </message>
+    <message>
+        <source>Max. current:</source>
+        <translation>Corriente máx.:</translation>
+    </message>
+    <message>
+        <source>Current per channel:</source>
+        <translation>Corriente por canal:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Test Pattern</source>
+        <translation>&amp;Patrón de prueba</translation>
+    </message>
+    <message>
+        <source>Light the corners and run a dot along the wiring on the sign for a few seconds</source>
+        <translation>Encender las esquinas del letrero y hacer recorrer un punto por el cableado durante unos segundos</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Rechazado: %1</translation>
+    </message>
+    <message>
+        <source>Refused: a sign&apos;s name is letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, not starting with &apos;.&apos;</source>
+        <translation>Rechazado: el nombre de un letrero son letras, dígitos, &apos;-&apos;, &apos;_&apos; y &apos;.&apos;, sin empezar por &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Delete Sign</source>
+        <translation>Borrar letrero</translation>
+    </message>
+    <message>
+        <source>Delete the sign %1?</source>
+        <translation>¿Borrar el letrero %1?</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1</source>
+        <translation>No se puede borrar %1</translation>
+    </message>
+    <message>
+        <source>Refused: the sign names no target to send to</source>
+        <translation>Rechazado: el letrero no indica ningún destino al que enviar</translation>
+    </message>
+    <message>
+        <source>S&amp;top Test</source>
+        <translation>&amp;Detener la prueba</translation>
+    </message>
+    <message>
+        <source>Sending the test pattern to %1</source>
+        <translation>Enviando el patrón de prueba a %1</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,30 @@
         <source>Play</source>
         <translation>Lecture</translation>
     </message>
+    <message>
+        <source>&amp;Define Signs…</source>
+        <translation>&amp;Définir les panneaux…</translation>
+    </message>
+    <message>
+        <source>Make, change and delete the profiles of real signs</source>
+        <translation>Créer, modifier et supprimer les profils de vrais panneaux</translation>
+    </message>
+    <message>
+        <source>Play on &amp;Sign</source>
+        <translation>Lire sur le &amp;panneau</translation>
+    </message>
+    <message>
+        <source>Send what the screen plays to the chosen sign, live</source>
+        <translation>Envoyer en direct ce que joue l&apos;écran au panneau choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Sign</source>
+        <translation>&amp;Choisir le panneau</translation>
+    </message>
+    <message>
+        <source>Si&amp;gn</source>
+        <translation>&amp;Panneau</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -361,6 +385,14 @@
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No signs yet: Define Signs…</source>
+        <translation>Aucun panneau : Définir les panneaux…</translation>
+    </message>
+    <message>
+        <source>Choose a sign first (Sign &gt; Choose Sign)</source>
+        <translation>Choisissez d&apos;abord un panneau (Panneau &gt; Choisir le panneau)</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1480,176 @@ nothing is left half-written.
     <message>
         <source>the plug-in refused the setting %1</source>
         <translation>l&apos;extension a refusé le réglage %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlayback</name>
+    <message>
+        <source>The sign %1 does not fit the screen: %2</source>
+        <translation>Le panneau %1 ne correspond pas à l&apos;écran : %2</translation>
+    </message>
+    <message>
+        <source>The sign %1 names no target to send to (Sign &gt; Define Signs…)</source>
+        <translation>Le panneau %1 n&apos;indique aucune cible où envoyer (Panneau &gt; Définir les panneaux…)</translation>
+    </message>
+    <message>
+        <source>The sign %1 is not played: %2</source>
+        <translation>Le panneau %1 n&apos;est pas lu : %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2</source>
+        <translation>Sur le panneau %1 : %2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2, %3 frames/s, send errors: %4</source>
+        <translation>Sur le panneau %1 : %2, %3 images/s, erreurs d&apos;envoi : %4</translation>
+    </message>
+</context>
+<context>
+    <name>SignProfileDialog</name>
+    <message>
+        <source>Signs</source>
+        <translation>Panneaux</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>One a line: ddp://HOST[:PORT], e131://HOST[:PORT]/UNIVERSE, artnet://HOST[:PORT]/PORTADDRESS</source>
+        <translation>Un par ligne : ddp://HÔTE[:PORT], e131://HÔTE[:PORT]/UNIVERS, artnet://HÔTE[:PORT]/ADRESSEPORT</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Serpentine</source>
+        <translation>Serpentin</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>No&amp;m :</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>&amp;Targets:</source>
+        <translation>&amp;Cibles :</translation>
+    </message>
+    <message>
+        <source>&amp;Wiring:</source>
+        <translation>Câ&amp;blage :</translation>
+    </message>
+    <message>
+        <source>&amp;Panels:</source>
+        <translation>&amp;Modules :</translation>
+    </message>
+    <message>
+        <source>&amp;Colour order:</source>
+        <translation>&amp;Ordre des couleurs :</translation>
+    </message>
+    <message>
+        <source>Pixels per &amp;universe:</source>
+        <translation>Pixels par &amp;univers :</translation>
+    </message>
+    <message>
+        <source>Start universe:</source>
+        <translation>Premier univers :</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>&amp;Gamma :</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>&amp;Luminosité :</translation>
+    </message>
+    <message>
+        <source>Max. current:</source>
+        <translation>Courant max. :</translation>
+    </message>
+    <message>
+        <source>Current per channel:</source>
+        <translation>Courant par canal :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Test Pattern</source>
+        <translation>&amp;Mire de test</translation>
+    </message>
+    <message>
+        <source>Light the corners and run a dot along the wiring on the sign for a few seconds</source>
+        <translation>Allumer les coins du panneau et faire courir un point le long du câblage pendant quelques secondes</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé : %1</translation>
+    </message>
+    <message>
+        <source>Refused: a sign&apos;s name is letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, not starting with &apos;.&apos;</source>
+        <translation>Refusé : le nom d&apos;un panneau est fait de lettres, de chiffres, de &apos;-&apos;, &apos;_&apos; et &apos;.&apos;, sans &apos;.&apos; au début</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Delete Sign</source>
+        <translation>Supprimer le panneau</translation>
+    </message>
+    <message>
+        <source>Delete the sign %1?</source>
+        <translation>Supprimer le panneau %1 ?</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>Refused: the sign names no target to send to</source>
+        <translation>Refusé : le panneau n&apos;indique aucune cible où envoyer</translation>
+    </message>
+    <message>
+        <source>S&amp;top Test</source>
+        <translation>&amp;Arrêter le test</translation>
+    </message>
+    <message>
+        <source>Sending the test pattern to %1</source>
+        <translation>Envoi de la mire de test à %1</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,30 @@
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message>
+        <source>&amp;Define Signs…</source>
+        <translation>定义标牌(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Make, change and delete the profiles of real signs</source>
+        <translation>创建、修改和删除真实标牌的配置</translation>
+    </message>
+    <message>
+        <source>Play on &amp;Sign</source>
+        <translation>在标牌上播放(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Send what the screen plays to the chosen sign, live</source>
+        <translation>将屏幕播放的内容实时发送到所选标牌</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Sign</source>
+        <translation>选择标牌(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Si&amp;gn</source>
+        <translation>标牌(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -360,6 +384,14 @@
         <translation>
             <numerusform>%n 页</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No signs yet: Define Signs…</source>
+        <translation>还没有标牌：定义标牌…</translation>
+    </message>
+    <message>
+        <source>Choose a sign first (Sign &gt; Choose Sign)</source>
+        <translation>请先选择标牌（标牌 &gt; 选择标牌）</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1436,176 @@ nothing is left half-written.
     <message>
         <source>the plug-in refused the setting %1</source>
         <translation>插件拒绝了设置 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignPlayback</name>
+    <message>
+        <source>The sign %1 does not fit the screen: %2</source>
+        <translation>标牌 %1 与屏幕不符：%2</translation>
+    </message>
+    <message>
+        <source>The sign %1 names no target to send to (Sign &gt; Define Signs…)</source>
+        <translation>标牌 %1 没有指定发送目标（标牌 &gt; 定义标牌…）</translation>
+    </message>
+    <message>
+        <source>The sign %1 is not played: %2</source>
+        <translation>标牌 %1 未播放：%2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2</source>
+        <translation>在标牌 %1 上：%2</translation>
+    </message>
+    <message>
+        <source>On sign %1: %2, %3 frames/s, send errors: %4</source>
+        <translation>在标牌 %1 上：%2，%3 帧/秒，发送错误：%4</translation>
+    </message>
+</context>
+<context>
+    <name>SignProfileDialog</name>
+    <message>
+        <source>Signs</source>
+        <translation>标牌</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>One a line: ddp://HOST[:PORT], e131://HOST[:PORT]/UNIVERSE, artnet://HOST[:PORT]/PORTADDRESS</source>
+        <translation>每行一个：ddp://主机[:端口]、e131://主机[:端口]/域、artnet://主机[:端口]/端口地址</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>按行</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>按列</translation>
+    </message>
+    <message>
+        <source>Serpentine</source>
+        <translation>蛇形</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>Na&amp;me:</source>
+        <translation>名称(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>尺寸(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>&amp;Targets:</source>
+        <translation>目标(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Wiring:</source>
+        <translation>接线(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>&amp;Panels:</source>
+        <translation>面板(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Colour order:</source>
+        <translation>颜色顺序(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Pixels per &amp;universe:</source>
+        <translation>每域像素数(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>Start universe:</source>
+        <translation>起始域：</translation>
+    </message>
+    <message>
+        <source>&amp;Gamma:</source>
+        <translation>伽马(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>&amp;Brightness:</source>
+        <translation>亮度(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Max. current:</source>
+        <translation>最大电流：</translation>
+    </message>
+    <message>
+        <source>Current per channel:</source>
+        <translation>每通道电流：</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Test Pattern</source>
+        <translation>测试图案(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Light the corners and run a dot along the wiring on the sign for a few seconds</source>
+        <translation>在标牌上点亮四角，并让一个点沿接线顺序移动几秒钟</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>已拒绝：%1</translation>
+    </message>
+    <message>
+        <source>Refused: a sign&apos;s name is letters, digits, &apos;-&apos;, &apos;_&apos; and &apos;.&apos;, not starting with &apos;.&apos;</source>
+        <translation>已拒绝：标牌名称由字母、数字、&apos;-&apos;、&apos;_&apos; 和 &apos;.&apos; 组成，且不能以 &apos;.&apos; 开头</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>已保存为 %1</translation>
+    </message>
+    <message>
+        <source>Delete Sign</source>
+        <translation>删除标牌</translation>
+    </message>
+    <message>
+        <source>Delete the sign %1?</source>
+        <translation>删除标牌 %1？</translation>
+    </message>
+    <message>
+        <source>Cannot delete %1</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>Refused: the sign names no target to send to</source>
+        <translation>已拒绝：标牌没有指定发送目标</translation>
+    </message>
+    <message>
+        <source>S&amp;top Test</source>
+        <translation>停止测试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Sending the test pattern to %1</source>
+        <translation>正在向 %1 发送测试图案</translation>
     </message>
 </context>
 <context>

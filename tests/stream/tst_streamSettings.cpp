@@ -212,6 +212,10 @@ void tst_streamSettings::profileRoundTrip()
     profile.brightnessPercent = 40;
     profile.milliampsPerChannel = 12.5;
     profile.supplyAmps = 10;
+    // Profiles without targets are written as before the editor kept them.
+    QVERIFY(!profile.ToJson().contains(QLatin1String("targets")));
+    profile.targets =
+        QStringList{QStringLiteral("ddp://127.0.0.1"), QStringLiteral("e131://127.0.0.1:5569/3")};
 
     const ProfileStore store(dir.path());
     QString error;
@@ -282,6 +286,12 @@ void tst_streamSettings::damagedProfile_data()
         << QByteArray(
                R"({"width": 4, "height": 4, "panels": {"columns": 2, "rows": 1, "wiring": [{}, {"start": 1}]}})")
         << "panel 2: \"start\"";
+    QTest::newRow("targets not a list")
+        << QByteArray(R"({"width": 4, "height": 4, "targets": "ddp://a"})") << "\"targets\" is a list";
+    QTest::newRow("target not text") << QByteArray(R"({"width": 4, "height": 4, "targets": ["ddp://a", 4]})")
+                                     << "\"targets\" is a list";
+    QTest::newRow("target bad") << QByteArray(R"({"width": 4, "height": 4, "targets": ["e131://a/0"]})")
+                                << "bad target \"e131://a/0\"";
     QTest::newRow("colour order") << QByteArray(R"({"width": 4, "height": 4, "colourOrder": "RRB"})")
                                   << "\"colourOrder\" is R, G and B";
     QTest::newRow("colour order RGBW")

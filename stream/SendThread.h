@@ -10,18 +10,23 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
-
-class PlayStatus;
 
 // The stream session on a thread of its own. The renderers must see no event loop (their own
 // timers would step them twice, beside the player's clock), while the session needs one: its
 // keep-alive, the retries of names that do not resolve and the lookups themselves are timers and
 // events. So the rendering thread only hands frames over, and everything network happens here.
+// The editor uses it for the same reason seen from the other side: sending must never hold up the
+// window's event loop.
 class SendThread
 {
 public:
-    explicit SendThread(PlayStatus *status);
+    /// Called on the sending thread with a line for the user (a name that does not resolve, send
+    /// errors of the last minute); it must be safe to call from there.
+    using Reporter = std::function<void(const QString &line)>;
+
+    explicit SendThread(Reporter report);
     ~SendThread();
     SendThread(const SendThread &) = delete;
     SendThread &operator=(const SendThread &) = delete;
@@ -37,13 +42,16 @@ public:
     void Stop();
 
     quint64 SendErrors() const { return m_errors.load(); }
+    /// Frames handed to Send() since Start() (sent, or repeats of the last one).
+    quint64 FramesHanded() const { return m_handed.load(); }
     int UniverseCount() const { return m_universes; }
 
 private:
-    PlayStatus *m_status;
+    Reporter m_report;
     QThread m_thread;
     std::unique_ptr<QObject> m_context; ///< lives in the thread: what the calls run on
     StreamSession *m_session = nullptr; ///< made, used and removed in the thread
     std::atomic<quint64> m_errors{0};
+    std::atomic<quint64> m_handed{0};
     int m_universes = 0;
 };

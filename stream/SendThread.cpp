@@ -1,11 +1,9 @@
 #include "SendThread.h"
 
-#include "PlayStatus.h"
-
 #include <QMetaObject>
 
-SendThread::SendThread(PlayStatus *status)
-    : m_status(status)
+SendThread::SendThread(Reporter report)
+    : m_report(std::move(report))
     , m_context(std::make_unique<QObject>())
 {
     m_thread.setObjectName(QStringLiteral("send"));
@@ -32,11 +30,13 @@ bool SendThread::Start(const SignProfile &profile, const QVector<StreamTarget> &
             // The session's timers and socket belong to the thread that makes them: this one.
             auto session = std::make_unique<StreamSession>(profile, targets, options);
             QObject::connect(session.get(), &StreamSession::Report, session.get(),
-                             [this](const QString &line) { m_status->Line(line); });
+                             [this](const QString &line) { m_report(line); });
             if (!session->Start(error))
                 return;
             *warnings = session->Warnings(framesPerSecond);
             m_universes = session->UniverseCount();
+            m_errors.store(0);
+            m_handed.store(0);
             m_session = session.release();
             ok = true;
         },
@@ -46,13 +46,14 @@ bool SendThread::Start(const SignProfile &profile, const QVector<StreamTarget> &
 
 void SendThread::Send(const QImage &frame)
 {
+    m_handed.fetch_add(1);
     QMetaObject::invokeMethod(m_context.get(), [this, frame] {
         if (!m_session)
             return;
         QString error;
         // The frame is the sign's size, checked before playing: this does not fail.
         if (!m_session->SendFrame(frame, &error))
-            m_status->Line(error);
+            m_report(error);
         m_errors.store(m_session->SendErrors());
     });
 }
