@@ -1,17 +1,22 @@
 #include "PlayCommand.h"
 
 #include "Interruption.h"
+#include "ItemBoundaries.h"
 #include "LiveFrameSink.h"
 #include "OfflinePlayer.h"
 #include "PlayOptionParser.h"
 #include "PlayStatus.h"
 #include "ProfileStore.h"
+#include "ReloadWatch.h"
 #include "SendThread.h"
 #include "SenderIdentity.h"
+#include "ServiceNotifier.h"
 #include "SignWindow.h"
 
+#include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -37,16 +42,93 @@ int PlayCommand::Fail(const QString &message)
     return 2;
 }
 
-bool PlayCommand::MakeProfile(const QSize &screen, SignProfile *profile, QString *error)
+bool PlayCommand::LoadSign(SignProfile *saved, QString *error) const
 {
-    SignProfile p = m_options.sign.isEmpty() ? SignProfile::Plain(screen.width(), screen.height()) : m_saved;
+    if (!m_options.signFile.isEmpty()) {
+        if (!ProfileStore::LoadFile(m_options.signFile, saved, error)) {
+            *error = QStringLiteral("--sign-file: ") + *error;
+            return false;
+        }
+        return true;
+    }
+    if (m_options.sign.isEmpty())
+        return true;
+    const ProfileStore store(ProfileStore::DefaultDirectory());
+    if (!store.Load(m_options.sign, saved, error)) {
+        *error = QStringLiteral("--sign %1: %2").arg(m_options.sign, *error);
+        return false;
+    }
+    return true;
+}
+
+bool PlayCommand::MakeProfile(const SignProfile &saved, const QSize &screen, SignProfile *profile,
+                              QString *error)
+{
+    SignProfile p = !HasSign() ? SignProfile::Plain(screen.width(), screen.height()) : saved;
     p = m_options.ApplyTo(p);
     if (!p.Validate(error) || !p.FitsScreen(screen, error)) {
-        *error = (m_options.sign.isEmpty() ? QString() : QStringLiteral("--sign %1: ").arg(m_options.sign)) +
+        *error = (!m_options.signFile.isEmpty() ? QStringLiteral("--sign-file %1: ").arg(m_options.signFile)
+                  : m_options.sign.isEmpty()    ? QString()
+                                                : QStringLiteral("--sign %1: ").arg(m_options.sign)) +
                  *error;
         return false;
     }
     *profile = p;
+    return true;
+}
+
+QStringList PlayCommand::WatchedPaths() const
+{
+    QStringList paths;
+    if (!m_options.render.program.isEmpty())
+        paths << m_options.render.program;
+    if (!m_options.signFile.isEmpty())
+        paths << m_options.signFile;
+    else if (!m_options.sign.isEmpty())
+        paths << ProfileStore(ProfileStore::DefaultDirectory()).PathOf(m_options.sign);
+    return paths;
+}
+
+PlayCommand::Snapshot PlayCommand::Read() const
+{
+    Snapshot files;
+    for (const QString &path : WatchedPaths()) {
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+bool PlayCommand::PrepareReload(bool hangup, PlayStatus *status)
+{
+    const Snapshot files = Read();
+    if (files == m_playing || files == m_refused) {
+        // A folder's other files changed, or a save wrote the same bytes: nothing to switch to.
+        if (hangup)
+            status->Line(files == m_playing ? QStringLiteral("SIGHUP: the files are unchanged")
+                                            : QStringLiteral("SIGHUP: the files are still the refused ones"));
+        return false;
+    }
+    QString error;
+    SignProfile saved = m_saved;
+    RenderOptions render = m_options.render;
+    bool ok = LoadSign(&saved, &error);
+    if (ok && render.hasItem && !m_options.areaGiven && HasSign())
+        render.area = QSize(saved.width, saved.height);
+    ok = ok && m_program.Prepare(render, &error);
+    if (ok) {
+        const OfflinePlayer probe(m_program.Plugin(), m_program.Prepared());
+        ok = MakeProfile(saved, probe.WindowSize(), &m_nextProfile, &error);
+    }
+    if (!ok) {
+        m_program.Drop();
+        m_refused = files;
+        status->Line(QStringLiteral("not reloaded, the last good files play on: ") + error);
+        return false;
+    }
+    m_refused.clear();
+    m_next = files;
+    m_nextSaved = saved;
     return true;
 }
 
@@ -91,22 +173,24 @@ int PlayCommand::Run(const QStringList &arguments)
     if (!parser.Parse(arguments, &m_options))
         return Fail(parser.ErrorString());
     if (!m_options.sign.isEmpty()) {
-        const ProfileStore store(ProfileStore::DefaultDirectory());
         if (!ProfileStore::ValidName(m_options.sign))
             return Fail(
                 QStringLiteral("--sign: '%1' is not a profile's name (letters, digits, '-', '_', '.')")
                     .arg(m_options.sign));
-        if (!store.Load(m_options.sign, &m_saved, &error))
-            return Fail(QStringLiteral("--sign %1: %2").arg(m_options.sign, error));
+    }
+    if (HasSign()) {
+        if (!LoadSign(&m_saved, &error))
+            return Fail(error);
         // The item fills the sign unless an area is named.
         if (m_options.render.hasItem && !m_options.areaGiven)
             m_options.render.area = QSize(m_saved.width, m_saved.height);
     }
+    m_playing = Read();
     if (!m_program.Build(m_options.render, &error))
         return Fail(error);
-    OfflinePlayer player(m_program.Plugin(), m_program.Program());
+    auto player = std::make_unique<OfflinePlayer>(m_program.Plugin(), m_program.Program());
     SignProfile profile;
-    if (!MakeProfile(player.WindowSize(), &profile, &error))
+    if (!MakeProfile(m_saved, player->WindowSize(), &profile, &error))
         return Fail(error);
 
     StreamSession::Options session;
@@ -120,42 +204,91 @@ int PlayCommand::Run(const QStringList &arguments)
             !SenderIdentity::LoadOrCreate(ProfileStore::DefaultDirectory(), &session.cid, &error))
             return Fail(error);
     }
-    const FramePacer pacer(player.TickMs(), m_options.timeScale, m_options.maxFps);
+    auto pacer = std::make_unique<FramePacer>(player->TickMs(), m_options.timeScale, m_options.maxFps);
     PlayStatus status(stderr, m_options.render.verbose, m_options.render.quiet);
     std::unique_ptr<SendThread> sender;
-    if (!m_options.targets.isEmpty()) {
+    auto startSending = [&](bool tell) {
         sender = std::make_unique<SendThread>(&status);
         QStringList warnings;
-        if (!sender->Start(profile, m_options.targets, session, pacer.SentFramesPerSecond(), &warnings,
+        if (!sender->Start(profile, m_options.targets, session, pacer->SentFramesPerSecond(), &warnings,
                            &error))
-            return Fail(error);
-        if (!m_options.render.quiet) {
-            PrintTargets(profile, sender->UniverseCount(), pacer.SentFramesPerSecond());
+            return false;
+        if (tell && !m_options.render.quiet) {
+            PrintTargets(profile, sender->UniverseCount(), pacer->SentFramesPerSecond());
             for (const QString &line : qAsConst(warnings))
                 status.Line(line);
         }
-    }
+        return true;
+    };
+    if (!m_options.targets.isEmpty() && !startSending(true))
+        return Fail(error);
     std::unique_ptr<SignWindow> window;
     if (m_options.window) {
-        window = std::make_unique<SignWindow>(player.WindowSize());
+        window = std::make_unique<SignWindow>(player->WindowSize());
         window->show();
     }
 
+    ReloadWatch reload;
+    if (!reload.CatchHangup(&error))
+        return Fail(error);
+    if (m_options.watch)
+        reload.Watch(WatchedPaths());
     Interruption::Watch();
-    LiveFrameSink sink(pacer, sender.get(), window.get(), &status);
+    ServiceNotifier service;
     int left = m_options.render.durationMs;
-    while (!sink.Stopping()) {
+    qint64 frames = 0;
+    qint64 late = 0;
+    for (;;) {
+        const ItemBoundaries boundaries(m_program.Program());
+        const qint64 tickMs = player->TickMs();
+        bool ready = false;
+        LiveFrameSink sink(*pacer, sender.get(), window.get(), &status);
+        sink.CountFrom(frames, late);
+        sink.SetSwitch([&](qint64 frame) {
+            service.Ready();
+            service.Alive();
+            if (reload.TakeRequest())
+                ready = PrepareReload(reload.FromHangup(), &status);
+            return ready && frame > 0 && boundaries.Between((frame - 1) * tickMs, frame * tickMs);
+        });
         const int chunk = left > 0 ? left : PlayChunkMs;
-        if (!player.Play(chunk, &sink, nullptr, &error) && !sink.Stopping()) {
+        const bool played = player->Play(chunk, &sink, nullptr, &error);
+        frames += sink.Frames();
+        late += sink.LateFrames();
+        if (sink.Switching()) {
+            // The items of the old program are gone: the new one takes over, and the stream goes
+            // on unless the sign itself changed.
+            player.reset();
+            m_program.Commit();
+            m_playing = m_next;
+            m_saved = m_nextSaved;
+            player = std::make_unique<OfflinePlayer>(m_program.Plugin(), m_program.Program());
+            pacer = std::make_unique<FramePacer>(player->TickMs(), m_options.timeScale, m_options.maxFps);
+            if (left > 0)
+                left = std::max(1, left - int(sink.Frames() * tickMs));
+            const bool signChanged = m_nextProfile.ToJson() != profile.ToJson();
+            profile = m_nextProfile;
+            status.Line(QStringLiteral("reloaded: %1").arg(WatchedPaths().join(QStringLiteral(", "))));
+            if (sender && signChanged) {
+                sender->Stop();
+                if (!startSending(false)) {
+                    status.Finish();
+                    return Fail(error);
+                }
+            }
+            continue;
+        }
+        if (!played && !sink.Stopping()) {
             status.Finish();
             return Fail(error);
         }
-        if (left > 0)
+        if (left > 0 || sink.Stopping())
             break;
     }
+    service.Stopping();
     if (sender)
         sender->Stop();
-    status.Update(sink.Frames(), sink.LateFrames(), sender ? sender->SendErrors() : 0);
+    status.Update(frames, late, sender ? sender->SendErrors() : 0);
     status.Finish();
     return 0;
 }
