@@ -18,11 +18,12 @@ const std::pair<const char *, bool> PlayerOptions[] = {
     {"start-corner", true}, {"panels", true},      {"color-order", true}, {"pixels-per-universe", true},
     {"gamma", true},        {"brightness", true},  {"max-current", true}, {"ma-per-channel", true},
     {"window", false},      {"max-fps", true},     {"time-scale", true},  {"stop-frame", true},
-    {"priority", true},     {"source-name", true}, {"watch", false},      {"sign-file", true}};
+    {"priority", true},     {"source-name", true}, {"watch", false},      {"sign-file", true},
+    {"schedule", true}};
 
 // A configuration file's keys besides the player's own options, and the options' keys whose
 // value is a file: those are relative to the file's folder.
-const char *const PathKeys[] = {"program", "sign-file"};
+const char *const PathKeys[] = {"program", "sign-file", "schedule"};
 const char *const FlagKeys[] = {"watch", "serpentine"};
 // The options a configuration file may not set: it describes a sign, not a desktop window.
 const char *const NotInConfig[] = {"window"};
@@ -157,6 +158,10 @@ bool PlayOptionParser::Take(const QString &name, const QString &value, PlayOptio
         o->priority = int(std::lround(number));
     } else if (name == QLatin1String("watch")) {
         o->watch = true;
+    } else if (name == QLatin1String("schedule")) {
+        if (value.isEmpty())
+            return Fail(QStringLiteral("--schedule: empty file name"));
+        o->schedule = value;
     } else if (name == QLatin1String("sign-file")) {
         if (value.isEmpty())
             return Fail(QStringLiteral("--sign-file: empty file name"));
@@ -300,6 +305,8 @@ bool PlayOptionParser::Parse(const QStringList &arguments, PlayOptions *options)
     if (o.targets.isEmpty() && !o.window)
         return Fail(
             QStringLiteral("nothing to play to: name a controller with --send URL, or show --window"));
+    if (!o.schedule.isEmpty() && (r.hasItem || !r.program.isEmpty()))
+        return Fail(QStringLiteral("--schedule chooses the program: give no --program or item with it"));
     if (!o.sign.isEmpty() && !o.signFile.isEmpty())
         return Fail(QStringLiteral("--sign and --sign-file exclude each other"));
     if (!o.sign.isEmpty() && o.sign.contains(QLatin1Char('/')))
@@ -350,11 +357,15 @@ QString PlayOptionParser::Usage()
         "      --source-name NAME E1.31 source name (default animtext-play)\n"
         "\n"
         "Running unattended\n"
+        "      --schedule FILE    which program plays when, by the local clock, and how bright\n"
+        "                         (see the manual page), in place of --program\n"
+        "      --check-schedule FILE   tell what FILE plays now and its next change; sends nothing\n"
         "      --config FILE      options from FILE, one KEY = VALUE a line (program, sign,\n"
-        "                         sign-file, send, brightness, ... as the options' names; watch\n"
+        "                         sign-file, schedule, send, brightness, ... as the options' names; watch\n"
         "                         and serpentine take yes or no); options after it override it\n"
-        "      --watch            read the program and the sign again when they change on disk\n"
-        "                         (SIGHUP always does); the new ones play from the next item on,\n"
+        "      --watch            read the program, the sign and the schedule again when they\n"
+        "                         change on disk (SIGHUP always does); the new ones play from\n"
+        "                         the next item on,\n"
         "                         and a file that cannot be played is told and the last good one\n"
         "                         plays on\n"
         "  -h, --help             this text\n");

@@ -42,6 +42,8 @@ struct PlayOptions
 
     /// --watch: read the program and the sign again when they change on disk.
     bool watch = false;
+    /// --schedule FILE: which program plays when, in place of --program.
+    QString schedule;
     /// --sign-file FILE: a sign profile read from a file of its own, in place of --sign.
     QString signFile;
 

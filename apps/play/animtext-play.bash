@@ -5,7 +5,8 @@
 
 _animtext_play_options='--send --window --sign --wiring --serpentine --start-corner --panels
     --color-order --pixels-per-universe --gamma --brightness --max-current --ma-per-channel
-    --max-fps --time-scale --stop-frame --priority --source-name --watch --config --sign-file'
+    --max-fps --time-scale --stop-frame --priority --source-name --watch --config --sign-file
+    --schedule --check-schedule'
 
 _animtext_play()
 {
@@ -25,7 +26,7 @@ _animtext_play()
         COMPREPLY=($(compgen -W "$names" -- "$cur"))
         return
         ;;
-    --config | --sign-file)
+    --config | --sign-file | --schedule | --check-schedule)
         COMPREPLY=($(compgen -f -- "$cur"))
         compopt -o filenames 2>/dev/null
         return

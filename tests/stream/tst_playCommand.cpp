@@ -142,6 +142,9 @@ private slots:
     void tellsSystemdItRuns();
     void readsAConfigFile_data();
     void readsAConfigFile();
+    void checksASchedule_data();
+    void checksASchedule();
+    void playsWhatTheScheduleSays();
     void reloadsAProgramSavedAnew_data();
     void reloadsAProgramSavedAnew();
 
@@ -658,6 +661,124 @@ void tst_playCommand::readsAConfigFile()
             brightest = std::max(brightest, int(quint8(c)));
     }
     QVERIFY2(brightest > 100 && brightest < 140, qPrintable(QString::number(brightest)));
+}
+
+namespace {
+
+// A time of day \a minutes from now on the local clock, as a schedule writes it.
+QString FromNow(int minutes)
+{
+    return QDateTime::currentDateTime().addSecs(qint64(minutes) * 60).toString(QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+void tst_playCommand::checksASchedule_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<QStringList>("expected"); ///< patterns of the output's lines, in order
+    QTest::addColumn<QString>("error");        ///< empty: it is read
+    QTest::newRow("in a window")
+        << QStringLiteral("daily %1 %2 a.xml 50\nfallback b.xml\n").arg(FromNow(-30), FromNow(120))
+        << QStringList{QStringLiteral("^now: .*/a\\.xml at 50% \\(line 1\\)$"),
+                       QStringLiteral("^next change: \\w+ [-0-9]+ %1 .*: .*/b\\.xml at 100% \\(line 2\\)$")
+                           .arg(FromNow(120))}
+        << QString();
+    QTest::newRow("before a window")
+        << QStringLiteral("# later today\ndaily %1 %2 a.xml 50\nfallback b.xml 70\n")
+               .arg(FromNow(90), FromNow(150))
+        << QStringList{QStringLiteral("^now: .*/b\\.xml at 70% \\(line 3\\)$"),
+                       QStringLiteral("^next change: \\w+ [-0-9]+ %1 .*: .*/a\\.xml at 50% \\(line 2\\)$")
+                           .arg(FromNow(90))}
+        << QString();
+    QTest::newRow("dark outside its window")
+        << QStringLiteral("daily %1 %2 a.xml\n").arg(FromNow(90), FromNow(150))
+        << QStringList{QStringLiteral("^now: dark$"), QStringLiteral("^next change: .*a\\.xml at 100%")}
+        << QString();
+    QTest::newRow("nothing changes") << QStringLiteral("fallback b.xml\n")
+                                     << QStringList{QStringLiteral("^now: .*b\\.xml"),
+                                                    QStringLiteral("^next change: none within 8 days$")}
+                                     << QString();
+    QTest::newRow("bad time") << QStringLiteral("# shop\ndaily 08:00 25:00 a.xml\n") << QStringList()
+                              << QStringLiteral("sign.schedule:2:13: ");
+    QTest::newRow("bad brightness") << QStringLiteral("daily 08:00 20:00 a.xml 150\n") << QStringList()
+                                    << QStringLiteral("sign.schedule:1:");
+}
+
+void tst_playCommand::checksASchedule()
+{
+    QFETCH(QString, schedule);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, error);
+    const QString path = m_config->path() + QStringLiteral("/sign.schedule");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(schedule.toUtf8());
+    file.close();
+    for (const QString &program : {QStringLiteral("a.xml"), QStringLiteral("b.xml")}) {
+        QFile touch(m_config->path() + QLatin1Char('/') + program);
+        QVERIFY(touch.open(QIODevice::WriteOnly));
+    }
+    QProcess play;
+    PlayRun::Start(&play, {QStringLiteral("--check-schedule"), path}, m_config->path());
+    QVERIFY(PlayRun::Finish(&play, 30000));
+    const QString out = QString::fromLocal8Bit(play.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(play.readAllStandardError());
+    if (!error.isEmpty()) {
+        QCOMPARE(play.exitCode(), 2);
+        QVERIFY2(err.startsWith(QLatin1String("animtext-play: ")) && err.contains(error), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY(out.isEmpty());
+        return;
+    }
+    QVERIFY2(play.exitCode() == 0, qPrintable(err));
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(QRegularExpression(expected[i]).match(lines[i]).hasMatch(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(lines[i], expected[i])));
+}
+
+void tst_playCommand::playsWhatTheScheduleSays()
+{
+    // A window around now plays the first program at 60 % of the sign's brightness; the fallback,
+    // the second, is not shown.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray first = SavedProgram(QStringLiteral("AA"), dir.path());
+    const QByteArray second = SavedProgram(QStringLiteral("BB"), dir.path());
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(Save(dir.path() + QStringLiteral("/open.xml"), first, false));
+    QVERIFY(Save(dir.path() + QStringLiteral("/closed.xml"), second, false));
+    const QString schedule = dir.path() + QStringLiteral("/sign.schedule");
+    QVERIFY(Save(schedule,
+                 QStringLiteral("daily %1 %2 open.xml 60\nfallback closed.xml\n")
+                     .arg(FromNow(-60), FromNow(60))
+                     .toUtf8(),
+                 false));
+    SignProfile dimmed = SignProfile::Plain(16, 8);
+    dimmed.brightnessPercent = 60;
+    QString error;
+    const QVector<QByteArray> expected =
+        PlayRun::RendererFrames({QStringLiteral("--program"), dir.path() + QStringLiteral("/open.xml"),
+                                 QStringLiteral("--seconds"), QStringLiteral("4")},
+                                dimmed, &error);
+    QVERIFY2(!expected.isEmpty(), qPrintable(error));
+
+    Catcher catcher;
+    QProcess play;
+    PlayRun::Start(&play,
+                   {QStringLiteral("--schedule"), schedule, QStringLiteral("--seconds"), QStringLiteral("3"),
+                    QStringLiteral("--send"), QStringLiteral("ddp://127.0.0.1:%1").arg(catcher.Port())},
+                   m_config->path());
+    QVERIFY(PlayRun::Finish(&play, 60000));
+    QVERIFY2(play.exitCode() == 0, play.readAllStandardError().constData());
+    catcher.Drain();
+    QVector<QByteArray> frames = DdpFrames(catcher, 16 * 8);
+    QVERIFY(frames.size() > 5);
+    frames.removeLast(); // the black end
+    for (const QByteArray &frame : qAsConst(frames))
+        QVERIFY(expected.contains(frame));
 }
 
 void tst_playCommand::reloadsAProgramSavedAnew_data()
