@@ -11,11 +11,11 @@ set -euo pipefail
 # Chinese, Japanese and Korean, Lohit for Devanagari, Symbola for emoji and symbols (outline fonts:
 # colour bitmap emoji have no outlines to export).
 # Qt Linguist's tools compile the translations at build time; Qt's own catalogues translate its
-# standard dialogs.
+# standard dialogs. libsystemd: the player run as a service tells systemd it is ready and alive.
 packages=(g++ make cmake pkg-config ccache qtbase5-dev libgif-dev libpng-dev libwebp-dev
           libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libharfbuzz-dev libfribidi-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-symbola fonts-lohit-deva
-          qttools5-dev qttools5-dev-tools qttranslations5-l10n)
+          qttools5-dev qttools5-dev-tools qttranslations5-l10n libsystemd-dev)
 if [[ "${1:-}" == "--test" ]]; then
     # ffmpeg and ffprobe decode the videos back, Qt's image plug-ins the WebP files; groff and
     # mandoc check the manual pages; clang and its runtime build the sanitizer stage and the fuzz

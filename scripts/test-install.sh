@@ -66,6 +66,7 @@ for file in bin/animtext-render bin/animtext-editor bin/animtext-framedump bin/a
     share/man/man1/animtext-framedump.1.gz \
     share/doc/animationtext/copyright share/doc/animationtext/changelog.gz \
     share/bash-completion/completions/animtext-render share/bash-completion/completions/animtext-play \
+    lib/systemd/system/animtext-play@.service \
     share/applications/animtext-editor.desktop share/icons/hicolor/32x32/apps/animtext-editor.png \
     share/animationtext/neon_gif_background/neon_gif_0.gif \
     share/animationtext/neon_gif_background/neon_gif_19.gif \
@@ -174,6 +175,8 @@ grep -qF 'librcommon1 (= ' <<<"$(depends_of animationtext-dev)" || fail "the SDK
 dpkg-deb -c "${debs[animationtext]}" >"$tmp/contents"
 grep -q '\./usr/lib/.*/animationtext/plugins/libRNodeAnimationText.so' "$tmp/contents" ||
     fail "the package has no plug-in module"
+grep -q '\./usr/lib/systemd/system/animtext-play@\.service$' "$tmp/contents" ||
+    fail "the programs' package has no animtext-play@.service"
 dpkg-deb -c "${debs[librcommon1]}" | grep -q '/librcommon\.so\.1 -> ' || fail "librcommon1 has no librcommon.so.1"
 dpkg-deb -c "${debs[animationtext-dev]}" | grep -q '/librcommon\.so -> ' || fail "the SDK has no link name"
 dpkg-deb --ctrl-tarfile "${debs[librcommon1]}" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||

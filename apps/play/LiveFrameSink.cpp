@@ -61,6 +61,11 @@ bool LiveFrameSink::AddFrame(const QImage &frame, int)
         m_pacer.Start();
         m_started = true;
     }
+    if (m_switch && m_switch(m_next)) {
+        m_switching = true;
+        m_error = QStringLiteral("switching programs");
+        return false;
+    }
     const qint64 k = m_next++;
     bool shown = false;
     if (m_pacer.DeadlineNs(k + 1) <= m_pacer.ElapsedNs()) {
@@ -78,7 +83,7 @@ bool LiveFrameSink::AddFrame(const QImage &frame, int)
     }
     if (shown && m_window)
         m_window->ShowFrame(frame);
-    m_status->Update(m_next, m_late, m_sender ? m_sender->SendErrors() : 0);
+    m_status->Update(m_baseFrames + m_next, m_baseLate + m_late, m_sender ? m_sender->SendErrors() : 0);
     if (Stopping()) {
         m_error = QStringLiteral("interrupted");
         return false;

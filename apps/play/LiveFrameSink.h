@@ -3,6 +3,8 @@
 #include "FramePacer.h"
 #include "FrameSink.h"
 
+#include <functional>
+
 class PlayStatus;
 class SendThread;
 class SignWindow;
@@ -30,6 +32,17 @@ public:
     qint64 Frames() const { return m_next; }
     qint64 LateFrames() const { return m_late; }
 
+    /// \a atFrame is asked before every frame (its number) whether the player switches to
+    /// another program there; when it says so, the play ends with Switching() true.
+    void SetSwitch(std::function<bool(qint64)> atFrame) { m_switch = std::move(atFrame); }
+    bool Switching() const { return m_switching; }
+    /// The status counts from \a frames and \a late on: those of the programs played before.
+    void CountFrom(qint64 frames, qint64 late)
+    {
+        m_baseFrames = frames;
+        m_baseLate = late;
+    }
+
 private:
     /// Waits for \a deadlineNs on the pacer's clock; false when stopped meanwhile.
     bool WaitUntil(qint64 deadlineNs);
@@ -43,4 +56,8 @@ private:
     qint64 m_next = 0;
     qint64 m_lastSent = -1;
     qint64 m_late = 0;
+    qint64 m_baseFrames = 0;
+    qint64 m_baseLate = 0;
+    std::function<bool(qint64)> m_switch;
+    bool m_switching = false;
 };

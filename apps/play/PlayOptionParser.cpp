@@ -2,19 +2,34 @@
 
 #include "OptionParser.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 // The player's own options; true: it takes a value.
 const std::pair<const char *, bool> PlayerOptions[] = {
-    {"send", true},         {"sign", true},       {"wiring", true},      {"serpentine", false},
-    {"start-corner", true}, {"panels", true},     {"color-order", true}, {"pixels-per-universe", true},
-    {"gamma", true},        {"brightness", true}, {"max-current", true}, {"ma-per-channel", true},
-    {"window", false},      {"max-fps", true},    {"time-scale", true},  {"stop-frame", true},
-    {"priority", true},     {"source-name", true}};
+    {"send", true},         {"sign", true},        {"wiring", true},      {"serpentine", false},
+    {"start-corner", true}, {"panels", true},      {"color-order", true}, {"pixels-per-universe", true},
+    {"gamma", true},        {"brightness", true},  {"max-current", true}, {"ma-per-channel", true},
+    {"window", false},      {"max-fps", true},     {"time-scale", true},  {"stop-frame", true},
+    {"priority", true},     {"source-name", true}, {"watch", false},      {"sign-file", true},
+    {"schedule", true}};
+
+// A configuration file's keys besides the player's own options, and the options' keys whose
+// value is a file: those are relative to the file's folder.
+const char *const PathKeys[] = {"program", "sign-file", "schedule"};
+const char *const FlagKeys[] = {"watch", "serpentine"};
+// The options a configuration file may not set: it describes a sign, not a desktop window.
+const char *const NotInConfig[] = {"window"};
+
+// A configuration file is a few lines: anything longer is not one.
+constexpr qint64 MaxConfigSize = 64 * 1024;
 
 // The renderer's options that write files or list names: the player has no use for them.
 const char *const RenderOnly[] = {"out",       "save-program", "export",   "print-duration", "list-effects",
@@ -141,10 +156,78 @@ bool PlayOptionParser::Take(const QString &name, const QString &value, PlayOptio
         if (!ReadNumber(name, value, 0, 200, &number))
             return false;
         o->priority = int(std::lround(number));
+    } else if (name == QLatin1String("watch")) {
+        o->watch = true;
+    } else if (name == QLatin1String("schedule")) {
+        if (value.isEmpty())
+            return Fail(QStringLiteral("--schedule: empty file name"));
+        o->schedule = value;
+    } else if (name == QLatin1String("sign-file")) {
+        if (value.isEmpty())
+            return Fail(QStringLiteral("--sign-file: empty file name"));
+        o->signFile = value;
     } else if (name == QLatin1String("source-name")) {
         if (value.trimmed().isEmpty())
             return Fail(QStringLiteral("--source-name: empty name"));
         o->sourceName = value;
+    }
+    return true;
+}
+
+bool PlayOptionParser::ReadConfig(const QString &path, PlayOptions *o, QStringList *rest)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("--config %1: cannot read it: %2").arg(path, file.errorString()));
+    if (file.size() > MaxConfigSize)
+        return Fail(QStringLiteral("--config %1: larger than a configuration file can be").arg(path));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList lines = QString::fromUtf8(file.read(MaxConfigSize + 1)).split(QLatin1Char('\n'));
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString where = QStringLiteral("%1:%2: ").arg(path).arg(n + 1);
+        const QString line = lines.at(n).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return Fail(where + QStringLiteral("expected KEY = VALUE, got %1").arg(Quoted(line)));
+        const QString key = line.left(equals).trimmed();
+        QString value = line.mid(equals + 1).trimmed();
+        bool known = key == QLatin1String("program");
+        bool valued = true;
+        for (const auto &[name, takesValue] : PlayerOptions) {
+            if (key == QLatin1String(name)) {
+                known = true;
+                valued = takesValue;
+            }
+        }
+        for (const char *name : NotInConfig)
+            known = known && key != QLatin1String(name);
+        if (!known)
+            return Fail(where + QStringLiteral("unknown key %1").arg(Quoted(key)));
+        if (value.isEmpty())
+            return Fail(where + QStringLiteral("%1 has no value").arg(key));
+        if (!valued) {
+            if (value == QLatin1String("no") || value == QLatin1String("false") ||
+                value == QLatin1String("0"))
+                continue;
+            if (value != QLatin1String("yes") && value != QLatin1String("true") &&
+                value != QLatin1String("1"))
+                return Fail(where + QStringLiteral("%1: expected yes or no, got %2").arg(key, Quoted(value)));
+            value.clear();
+        }
+        for (const char *name : PathKeys) {
+            if (key == QLatin1String(name))
+                value = QDir(folder).absoluteFilePath(value);
+        }
+        if (key == QLatin1String("program")) {
+            *rest << QStringLiteral("--program") << value;
+            continue;
+        }
+        if (!Take(key, value, o)) {
+            m_error = where + m_error;
+            return false;
+        }
     }
     return true;
 }
@@ -159,6 +242,19 @@ bool PlayOptionParser::Parse(const QStringList &arguments, PlayOptions *options)
         if (a == QLatin1String("--")) {
             rest << arguments.mid(i);
             break;
+        }
+        if (a == QLatin1String("--config") || a.startsWith(QLatin1String("--config="))) {
+            QString path = a.mid(int(std::strlen("--config=")));
+            if (a == QLatin1String("--config")) {
+                if (i + 1 >= arguments.size())
+                    return Fail(QStringLiteral("missing value after '--config'"));
+                path = arguments.at(++i);
+            }
+            if (path.isEmpty())
+                return Fail(QStringLiteral("--config: empty file name"));
+            if (!ReadConfig(path, &o, &rest))
+                return false;
+            continue;
         }
         bool mine = false;
         for (const auto &[name, valued] : PlayerOptions) {
@@ -209,6 +305,10 @@ bool PlayOptionParser::Parse(const QStringList &arguments, PlayOptions *options)
     if (o.targets.isEmpty() && !o.window)
         return Fail(
             QStringLiteral("nothing to play to: name a controller with --send URL, or show --window"));
+    if (!o.schedule.isEmpty() && (r.hasItem || !r.program.isEmpty()))
+        return Fail(QStringLiteral("--schedule chooses the program: give no --program or item with it"));
+    if (!o.sign.isEmpty() && !o.signFile.isEmpty())
+        return Fail(QStringLiteral("--sign and --sign-file exclude each other"));
     if (!o.sign.isEmpty() && o.sign.contains(QLatin1Char('/')))
         return Fail(QStringLiteral("--sign: %1 is a profile's name, not a path").arg(Quoted(o.sign)));
     *options = o;
@@ -235,7 +335,9 @@ QString PlayOptionParser::Usage()
         "\n"
         "The sign\n"
         "      --sign NAME        a saved profile, signs/NAME.json in the configuration directory\n"
-        "                         ($XDG_CONFIG_HOME/AnimationText); the options below change it\n"
+        "                         ($XDG_CONFIG_HOME/AnimationText, or $STATE_DIRECTORY in a\n"
+        "                         service); the options below change it\n"
+        "      --sign-file FILE   a sign profile saved in a file of its own, in place of --sign\n"
         "      --wiring rows|columns   how each panel's LEDs are chained (default rows)\n"
         "      --serpentine       every other row (column) runs back\n"
         "      --start-corner CORNER   top-left, top-right, bottom-left or bottom-right\n"
@@ -253,5 +355,18 @@ QString PlayOptionParser::Usage()
         "      --stop-frame black|last  what DDP and Art-Net signs are left showing (default black)\n"
         "      --priority N       E1.31 priority, 0 to 200 (default 100)\n"
         "      --source-name NAME E1.31 source name (default animtext-play)\n"
+        "\n"
+        "Running unattended\n"
+        "      --schedule FILE    which program plays when, by the local clock, and how bright\n"
+        "                         (see the manual page), in place of --program\n"
+        "      --check-schedule FILE   tell what FILE plays now and its next change; sends nothing\n"
+        "      --config FILE      options from FILE, one KEY = VALUE a line (program, sign,\n"
+        "                         sign-file, schedule, send, brightness, ... as the options' names; watch\n"
+        "                         and serpentine take yes or no); options after it override it\n"
+        "      --watch            read the program, the sign and the schedule again when they\n"
+        "                         change on disk (SIGHUP always does); the new ones play from\n"
+        "                         the next item on,\n"
+        "                         and a file that cannot be played is told and the last good one\n"
+        "                         plays on\n"
         "  -h, --help             this text\n");
 }

@@ -26,6 +26,9 @@ private:
     /// Takes one of the player's own options with its \a value; false with the error set.
     bool Take(const QString &name, const QString &value, PlayOptions *options);
     bool ReadNumber(const QString &name, const QString &text, double low, double high, double *value);
+    /// Reads the configuration file \a path: the player's options into \a options, the program
+    /// as arguments onto \a rest; false with "PATH:LINE: why" set.
+    bool ReadConfig(const QString &path, PlayOptions *options, QStringList *rest);
 
     const NameCatalog &m_names;
     QString m_error;

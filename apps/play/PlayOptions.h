@@ -40,6 +40,13 @@ struct PlayOptions
     int priority = -1;
     QString sourceName;
 
+    /// --watch: read the program and the sign again when they change on disk.
+    bool watch = false;
+    /// --schedule FILE: which program plays when, in place of --program.
+    QString schedule;
+    /// --sign-file FILE: a sign profile read from a file of its own, in place of --sign.
+    QString signFile;
+
     /// \a base (the saved profile, or a plain one of the screen's size) with the options given on
     /// the command line; the caller validates the result.
     SignProfile ApplyTo(SignProfile base) const;

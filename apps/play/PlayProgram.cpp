@@ -40,38 +40,69 @@ bool PlayProgram::LoadPlugin(QString *error)
 
 bool PlayProgram::Build(const RenderOptions &options, QString *error)
 {
-    Ro::RAppConfig *config = Ro::RAppConfig::instance();
-    const QString base = config->WorkingDirectory();
-    m_session = std::make_unique<QTemporaryDir>(base + QStringLiteral("/animtext-play-XXXXXX"));
-    if (!m_session->isValid()) {
-        *error =
-            QStringLiteral("cannot make a working directory in %1: %2").arg(base, m_session->errorString());
+    if (!Prepare(options, error))
         return false;
-    }
-    config->SetWorkingDirectory(m_session->path());
+    Commit();
+    return true;
+}
 
+void PlayProgram::Commit()
+{
+    m_model = std::move(m_preparedModel);
+    m_program = m_prepared;
+    m_prepared = nullptr;
+}
+
+void PlayProgram::Drop()
+{
+    m_prepared = nullptr;
+    m_preparedModel.reset();
+}
+
+bool PlayProgram::Prepare(const RenderOptions &options, QString *error)
+{
+    Drop();
+    if (!m_session) {
+        // One working directory for the whole run: programs read again use it too.
+        Ro::RAppConfig *config = Ro::RAppConfig::instance();
+        const QString base = config->WorkingDirectory();
+        m_session = std::make_unique<QTemporaryDir>(base + QStringLiteral("/animtext-play-XXXXXX"));
+        if (!m_session->isValid()) {
+            *error = QStringLiteral("cannot make a working directory in %1: %2")
+                         .arg(base, m_session->errorString());
+            m_session.reset();
+            return false;
+        }
+        config->SetWorkingDirectory(m_session->path());
+    }
+    auto model = std::make_unique<Ro::RModel>();
+    Ro::RNode *program = nullptr;
     if (!options.program.isEmpty()) {
         Ro::RNode loaded;
         if (!Ro::RProgramFile::Load(options.program, &loaded, m_plugins, error)) {
             *error = QStringLiteral("--program: ") + *error;
             return false;
         }
-        m_model.ReplaceTree(&loaded);
-        if (m_model.Top()->ChildCount() == 0) {
+        model->ReplaceTree(&loaded);
+        if (model->Top()->ChildCount() == 0) {
             *error = QStringLiteral("the program file %1 holds no program").arg(options.program);
             return false;
         }
-        m_program = m_model.Top()->Child(0);
-        return true;
+        program = model->Top()->Child(0);
+    } else {
+        SceneBuilder builder(m_plugin, model.get());
+        if (options.IsDemo()) {
+            if (!DemoProgram::Build(builder, error))
+                return false;
+            program = model->Top()->Child(0);
+        } else {
+            program = builder.AddProgram();
+            Ro::RNode *area = builder.AddArea(program, QRect(QPoint(0, 0), options.area));
+            if (!builder.AddItem(area, options.item, error))
+                return false;
+        }
     }
-    SceneBuilder builder(m_plugin, &m_model);
-    if (options.IsDemo()) {
-        if (!DemoProgram::Build(builder, error))
-            return false;
-        m_program = m_model.Top()->Child(0);
-        return true;
-    }
-    m_program = builder.AddProgram();
-    Ro::RNode *area = builder.AddArea(m_program, QRect(QPoint(0, 0), options.area));
-    return builder.AddItem(area, options.item, error) != nullptr;
+    m_preparedModel = std::move(model);
+    m_prepared = program;
+    return true;
 }

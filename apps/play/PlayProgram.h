@@ -28,9 +28,19 @@ public:
     const NameCatalog &Names() const { return m_names; }
     INodePlugin *Plugin() const { return m_plugin; }
 
-    /// Builds the program \a options ask for; false with one line in \a error.
+    /// Builds the program \a options ask for and plays it from now on; false with one line in
+    /// \a error.
     bool Build(const RenderOptions &options, QString *error);
     Ro::RNode *Program() const { return m_program; }
+
+    /// Builds the program \a options ask for beside the one playing, which stays as it is: false
+    /// with one line in \a error when it cannot be read or built.
+    bool Prepare(const RenderOptions &options, QString *error);
+    Ro::RNode *Prepared() const { return m_prepared; }
+    /// The prepared program replaces the one playing (whose players must be gone).
+    void Commit();
+    /// The prepared program is dropped.
+    void Drop();
 
 private:
     // Declared first, removed last: after every item that wrote into it is gone.
@@ -38,6 +48,8 @@ private:
     Ro::RPluginRegistry m_plugins;
     INodePlugin *m_plugin = nullptr;
     NameCatalog m_names;
-    Ro::RModel m_model;
+    std::unique_ptr<Ro::RModel> m_model;
     Ro::RNode *m_program = nullptr;
+    std::unique_ptr<Ro::RModel> m_preparedModel;
+    Ro::RNode *m_prepared = nullptr;
 };

@@ -5,7 +5,8 @@
 
 _animtext_play_options='--send --window --sign --wiring --serpentine --start-corner --panels
     --color-order --pixels-per-universe --gamma --brightness --max-current --ma-per-channel
-    --max-fps --time-scale --stop-frame --priority --source-name'
+    --max-fps --time-scale --stop-frame --priority --source-name --watch --config --sign-file
+    --schedule --check-schedule'
 
 _animtext_play()
 {
@@ -23,6 +24,11 @@ _animtext_play()
             [[ -e $name ]] && name=${name##*/} && names+=" ${name%.json}"
         done
         COMPREPLY=($(compgen -W "$names" -- "$cur"))
+        return
+        ;;
+    --config | --sign-file | --schedule | --check-schedule)
+        COMPREPLY=($(compgen -f -- "$cur"))
+        compopt -o filenames 2>/dev/null
         return
         ;;
     --wiring)

@@ -15,6 +15,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +139,14 @@ private slots:
     void tellsTargetsAndStatus_data();
     void tellsTargetsAndStatus();
     void windowAlonePlaysInRealTime();
+    void tellsSystemdItRuns();
+    void readsAConfigFile_data();
+    void readsAConfigFile();
+    void checksASchedule_data();
+    void checksASchedule();
+    void playsWhatTheScheduleSays();
+    void reloadsAProgramSavedAnew_data();
+    void reloadsAProgramSavedAnew();
 
 private:
     bool WriteProfile(const QString &name, const QByteArray &json);
@@ -471,6 +484,395 @@ void tst_playCommand::windowAlonePlaysInRealTime()
     QVERIFY2(play.readAllStandardOutput().isEmpty(), "no target, no target line");
     QVERIFY2(play.readAllStandardError().isEmpty(), "nothing to tell");
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+namespace {
+
+// A program of one still text, saved by animtext-render, its item short so that it ends often.
+QByteArray SavedProgram(const QString &text, const QString &folder)
+{
+    QProcess render;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    render.setProcessEnvironment(environment);
+    const QString path = folder + QStringLiteral("/saved-") + text + QStringLiteral(".xml");
+    render.start(QStringLiteral(ANIMTEXT_RENDER_PATH),
+                 {QStringLiteral("-t"), text, QStringLiteral("--area"), QStringLiteral("16x8"),
+                  QStringLiteral("--effect"), QStringLiteral("0"), QStringLiteral("--speed"),
+                  QStringLiteral("5"), QStringLiteral("--plain"), QStringLiteral("--no-neon"),
+                  QStringLiteral("--hold"), QStringLiteral("1"), QStringLiteral("-q"),
+                  QStringLiteral("--save-program"), path});
+    if (!PlayRun::Finish(&render, 60000) || render.exitCode() != 0)
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Saves \a bytes at \a path as editors do: a new file renamed over the old one, or in place.
+bool Save(const QString &path, const QByteArray &bytes, bool byRename)
+{
+    QFile file(byRename ? path + QStringLiteral(".new") : path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return !byRename || std::rename(qPrintable(path + QStringLiteral(".new")), qPrintable(path)) == 0;
+}
+
+// Waits \a ms with the suite's sockets and the player's output taken in meanwhile.
+void Wait(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
+
+void tst_playCommand::tellsSystemdItRuns()
+{
+    // The notification socket of a service manager, made here: a datagram socket in the suite's
+    // own folder.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.path() + QStringLiteral("/notify"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int notify = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    QVERIFY(notify >= 0);
+    const auto closeSocket = qScopeGuard([notify] { ::close(notify); });
+    QCOMPARE(::bind(notify, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    QStringList messages;
+    auto take = [&](int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            char buffer[4096];
+            const ssize_t got = ::recv(notify, buffer, sizeof buffer, 0);
+            if (got > 0)
+                messages << QString::fromUtf8(buffer, int(got)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            else
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    };
+
+    Catcher catcher;
+    QProcess play;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    environment.insert(QStringLiteral("STATE_DIRECTORY"), m_config->path() + QStringLiteral("/state"));
+    environment.insert(QStringLiteral("NOTIFY_SOCKET"), QString::fromLocal8Bit(path));
+    // A watchdog of 600 ms: the player tells it is alive every 300 ms.
+    environment.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("600000"));
+    environment.remove(QStringLiteral("WATCHDOG_PID"));
+    play.setProcessEnvironment(environment);
+    play.start(QStringLiteral(ANIMTEXT_PLAY_PATH),
+               {QStringLiteral("-t"), QStringLiteral("AB"), QStringLiteral("--area"), QStringLiteral("16x8"),
+                QStringLiteral("--send"), QStringLiteral("e131://127.0.0.1:%1/1").arg(catcher.Port())});
+    QVERIFY(play.waitForStarted());
+    take(4000);
+    QCOMPARE(play.state(), QProcess::Running);
+    QVERIFY2(messages.value(0) == QLatin1String("READY=1"), qPrintable(messages.join(QLatin1Char(' '))));
+    // Two seconds and more of play: several times alive, and not yet stopping.
+    QVERIFY2(messages.count(QStringLiteral("WATCHDOG=1")) >= 5, qPrintable(messages.join(QLatin1Char(' '))));
+    QVERIFY(!messages.contains(QStringLiteral("STOPPING=1")));
+    // The sender's identity is kept in the state directory, where a service keeps what lasts.
+    QVERIFY(QFile::exists(m_config->path() + QStringLiteral("/state/stream-cid")));
+
+    QElapsedTimer stopping;
+    stopping.start();
+    ::kill(pid_t(play.processId()), SIGTERM);
+    QVERIFY(PlayRun::Finish(&play, 10000));
+    // Within a second as systemd would wait; the margin is for a loaded machine.
+    QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+    QCOMPARE(play.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(play.exitCode(), 0);
+    take(200);
+    QCOMPARE(messages.count(QStringLiteral("STOPPING=1")), 1);
+    QCOMPARE(messages.count(QStringLiteral("READY=1")), 1);
+    // The stream ended as it does on any stop: stream-terminated packets.
+    catcher.Drain();
+    bool terminated = false;
+    for (const DmxPacket &p : E131Packets(catcher))
+        terminated = terminated || (p.options & 0x40);
+    QVERIFY(terminated);
+}
+
+void tst_playCommand::readsAConfigFile_data()
+{
+    QTest::addColumn<QString>("config");  ///< %1: the suite's port; empty: there is no file
+    QTest::addColumn<QString>("message"); ///< empty: it plays
+    const QString send = QStringLiteral("send = ddp://127.0.0.1:%1\n");
+    QTest::newRow("good") << QStringLiteral("# the shop's sign\n\n  %1sign-file = sign.json\nwatch = no\n"
+                                            "brightness = 50%\n")
+                                 .arg(send)
+                          << QString();
+    QTest::newRow("line without a value")
+        << send + QStringLiteral("brightness 50\n") << QStringLiteral("sign.conf:2: expected KEY = VALUE");
+    QTest::newRow("bad value") << send + QStringLiteral("# dimmed at night\nbrightness = 150\n")
+                               << QStringLiteral("sign.conf:3: --brightness");
+    QTest::newRow("unknown key") << QStringLiteral("colour = red\n") + send
+                                 << QStringLiteral("sign.conf:1: unknown key 'colour'");
+    QTest::newRow("bad flag") << send + QStringLiteral("watch = sometimes\n")
+                              << QStringLiteral("sign.conf:2: watch: expected yes or no");
+    QTest::newRow("missing file") << QString() << QStringLiteral("sign.conf: cannot read it");
+}
+
+void tst_playCommand::readsAConfigFile()
+{
+    QFETCH(QString, config);
+    QFETCH(QString, message);
+    Catcher catcher;
+    const QString path = m_config->path() + QStringLiteral("/sign.conf");
+    if (!config.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(config.arg(catcher.Port()).toUtf8());
+        QFile sign(m_config->path() + QStringLiteral("/sign.json"));
+        QVERIFY(sign.open(QIODevice::WriteOnly));
+        sign.write("{\"width\": 20, \"height\": 8, \"gamma\": 1}");
+    }
+    QProcess play;
+    PlayRun::Start(&play,
+                   {QStringLiteral("-t"), QStringLiteral("AB"), QStringLiteral("--plain"),
+                    QStringLiteral("--color"), QStringLiteral("#ffffff"), QStringLiteral("--seconds"),
+                    QStringLiteral("1"), QStringLiteral("--config"), path},
+                   m_config->path());
+    QVERIFY(PlayRun::Finish(&play, 60000));
+    const QString err = QString::fromLocal8Bit(play.readAllStandardError());
+    catcher.Drain();
+    if (!message.isEmpty()) {
+        QCOMPARE(play.exitCode(), 2);
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QCOMPARE(catcher.datagrams.size(), 0);
+        return;
+    }
+    QVERIFY2(play.exitCode() == 0, qPrintable(err));
+    // The sign of the file beside, at half brightness: white text is sent at half its value.
+    const QVector<QByteArray> frames = DdpFrames(catcher, 20 * 8);
+    QVERIFY(frames.size() > 2);
+    int brightest = 0;
+    for (const QByteArray &frame : frames) {
+        for (char c : frame)
+            brightest = std::max(brightest, int(quint8(c)));
+    }
+    QVERIFY2(brightest > 100 && brightest < 140, qPrintable(QString::number(brightest)));
+}
+
+namespace {
+
+// A time of day \a minutes from now on the local clock, as a schedule writes it.
+QString FromNow(int minutes)
+{
+    return QDateTime::currentDateTime().addSecs(qint64(minutes) * 60).toString(QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+void tst_playCommand::checksASchedule_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<QStringList>("expected"); ///< patterns of the output's lines, in order
+    QTest::addColumn<QString>("error");        ///< empty: it is read
+    QTest::newRow("in a window")
+        << QStringLiteral("daily %1 %2 a.xml 50\nfallback b.xml\n").arg(FromNow(-30), FromNow(120))
+        << QStringList{QStringLiteral("^now: .*/a\\.xml at 50% \\(line 1\\)$"),
+                       QStringLiteral("^next change: \\w+ [-0-9]+ %1 .*: .*/b\\.xml at 100% \\(line 2\\)$")
+                           .arg(FromNow(120))}
+        << QString();
+    QTest::newRow("before a window")
+        << QStringLiteral("# later today\ndaily %1 %2 a.xml 50\nfallback b.xml 70\n")
+               .arg(FromNow(90), FromNow(150))
+        << QStringList{QStringLiteral("^now: .*/b\\.xml at 70% \\(line 3\\)$"),
+                       QStringLiteral("^next change: \\w+ [-0-9]+ %1 .*: .*/a\\.xml at 50% \\(line 2\\)$")
+                           .arg(FromNow(90))}
+        << QString();
+    QTest::newRow("dark outside its window")
+        << QStringLiteral("daily %1 %2 a.xml\n").arg(FromNow(90), FromNow(150))
+        << QStringList{QStringLiteral("^now: dark$"), QStringLiteral("^next change: .*a\\.xml at 100%")}
+        << QString();
+    QTest::newRow("nothing changes") << QStringLiteral("fallback b.xml\n")
+                                     << QStringList{QStringLiteral("^now: .*b\\.xml"),
+                                                    QStringLiteral("^next change: none within 8 days$")}
+                                     << QString();
+    QTest::newRow("bad time") << QStringLiteral("# shop\ndaily 08:00 25:00 a.xml\n") << QStringList()
+                              << QStringLiteral("sign.schedule:2:13: ");
+    QTest::newRow("bad brightness") << QStringLiteral("daily 08:00 20:00 a.xml 150\n") << QStringList()
+                                    << QStringLiteral("sign.schedule:1:");
+}
+
+void tst_playCommand::checksASchedule()
+{
+    QFETCH(QString, schedule);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, error);
+    const QString path = m_config->path() + QStringLiteral("/sign.schedule");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(schedule.toUtf8());
+    file.close();
+    for (const QString &program : {QStringLiteral("a.xml"), QStringLiteral("b.xml")}) {
+        QFile touch(m_config->path() + QLatin1Char('/') + program);
+        QVERIFY(touch.open(QIODevice::WriteOnly));
+    }
+    QProcess play;
+    PlayRun::Start(&play, {QStringLiteral("--check-schedule"), path}, m_config->path());
+    QVERIFY(PlayRun::Finish(&play, 30000));
+    const QString out = QString::fromLocal8Bit(play.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(play.readAllStandardError());
+    if (!error.isEmpty()) {
+        QCOMPARE(play.exitCode(), 2);
+        QVERIFY2(err.startsWith(QLatin1String("animtext-play: ")) && err.contains(error), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY(out.isEmpty());
+        return;
+    }
+    QVERIFY2(play.exitCode() == 0, qPrintable(err));
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(QRegularExpression(expected[i]).match(lines[i]).hasMatch(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(lines[i], expected[i])));
+}
+
+void tst_playCommand::playsWhatTheScheduleSays()
+{
+    // A window around now plays the first program at 60 % of the sign's brightness; the fallback,
+    // the second, is not shown.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray first = SavedProgram(QStringLiteral("AA"), dir.path());
+    const QByteArray second = SavedProgram(QStringLiteral("BB"), dir.path());
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(Save(dir.path() + QStringLiteral("/open.xml"), first, false));
+    QVERIFY(Save(dir.path() + QStringLiteral("/closed.xml"), second, false));
+    const QString schedule = dir.path() + QStringLiteral("/sign.schedule");
+    QVERIFY(Save(schedule,
+                 QStringLiteral("daily %1 %2 open.xml 60\nfallback closed.xml\n")
+                     .arg(FromNow(-60), FromNow(60))
+                     .toUtf8(),
+                 false));
+    SignProfile dimmed = SignProfile::Plain(16, 8);
+    dimmed.brightnessPercent = 60;
+    QString error;
+    const QVector<QByteArray> expected =
+        PlayRun::RendererFrames({QStringLiteral("--program"), dir.path() + QStringLiteral("/open.xml"),
+                                 QStringLiteral("--seconds"), QStringLiteral("4")},
+                                dimmed, &error);
+    QVERIFY2(!expected.isEmpty(), qPrintable(error));
+
+    Catcher catcher;
+    QProcess play;
+    PlayRun::Start(&play,
+                   {QStringLiteral("--schedule"), schedule, QStringLiteral("--seconds"), QStringLiteral("3"),
+                    QStringLiteral("--send"), QStringLiteral("ddp://127.0.0.1:%1").arg(catcher.Port())},
+                   m_config->path());
+    QVERIFY(PlayRun::Finish(&play, 60000));
+    QVERIFY2(play.exitCode() == 0, play.readAllStandardError().constData());
+    catcher.Drain();
+    QVector<QByteArray> frames = DdpFrames(catcher, 16 * 8);
+    QVERIFY(frames.size() > 5);
+    frames.removeLast(); // the black end
+    for (const QByteArray &frame : qAsConst(frames))
+        QVERIFY(expected.contains(frame));
+}
+
+void tst_playCommand::reloadsAProgramSavedAnew_data()
+{
+    QTest::addColumn<bool>("watch"); ///< else SIGHUP tells the player
+    QTest::addColumn<bool>("byRename");
+    QTest::newRow("watched, saved by rename") << true << true;
+    QTest::newRow("watched, written in place") << true << false;
+    QTest::newRow("SIGHUP, saved by rename") << false << true;
+}
+
+void tst_playCommand::reloadsAProgramSavedAnew()
+{
+    QFETCH(bool, watch);
+    QFETCH(bool, byRename);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray first = SavedProgram(QStringLiteral("AA"), dir.path());
+    const QByteArray second = SavedProgram(QStringLiteral("BB"), dir.path());
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    const QString program = dir.path() + QStringLiteral("/sign.xml");
+    // The pictures of each program as animtext-render draws them, and those of the second only.
+    QVector<QByteArray> pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(Save(program, i == 0 ? first : second, false));
+        QString error;
+        pictures[i] = PlayRun::RendererFrames(
+            {QStringLiteral("--program"), program, QStringLiteral("--seconds"), QStringLiteral("4")},
+            SignProfile::Plain(16, 8), &error);
+        QVERIFY2(!pictures[i].isEmpty(), qPrintable(error));
+    }
+    QVector<QByteArray> secondOnly;
+    for (const QByteArray &picture : qAsConst(pictures[1])) {
+        if (!pictures[0].contains(picture))
+            secondOnly << picture;
+    }
+    QVERIFY(!secondOnly.isEmpty());
+    QVERIFY(Save(program, first, false));
+
+    Catcher catcher;
+    QProcess play;
+    QStringList arguments{QStringLiteral("--program"), program, QStringLiteral("--send"),
+                          QStringLiteral("ddp://127.0.0.1:%1").arg(catcher.Port())};
+    if (watch)
+        arguments << QStringLiteral("--watch");
+    PlayRun::Start(&play, arguments, m_config->path());
+    QVERIFY(play.waitForStarted());
+    auto tell = [&] {
+        if (!watch)
+            ::kill(pid_t(play.processId()), SIGHUP);
+    };
+    // The first program plays some rounds.
+    Wait(4000);
+    QCOMPARE(play.state(), QProcess::Running);
+    const QVector<QByteArray> before = DdpFrames(catcher, 16 * 8);
+    QVERIFY(before.size() > 10);
+    for (const QByteArray &frame : before)
+        QVERIFY(pictures[0].contains(frame));
+
+    // The second program takes over at an item's end and plays on.
+    QVERIFY(Save(program, second, byRename));
+    tell();
+    Wait(5000);
+    QCOMPARE(play.state(), QProcess::Running);
+    const QVector<QByteArray> switched = DdpFrames(catcher, 16 * 8).mid(before.size());
+    QVERIFY(switched.size() > 5);
+    int at = 0;
+    while (at < switched.size() && !secondOnly.contains(switched[at]))
+        ++at;
+    QVERIFY2(at < switched.size(), "the program saved anew never played");
+    for (int i = at; i < switched.size(); ++i)
+        QVERIFY2(pictures[1].contains(switched[i]),
+                 qPrintable(QStringLiteral("frame %1 after the switch").arg(i)));
+
+    // A damaged save: one line says so, and the second program plays on, never the first or dark.
+    QVERIFY(Save(program, QByteArray("<?xml version=\"1.0\"?><program><area"), byRename));
+    tell();
+    Wait(4000);
+    QCOMPARE(play.state(), QProcess::Running);
+    const QVector<QByteArray> damaged = DdpFrames(catcher, 16 * 8).mid(before.size() + switched.size());
+    QVERIFY(damaged.size() > 5);
+    int secondShown = 0;
+    for (const QByteArray &frame : damaged) {
+        QVERIFY2(pictures[1].contains(frame), "the sign left the last good program");
+        secondShown += secondOnly.contains(frame) ? 1 : 0;
+    }
+    QVERIFY(secondShown > 0);
+    ::kill(pid_t(play.processId()), SIGTERM);
+    QVERIFY(PlayRun::Finish(&play, 10000));
+    QCOMPARE(play.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(play.exitCode(), 0);
+    const QStringList said = QString::fromLocal8Bit(play.readAllStandardError()).split(QLatin1Char('\n'));
+    QCOMPARE(said.filter(QStringLiteral("not reloaded")).size(), 1);
+    QCOMPARE(said.filter(QStringLiteral("reloaded: ")).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_playCommand)
