@@ -101,7 +101,7 @@ grep -q "Welle" "$tmp/lang.out" || fail "the installed German catalogue was not 
 find "$prefix" | sort >"$tmp/installed-after"
 diff "$tmp/installed-before" "$tmp/installed-after" || fail "the run wrote into the installation"
 if command -v man >/dev/null; then
-    MANPATH="$prefix/share/man" man -P cat animtext-render 2>/dev/null | grep -q "animtext-render" ||
+    grep -q "animtext-render" <<<"$(MANPATH="$prefix/share/man" man -P cat animtext-render 2>/dev/null)" ||
         fail "man animtext-render shows no page"
 fi
 
@@ -153,7 +153,7 @@ EOF
 )
 echo "the example's frame: $lit pixels lit"
 [[ $lit -gt 50 ]] || fail "the example's frame shows no text ($lit pixels lit)"
-[[ "$qt_major" == 6 ]] && ! readelf -d "$tmp/example/animtext-example-host" | grep -q 'libQt6Core' &&
+[[ "$qt_major" == 6 ]] && ! grep -q 'libQt6Core' <<<"$(readelf -d "$tmp/example/animtext-example-host")" &&
     fail "the example of a Qt 6 build does not link Qt 6"
 
 step "cpack -G DEB"
@@ -177,9 +177,12 @@ grep -q '\./usr/lib/.*/animationtext/plugins/libRNodeAnimationText.so' "$tmp/con
     fail "the package has no plug-in module"
 grep -q '\./usr/lib/systemd/system/animtext-play@\.service$' "$tmp/contents" ||
     fail "the programs' package has no animtext-play@.service"
-dpkg-deb -c "${debs[librcommon1]}" | grep -q '/librcommon\.so\.1 -> ' || fail "librcommon1 has no librcommon.so.1"
-dpkg-deb -c "${debs[animationtext-dev]}" | grep -q '/librcommon\.so -> ' || fail "the SDK has no link name"
-dpkg-deb --ctrl-tarfile "${debs[librcommon1]}" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
+# Each listing is read whole before it is searched: grep -q stops at the first match, and under
+# pipefail the writer it leaves behind would fail the check.
+grep -q '/librcommon\.so\.1 -> ' <<<"$(dpkg-deb -c "${debs[librcommon1]}")" ||
+    fail "librcommon1 has no librcommon.so.1"
+grep -q '/librcommon\.so -> ' <<<"$(dpkg-deb -c "${debs[animationtext-dev]}")" || fail "the SDK has no link name"
+grep -qx 'activate-noawait ldconfig' <<<"$(dpkg-deb --ctrl-tarfile "${debs[librcommon1]}" | tar -xO ./triggers)" ||
     fail "librcommon1 has no ldconfig trigger"
 if command -v lintian >/dev/null; then
     # --fail-on error,warning: any error or warning is a failure; overrides travel in the package.
