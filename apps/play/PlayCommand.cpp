@@ -65,6 +65,34 @@ bool PlayCommand::LoadSign(SignProfile *saved, QString *error) const
     return true;
 }
 
+bool PlayCommand::TakeSignTargets(QString *error)
+{
+    // --send names where to play; without it, the controllers the sign was saved with (the
+    // editor's sign dialog names them). They are read once: a reload keeps the targets it started
+    // with.
+    const QString sign = !m_options.signFile.isEmpty()
+                             ? QStringLiteral("--sign-file %1").arg(m_options.signFile)
+                             : QStringLiteral("--sign %1").arg(m_options.sign);
+    if (m_options.targets.isEmpty()) {
+        for (const QString &url : qAsConst(m_saved.targets)) {
+            StreamTarget target;
+            QString why;
+            if (!StreamTarget::Parse(url, &target, &why)) {
+                *error = QStringLiteral("%1: %2").arg(sign, why);
+                return false;
+            }
+            m_options.targets << target;
+        }
+    }
+    if (m_options.targets.isEmpty() && !m_options.window) {
+        *error = QStringLiteral("nothing to play to: %1 names no controller; name one with --send URL, or "
+                                "show --window")
+                     .arg(sign);
+        return false;
+    }
+    return true;
+}
+
 bool PlayCommand::MakeProfile(const SignProfile &saved, const QSize &screen, int brightness,
                               SignProfile *profile, QString *error)
 {
@@ -274,6 +302,8 @@ int PlayCommand::Run(const QStringList &arguments)
     }
     if (HasSign()) {
         if (!LoadSign(&m_saved, &error))
+            return Fail(error);
+        if (!TakeSignTargets(&error))
             return Fail(error);
         // The item fills the sign unless an area is named.
         if (m_options.render.hasItem && !m_options.areaGiven)

@@ -31,6 +31,9 @@ private:
     bool HasSign() const { return !m_options.sign.isEmpty() || !m_options.signFile.isEmpty(); }
     /// Reads the saved sign of --sign into \a saved (untouched without --sign).
     bool LoadSign(SignProfile *saved, QString *error) const;
+    /// Without --send, the controllers the saved sign names become the targets; false when there
+    /// is nothing to play to.
+    bool TakeSignTargets(QString *error);
     /// The sign: \a saved or one of the screen's size, with the options applied.
     /// \a brightness: the schedule's share of the sign's, in percent.
     bool MakeProfile(const SignProfile &saved, const QSize &screen, int brightness, SignProfile *profile,

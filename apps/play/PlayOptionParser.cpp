@@ -302,7 +302,8 @@ bool PlayOptionParser::Parse(const QStringList &arguments, PlayOptions *options)
             return Fail(QStringLiteral("--%1 is animtext-render's: the player sends to signs (see --help)")
                             .arg(QLatin1String(RenderOnly[i])));
     }
-    if (o.targets.isEmpty() && !o.window)
+    // A saved sign may name its controllers: the player tells once it has read it.
+    if (o.targets.isEmpty() && !o.window && o.sign.isEmpty() && o.signFile.isEmpty())
         return Fail(
             QStringLiteral("nothing to play to: name a controller with --send URL, or show --window"));
     if (!o.schedule.isEmpty() && (r.hasItem || !r.program.isEmpty()))

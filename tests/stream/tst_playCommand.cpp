@@ -140,6 +140,8 @@ private slots:
     void tellsTargetsAndStatus();
     void windowAlonePlaysInRealTime();
     void tellsSystemdItRuns();
+    void playsToTheSavedSignsControllers_data();
+    void playsToTheSavedSignsControllers();
     void readsAConfigFile_data();
     void readsAConfigFile();
     void checksASchedule_data();
@@ -599,6 +601,48 @@ void tst_playCommand::tellsSystemdItRuns()
     for (const DmxPacket &p : E131Packets(catcher))
         terminated = terminated || (p.options & 0x40);
     QVERIFY(terminated);
+}
+
+void tst_playCommand::playsToTheSavedSignsControllers_data()
+{
+    QTest::addColumn<bool>("saved");      ///< the sign names the first catcher
+    QTest::addColumn<bool>("send");       ///< --send names the second
+    QTest::addColumn<QString>("message"); ///< empty: it plays
+    QTest::newRow("the sign's") << true << false << QString();
+    QTest::newRow("--send before the sign's") << true << true << QString();
+    QTest::newRow("none") << false << false << QStringLiteral("--sign shop names no controller");
+}
+
+void tst_playCommand::playsToTheSavedSignsControllers()
+{
+    QFETCH(bool, saved);
+    QFETCH(bool, send);
+    QFETCH(QString, message);
+    Catcher signs, sends;
+    const QByteArray targets =
+        saved ? QStringLiteral(", \"targets\": [\"ddp://127.0.0.1:%1\"]").arg(signs.Port()).toUtf8()
+              : QByteArray();
+    QVERIFY(WriteProfile(QStringLiteral("shop"), "{\"width\": 20, \"height\": 8" + targets + "}"));
+    QStringList arguments{QStringLiteral("-t"), QStringLiteral("AB"),     QStringLiteral("--seconds"),
+                          QStringLiteral("1"),  QStringLiteral("--sign"), QStringLiteral("shop")};
+    if (send)
+        arguments << QStringLiteral("--send") << QStringLiteral("ddp://127.0.0.1:%1").arg(sends.Port());
+    QProcess play;
+    PlayRun::Start(&play, arguments, m_config->path());
+    QVERIFY(PlayRun::Finish(&play, 60000));
+    const QString err = QString::fromLocal8Bit(play.readAllStandardError());
+    signs.Drain();
+    sends.Drain();
+    if (!message.isEmpty()) {
+        QCOMPARE(play.exitCode(), 2);
+        QVERIFY2(err.count(QLatin1Char('\n')) == 1 && err.contains(message), qPrintable(err));
+        QCOMPARE(signs.datagrams.size() + sends.datagrams.size(), 0);
+        return;
+    }
+    QVERIFY2(play.exitCode() == 0, qPrintable(err));
+    // Only the named controllers hear from the player: --send's, else the sign's.
+    QVERIFY(DdpFrames(send ? sends : signs, 20 * 8).size() > 2);
+    QCOMPARE((send ? signs : sends).datagrams.size(), 0);
 }
 
 void tst_playCommand::readsAConfigFile_data()
