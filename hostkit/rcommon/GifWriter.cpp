@@ -342,18 +342,21 @@ bool GifWriter::Private::InGlobalColours(const Pending &p, const QByteArray &rec
 {
     int inGlobal[256];
     std::fill(std::begin(inGlobal), std::end(inGlobal), -2);
-    *pixels = rectangle;
-    for (int k = 0; k < pixels->size(); ++k) {
-        if (seeThrough && p.unchanged.at(k)) {
-            (*pixels)[k] = char(globalClear);
+    pixels->resize(rectangle.size());
+    const auto *from = reinterpret_cast<const uchar *>(rectangle.constData());
+    const char *unchanged = p.unchanged.constData();
+    auto *to = reinterpret_cast<uchar *>(pixels->data());
+    for (qsizetype k = 0, n = rectangle.size(); k < n; ++k) {
+        if (seeThrough && unchanged[k]) {
+            to[k] = uchar(globalClear);
             continue;
         }
-        const uchar index = uchar(rectangle.at(k));
+        const uchar index = from[k];
         if (inGlobal[index] == -2)
             inGlobal[index] = int(global.indexOf(p.frame.palette.value(index)));
         if (inGlobal[index] < 0)
             return false;
-        (*pixels)[k] = char(inGlobal[index]);
+        to[k] = uchar(inGlobal[index]);
     }
     return true;
 }
