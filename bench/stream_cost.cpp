@@ -16,6 +16,7 @@
 //   stream_cost [rounds [lateness-seconds]]      (defaults 15 and 60)
 #include "BenchClock.h"
 #include "BenchScene.h"
+#include "LoopbackCounter.h"
 
 #include "LiveFrameSink.h"
 #include "PlayStatus.h"
@@ -38,14 +39,7 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 using namespace Ro::RNodeAnimationText;
 
@@ -78,69 +72,6 @@ SignProfile Profile(const QSize &size)
     profile.supplyAmps = 0.5;
     return profile;
 }
-
-// Datagrams arriving at a loopback port of the benchmark's own, counted on a thread of their own.
-// For DDP it notes when each frame's push packet arrives, under the frame number the sender wrote
-// into the first pixel (red the high byte, green the low byte).
-struct LoopbackCounter
-{
-    int fd = -1;
-    quint16 port = 0;
-    std::atomic<bool> stop{false};
-    std::atomic<quint64> datagrams{0};
-    std::vector<std::pair<int, qint64>> frames; ///< read after Stop()
-    std::thread thread;
-
-    bool Start()
-    {
-        fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        if (fd < 0)
-            return false;
-        const int buffer = 16 << 20;
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
-        const timeval wait{0, 50000};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK); // the benchmark's own port on loopback
-        socklen_t length = sizeof address;
-        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-            ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return false;
-        port = ntohs(address.sin_port);
-        thread = std::thread([this] {
-            std::vector<char> data(2048);
-            int frame = -1;
-            QElapsedTimer clock;
-            clock.start();
-            while (!stop.load()) {
-                const ssize_t n = ::recv(fd, data.data(), data.size(), 0);
-                if (n <= 0)
-                    continue;
-                ++datagrams;
-                if (n < 12 || (quint8(data[0]) & 0xc0) != 0x40)
-                    continue;
-                const quint32 offset = quint32(quint8(data[4])) << 24 | quint32(quint8(data[5])) << 16 |
-                                       quint32(quint8(data[6])) << 8 | quint8(data[7]);
-                if (offset == 0)
-                    frame = quint8(data[10]) << 8 | quint8(data[11]);
-                if ((quint8(data[0]) & 0x01) && frame >= 0)
-                    frames.emplace_back(frame, clock.nsecsElapsed());
-            }
-        });
-        return true;
-    }
-    void Stop()
-    {
-        stop = true;
-        if (thread.joinable())
-            thread.join();
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
-    ~LoopbackCounter() { Stop(); }
-};
 
 StreamTarget LoopbackTarget(Protocol protocol, quint16 port)
 {
@@ -187,7 +118,7 @@ void SignsPerCore(QTextStream &out, int rounds)
         profile.supplyAmps = 0;
         StreamSession::Options options;
         options.cid = QUuid::createUuid();
-        StreamSession session(profile, {LoopbackTarget(protocol, counter.port)}, options);
+        StreamSession session(profile, {LoopbackTarget(protocol, counter.Port())}, options);
         QString error;
         if (!session.Start(&error)) {
             out << error << '\n';
@@ -207,8 +138,7 @@ void SignsPerCore(QTextStream &out, int rounds)
                    .arg(r.floorNs / 1000.0, 9, 'f', 1)
                    .arg(r.bodyNs / 1000.0, 9, 'f', 1)
                    .arg(int(1e9 / 30 / r.bodyNs), 10)
-                   .arg(QStringLiteral("%1/%2").arg(counter.datagrams.load()).arg(session.SentDatagrams()),
-                        12);
+                   .arg(QStringLiteral("%1/%2").arg(counter.Datagrams()).arg(session.SentDatagrams()), 12);
         out.flush();
     }
     out << "(targets: 500 signs over DDP, 300 over E1.31)\n";
@@ -217,7 +147,7 @@ void SignsPerCore(QTextStream &out, int rounds)
 void Lateness(QTextStream &out, int seconds)
 {
     MovingSign sign;
-    LoopbackCounter counter;
+    LoopbackCounter counter(true); // notes each frame's arrival
     if (!counter.Start())
         return;
     SignProfile profile = SignProfile::Plain(128, 32);
@@ -228,7 +158,7 @@ void Lateness(QTextStream &out, int seconds)
     QStringList warnings;
     QString error;
     const int tickMs = 33;
-    if (!sender.Start(profile, {LoopbackTarget(Protocol::Ddp, counter.port)}, options, 1000.0 / tickMs,
+    if (!sender.Start(profile, {LoopbackTarget(Protocol::Ddp, counter.Port())}, options, 1000.0 / tickMs,
                       &warnings, &error)) {
         out << error << '\n';
         return;
@@ -251,7 +181,7 @@ void Lateness(QTextStream &out, int seconds)
     // first arrival counts: the black stop frame reads as frame 0 again.
     std::vector<qint64> offsets;
     std::vector<bool> seen(size_t(frames) + 1, false);
-    for (const auto &[k, ns] : counter.frames) {
+    for (const auto &[k, ns] : counter.Frames()) {
         if (k < 0 || k >= frames || seen[size_t(k)])
             continue;
         seen[size_t(k)] = true;
