@@ -25,12 +25,13 @@ if [[ "${1:-}" == "--test" ]]; then
     # and run the project with Qt 6 too: Qt 6's base, its Linguist tools and its catalogues.
     # The streams to LED controllers are read back by receivers that are not ours: OLA's olad and
     # ola_recorder (E1.31, Art-Net), and the npm sacn receiver run by node (installed below);
-    # iproute2 sets up the suite's network namespace.
+    # iproute2 sets up the suite's network namespace. systemd's systemd-analyze verifies the
+    # player's service unit (nothing is started: the tests need no systemd running).
     packages+=(imagemagick xvfb xauth ffmpeg qt5-image-formats-plugins groff-base mandoc
                clang-14 libclang-rt-14-dev dpkg-dev file lintian man-db python3
                qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
                qt6-translations-l10n
-               ola nodejs iproute2)
+               ola nodejs iproute2 systemd)
 fi
 
 missing=()
