@@ -1,5 +1,7 @@
 #include "SenderIdentity.h"
 
+#include "StreamTarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -7,6 +9,16 @@
 QString SenderIdentity::PathIn(const QString &directory)
 {
     return directory + QStringLiteral("/stream-cid");
+}
+
+bool SenderIdentity::LoadForTargets(const QString &directory, const QVector<StreamTarget> &targets,
+                                    QUuid *cid, QString *error)
+{
+    for (const StreamTarget &target : targets) {
+        if (target.protocol == StreamTarget::Protocol::E131)
+            return LoadOrCreate(directory, cid, error);
+    }
+    return true;
 }
 
 bool SenderIdentity::LoadOrCreate(const QString &directory, QUuid *cid, QString *error)

@@ -153,10 +153,18 @@ bool SignProfile::Validate(QString *error) const
         *error = QStringLiteral("a sign has at most %1 targets").arg(MaxTargets);
         return false;
     }
+    QVector<StreamTarget> parsed;
+    return ParseTargets(&parsed, error);
+}
+
+bool SignProfile::ParseTargets(QVector<StreamTarget> *parsed, QString *error) const
+{
+    parsed->clear();
     for (const QString &text : targets) {
         StreamTarget target;
         if (!StreamTarget::Parse(text, &target, error))
             return false;
+        parsed->append(target);
     }
     return true;
 }

@@ -10,6 +10,8 @@
 
 #include <array>
 
+class StreamTarget;
+
 // What a sign is made of, as its controller sees it: the LED matrix (its size, panels and wiring),
 // the order the LEDs take their colours in, where the pixels land in the DMX universes, and how the
 // picture is corrected for LEDs (gamma, brightness, the power supply's budget). Saved as JSON; a
@@ -70,6 +72,8 @@ public:
     /// Whether the values fit together (sizes, panels dividing the sign, channel ranges); false
     /// with one line in \a error naming the value.
     bool Validate(QString *error) const;
+    /// \a targets read into \a parsed, in order; false with the first bad one's line in \a error.
+    bool ParseTargets(QVector<StreamTarget> *parsed, QString *error) const;
 
     /// Whether the sign is as large as the program's \a screen: the frames are the screen, pixel
     /// for pixel. False with one line in \a error otherwise.

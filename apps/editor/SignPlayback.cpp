@@ -35,18 +35,10 @@ bool SignPlayback::Start(const QString &signName, const SignProfile &signProfile
     QVector<StreamTarget> targets;
     StreamSession::Options options;
     options.sourceName = QStringLiteral("animtext-editor");
-    for (const QString &text : signProfile.targets) {
-        StreamTarget target;
-        if (!StreamTarget::Parse(text, &target, &why)) {
-            *error = tr("The sign %1 is not played: %2").arg(signName, why);
-            return false;
-        }
-        if (target.protocol == StreamTarget::Protocol::E131 && options.cid.isNull() &&
-            !SenderIdentity::LoadOrCreate(configDirectory, &options.cid, &why)) {
-            *error = tr("The sign %1 is not played: %2").arg(signName, why);
-            return false;
-        }
-        targets << target;
+    if (!signProfile.ParseTargets(&targets, &why) ||
+        !SenderIdentity::LoadForTargets(configDirectory, targets, &options.cid, &why)) {
+        *error = tr("The sign %1 is not played: %2").arg(signName, why);
+        return false;
     }
     // Reports come on the sending thread and are told on this one. The thread ends before this
     // object does (the sender is a member), and events posted to a deleted object are dropped.

@@ -369,15 +369,10 @@ bool SignProfileDialog::StartTestPattern()
     QVector<StreamTarget> targets;
     StreamSession::Options options;
     options.sourceName = QStringLiteral("animtext-editor");
-    for (const QString &text : qAsConst(profile.targets)) {
-        StreamTarget target;
-        StreamTarget::Parse(text, &target, &error); // checked by Validate
-        if (target.protocol == StreamTarget::Protocol::E131 && options.cid.isNull() &&
-            !SenderIdentity::LoadOrCreate(store.Directory(), &options.cid, &error)) {
-            Tell(tr("Refused: %1").arg(error), true);
-            return false;
-        }
-        targets << target;
+    if (!profile.ParseTargets(&targets, &error) ||
+        !SenderIdentity::LoadForTargets(store.Directory(), targets, &options.cid, &error)) {
+        Tell(tr("Refused: %1").arg(error), true);
+        return false;
     }
     // Lines come on the sending thread and are shown on this one; the thread ends before the
     // dialog does, and events posted to a deleted object are dropped.

@@ -1,7 +1,6 @@
 #include "PlayCommand.h"
 
 #include "Interruption.h"
-#include "ItemBoundaries.h"
 #include "LiveFrameSink.h"
 #include "OfflinePlayer.h"
 #include "PlayOptionParser.h"
@@ -73,16 +72,10 @@ bool PlayCommand::TakeSignTargets(QString *error)
     const QString sign = !m_options.signFile.isEmpty()
                              ? QStringLiteral("--sign-file %1").arg(m_options.signFile)
                              : QStringLiteral("--sign %1").arg(m_options.sign);
-    if (m_options.targets.isEmpty()) {
-        for (const QString &url : qAsConst(m_saved.targets)) {
-            StreamTarget target;
-            QString why;
-            if (!StreamTarget::Parse(url, &target, &why)) {
-                *error = QStringLiteral("%1: %2").arg(sign, why);
-                return false;
-            }
-            m_options.targets << target;
-        }
+    QString why;
+    if (m_options.targets.isEmpty() && !m_saved.ParseTargets(&m_options.targets, &why)) {
+        *error = QStringLiteral("%1: %2").arg(sign, why);
+        return false;
     }
     if (m_options.targets.isEmpty() && !m_options.window) {
         *error = QStringLiteral("nothing to play to: %1 names no controller; name one with --send URL, or "
@@ -330,11 +323,9 @@ int PlayCommand::Run(const QStringList &arguments)
         m_options.sourceName.isEmpty() ? QStringLiteral("animtext-play") : m_options.sourceName;
     if (m_options.priority >= 0)
         session.priority = m_options.priority;
-    for (const StreamTarget &t : qAsConst(m_options.targets)) {
-        if (t.protocol == StreamTarget::Protocol::E131 && session.cid.isNull() &&
-            !SenderIdentity::LoadOrCreate(ProfileStore::DefaultDirectory(), &session.cid, &error))
-            return Fail(error);
-    }
+    if (!SenderIdentity::LoadForTargets(ProfileStore::DefaultDirectory(), m_options.targets, &session.cid,
+                                        &error))
+        return Fail(error);
     auto pacer = std::make_unique<FramePacer>(player->TickMs(), m_options.timeScale, m_options.maxFps);
     PlayStatus status(stderr, m_options.render.verbose, m_options.render.quiet);
     std::unique_ptr<SendThread> sender;
@@ -371,7 +362,6 @@ int PlayCommand::Run(const QStringList &arguments)
     qint64 frames = 0;
     qint64 late = 0;
     for (;;) {
-        const ItemBoundaries boundaries(m_program.Program());
         const qint64 tickMs = player->TickMs();
         bool ready = false;
         LiveFrameSink sink(*pacer, sender.get(), window.get(), &status);
@@ -387,7 +377,7 @@ int PlayCommand::Run(const QStringList &arguments)
             const bool asked = reload.TakeRequest();
             if (asked || due)
                 ready = PrepareReload(asked && reload.FromHangup(), &status);
-            return ready && frame > 0 && boundaries.Between((frame - 1) * tickMs, frame * tickMs);
+            return ready && frame > 0 && player->AtItemBoundary();
         });
         const int chunk = left > 0 ? left : PlayChunkMs;
         const bool played = player->Play(chunk, &sink, nullptr, &error);

@@ -1,31 +1,23 @@
 #include "ReloadWatch.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMetaObject>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
-// The write end of the hang-up pipe, for the handler: a signal handler can reach no object.
-volatile std::sig_atomic_t hangupFd = -1;
+// How many SIGHUPs came, counted by the handler: a signal handler can reach no object, and the
+// player looks between frames anyway, so a count is all it needs (no wake-up).
+volatile std::sig_atomic_t hangups = 0;
 
 extern "C" void NoteHangup(int)
 {
-    const int saved = errno;
-    const char byte = 1;
-    // Async-signal-safe: one write; a full pipe already holds a request.
-    [[maybe_unused]] const ssize_t written = ::write(hangupFd, &byte, 1);
-    errno = saved;
+    hangups = hangups + 1; // the handler is the only writer
 }
 
 // A save comes as several events (the new file, the rename, the old one gone); one reload follows
@@ -44,47 +36,28 @@ ReloadWatch::ReloadWatch()
 
 ReloadWatch::~ReloadWatch()
 {
-    if (m_pipe[1] >= 0) {
+    if (m_catching)
         ::signal(SIGHUP, SIG_DFL);
-        hangupFd = -1;
-    }
     QMetaObject::invokeMethod(
         m_context.get(), [this] { qDeleteAll(m_context->children()); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     m_context.reset();
-    for (int fd : m_pipe) {
-        if (fd >= 0)
-            ::close(fd);
-    }
 }
 
 bool ReloadWatch::CatchHangup(QString *error)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, m_pipe) != 0) {
-        *error = QStringLiteral("cannot catch SIGHUP: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    QMetaObject::invokeMethod(
-        m_context.get(),
-        [this] {
-            auto *notifier = new QSocketNotifier(m_pipe[1], QSocketNotifier::Read, m_context.get());
-            QObject::connect(notifier, &QSocketNotifier::activated, m_context.get(), [this] {
-                char bytes[64];
-                while (::read(m_pipe[1], bytes, sizeof bytes) > 0) {
-                }
-                m_hangup.store(true);
-                m_requested.store(true);
-            });
-        },
-        Qt::BlockingQueuedConnection);
-    hangupFd = m_pipe[0];
+    m_hangupsSeen = hangups;
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = NoteHangup;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGHUP, &action, nullptr);
+    if (::sigaction(SIGHUP, &action, nullptr) != 0) {
+        *error = QStringLiteral("cannot catch SIGHUP: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    m_catching = true;
     return true;
 }
 
@@ -126,7 +99,6 @@ void ReloadWatch::Watch(const QStringList &paths)
                              [settle](const QString &) { settle->start(); });
             QObject::connect(settle, &QTimer::timeout, watcher, [this, rewatch] {
                 rewatch();
-                m_hangup.store(false);
                 m_requested.store(true);
             });
         },
@@ -135,5 +107,11 @@ void ReloadWatch::Watch(const QStringList &paths)
 
 bool ReloadWatch::TakeRequest()
 {
-    return m_requested.exchange(false);
+    const std::sig_atomic_t seen = hangups;
+    const bool hangup = seen != m_hangupsSeen;
+    m_hangupsSeen = seen;
+    const bool changed = m_requested.exchange(false);
+    if (hangup || changed)
+        m_hangup = hangup;
+    return hangup || changed;
 }

@@ -10,9 +10,9 @@
 // What tells the player to read its files again: SIGHUP, always, and with --watch any change on
 // disk of the files it plays from. The watching runs on a thread of its own with its own event
 // loop, as the rendering thread must run none (the renderers' timers would step them twice); the
-// player only looks at Requested() between frames. An editor that saves by writing a new file and
-// renaming it over the old one leaves the watcher holding a path that is gone, so the folders are
-// watched too and the paths are added again after every change.
+// player only looks at TakeRequest() between frames, which also counts the SIGHUPs. An editor that saves by
+// writing a new file and renaming it over the old one leaves the watcher holding a path that is gone, so the
+// folders are watched too and the paths are added again after every change.
 class ReloadWatch
 {
 public:
@@ -27,13 +27,14 @@ public:
     void Watch(const QStringList &paths);
     /// Whether a reload was asked for since the last call; clears the request.
     bool TakeRequest();
-    /// Whether the last request came from SIGHUP.
-    bool FromHangup() const { return m_hangup.load(); }
+    /// Whether the last request taken came with a SIGHUP.
+    bool FromHangup() const { return m_hangup; }
 
 private:
     QThread m_thread;
-    std::unique_ptr<QObject> m_context; ///< lives in the thread: the watcher and notifier hang on it
-    std::atomic<bool> m_requested{false};
-    std::atomic<bool> m_hangup{false};
-    int m_pipe[2] = {-1, -1};
+    std::unique_ptr<QObject> m_context;   ///< lives in the thread: the watcher and notifier hang on it
+    std::atomic<bool> m_requested{false}; ///< set on the watching thread
+    bool m_catching = false;
+    int m_hangupsSeen = 0;
+    bool m_hangup = false;
 };

@@ -49,6 +49,7 @@ OfflinePlayer::OfflinePlayer(INodePlugin *plugin, Ro::RNode *program)
                 continue;
             lane->items << item;
             lane->durations << duration;
+            m_hasItems = true;
             if (MovesOnSharedClock(item))
                 m_tickMs = MWR_SHARED_CLOCK_MS;
         }
@@ -155,6 +156,7 @@ bool OfflinePlayer::Play(int durationMs, FrameSink *sink, ProgressBar *progress,
             StepItems(now);
             for (Lane *lane : qAsConst(next))
                 StartItem(*lane, now, window);
+            m_itemStarted = !next.isEmpty();
         }
         const int delay = frame + 1 < frames ? m_tickMs : int(durationMs - now);
         ok = sink->AddFrame(ComposeRenderWindow(window), delay);
@@ -173,6 +175,7 @@ bool OfflinePlayer::Play(int durationMs, FrameSink *sink, ProgressBar *progress,
         lane->current = -1;
         lane->itemEnd = 0;
     }
+    m_itemStarted = false;
     DestroyRenderWindow(window);
     // The renderers started the shared clock on a timer that never ran here.
     Ro::PureClockSignal::instance()->Stop();

@@ -48,6 +48,12 @@ public:
     /// user interrupts.
     bool Play(int durationMs, FrameSink *sink, ProgressBar *progress, QString *error);
 
+    /// Asked from the sink's AddFrame() during Play(): whether the frame being added is the first
+    /// of an item that followed another in some area (one's turn ended since the frame before), or
+    /// the program has no items at all. A live player switches programs only there, so that no
+    /// item is cut off.
+    bool AtItemBoundary() const { return !m_hasItems || m_itemStarted; }
+
     /// Whether \a item moves continuously left or right, which the renderer times on the shared clock.
     static bool MovesOnSharedClock(Ro::RNode *item);
 
@@ -61,5 +67,7 @@ private:
     Ro::RNode *m_program;
     QRect m_screen;
     int m_tickMs = Ro::RNodeAnimationText::Timing::TickMs;
+    bool m_hasItems = false;
+    bool m_itemStarted = false; ///< during Play(): an item followed another at this frame
     std::vector<std::unique_ptr<Lane>> m_lanes;
 };
